@@ -1,0 +1,70 @@
+#include "formula/formula_signs.h"
+
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr std::string_view kBlockTag = "%USER";
+
+size_t NextBlockTag(const TextLines& lines, size_t from)
+{
+    while (from < lines.size() && lines[from] != kBlockTag)
+        ++from;
+    return from;
+}
+
+}  // namespace
+
+void AppendSignBlocks(const TmFormula& formula, const SignList& signs, TextLines& lines)
+{
+    std::set<std::string, std::less<>> written;
+    for (int i = 0; i < formula.ItemCount(); ++i) {
+        const TFormulaItem* item = formula.GetItem(i);
+        if (item->Kind != fkUser || !item->Sign)
+            continue;
+        const TLibItem* sign = FindSign(signs, item->Sign->Name);
+        if (sign && written.insert(sign->Name).second)
+            sign->AppendToStringList(lines);
+    }
+}
+
+void ReadSignBlocks(const TextLines& lines, SignList& signs)
+{
+    // A block tag on the very last line starts no block.
+    for (size_t begin = NextBlockTag(lines, 0); begin + 1 < lines.size();) {
+        const size_t end = NextBlockTag(lines, begin + 1);
+        TLibItem sign;
+        size_t index = begin;
+        sign.FromStringList(lines, index, end);
+        signs.push_back(std::move(sign));
+        begin = end;
+    }
+}
+
+void BindSigns(TmFormula& formula, const SignList& signs)
+{
+    for (int i = 0; i < formula.ItemCount(); ++i) {
+        TFormulaItem* item = formula.GetItem(i);
+        if (item->Kind != fkUser || !item->Sign)
+            continue;
+        if (const TLibItem* sign = FindSign(signs, item->Sign->Name))
+            item->Sign->Assign(*sign);
+    }
+}
+
+TextLines FormulaTextWithSigns(const TmFormula& formula, const SignList& signs)
+{
+    TextLines lines;
+    formula.SaveToStrings(lines);
+    AppendSignBlocks(formula, signs, lines);
+    return lines;
+}
+
+int LoadFormulaText(TmFormula& formula, const TextLines& lines, SignList& signs)
+{
+    const int result = formula.LoadFromStrings(lines);
+    ReadSignBlocks(lines, signs);
+    BindSigns(formula, signs);
+    return result;
+}

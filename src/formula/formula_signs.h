@@ -1,0 +1,25 @@
+#pragma once
+
+#include "formula/formula_document.h"
+#include "platform/text_lines.h"
+#include "signs/sign_library.h"
+
+// A formula text carries, after its items, one sign block for each user sign it uses, so
+// that it draws its signs even where the library lacks them.
+
+// Appends the block of each used sign once, taken from signs by the first name match;
+// a sign missing from signs gets no block.
+void AppendSignBlocks(const TmFormula& formula, const SignList& signs, TextLines& lines);
+
+// Reads every sign block of a formula text and appends its sign to signs.
+void ReadSignBlocks(const TextLines& lines, SignList& signs);
+
+// Each user-sign item takes a copy of the first sign of its name; unmatched items keep the name only.
+void BindSigns(TmFormula& formula, const SignList& signs);
+
+// The whole text of a formula file: the formula followed by its sign blocks.
+TextLines FormulaTextWithSigns(const TmFormula& formula, const SignList& signs);
+
+// Loads a formula text as an opened file is loaded: the formula, then its sign blocks
+// appended to signs, then the binding. The result is the formula reader's.
+int LoadFormulaText(TmFormula& formula, const TextLines& lines, SignList& signs);

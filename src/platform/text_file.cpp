@@ -1,0 +1,145 @@
+#include "platform/text_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+std::string SystemReason(int err) { return std::strerror(err); }
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// Opens a fresh file beside target; the process id and a counter keep names apart.
+int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& tempPath)
+{
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = target;
+        tempPath += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::string& error)
+{
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
+        error = SystemReason(errno);
+        return std::nullopt;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        error = SystemReason(EISDIR);
+        return std::nullopt;
+    }
+    std::string bytes;
+    if (info.st_size > 0)
+        bytes.reserve(static_cast<size_t>(info.st_size));
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            error = SystemReason(errno);
+            return std::nullopt;
+        }
+        bytes.append(chunk, static_cast<size_t>(got));
+    }
+    return bytes;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error)
+{
+    std::error_code ec;
+    const std::filesystem::path folder = path.parent_path();
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            error = ec.message();
+            return false;
+        }
+    }
+    std::filesystem::path tempPath;
+    FileDescriptor fd(CreateTemporaryBeside(path, tempPath));
+    if (fd.get() < 0) {
+        error = SystemReason(errno);
+        return false;
+    }
+    struct stat existing {};
+    const bool keepMode = ::stat(path.c_str(), &existing) == 0;
+    bool ok = WriteAll(fd.get(), bytes) && (!keepMode || ::fchmod(fd.get(), existing.st_mode & 07777) == 0) &&
+              ::fsync(fd.get()) == 0;
+    int err = errno;
+    if (::close(fd.release()) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(tempPath.c_str(), path.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(tempPath.c_str());
+        error = SystemReason(err);
+    }
+    return ok;
+}
+
+std::optional<TextLines> ReadTextLinesFile(const std::filesystem::path& path, std::string& error)
+{
+    std::optional<std::string> bytes = ReadFileBytes(path, error);
+    if (!bytes)
+        return std::nullopt;
+    if (bytes->size() >= TextLines::kMaxBytes) {
+        error = SystemReason(EFBIG);
+        return std::nullopt;
+    }
+    return TextLines::FromBytes(std::move(*bytes));
+}
+
+bool WriteTextLinesFile(const std::filesystem::path& path, const TextLines& lines, std::string& error)
+{
+    return WriteFileAtomically(path, lines.Bytes(), error);
+}

@@ -1,0 +1,43 @@
+#include "tools/formulatool/command_line.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace {
+
+struct CommandShape {
+    std::string_view Name;
+    size_t FileCount;
+};
+
+constexpr CommandShape kCommands[] = {
+    {"info", 1},
+    {"normalize", 2},
+};
+
+}  // namespace
+
+const char* const kToolUsage =
+    "usage: formulatool info [--library LIB.tlb] FILE.frm\n"
+    "       formulatool normalize [--library LIB.tlb] IN.frm OUT.frm\n";
+
+std::optional<ToolCommand> ParseToolCommand(const std::vector<std::string>& args)
+{
+    if (args.empty())
+        return std::nullopt;
+    ToolCommand command;
+    command.Name = args[0];
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--library" && i + 1 < args.size() && !command.Library)
+            command.Library = args[++i];
+        else if (args[i].starts_with("--"))
+            return std::nullopt;
+        else
+            command.Files.push_back(args[i]);
+    }
+    for (const CommandShape& shape : kCommands) {
+        if (shape.Name == command.Name && shape.FileCount == command.Files.size())
+            return command;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,79 @@
+// formulatool: batch work on formula files without the editor window.
+#include "formula/formula_document.h"
+#include "formula/formula_file.h"
+#include "formula/formula_signs.h"
+#include "platform/text_file.h"
+#include "tools/formulatool/command_line.h"
+#include "tools/formulatool/formula_json.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+int Fail(const std::string& what, const std::string& path, const std::string& reason)
+{
+    std::fprintf(stderr, "formulatool: %s %s: %s\n", what.c_str(), path.c_str(), reason.c_str());
+    return kExitFailure;
+}
+
+// A formula loaded as the editor opens one: library signs first, then the file's own blocks.
+struct LoadedFormula {
+    TmFormula Formula;
+    SignList Signs;
+    int ReadResult = 0;
+};
+
+bool Load(const ToolCommand& command, LoadedFormula& loaded, int& exitCode)
+{
+    std::string error;
+    if (command.Library && !ReadSignLibraryFile(*command.Library, loaded.Signs, error)) {
+        exitCode = Fail("cannot read", *command.Library, error);
+        return false;
+    }
+    const std::optional<TextLines> lines = ReadTextLinesFile(command.Files[0], error);
+    if (!lines) {
+        exitCode = Fail("cannot read", command.Files[0], error);
+        return false;
+    }
+    loaded.ReadResult = LoadFormulaText(loaded.Formula, *lines, loaded.Signs);
+    return true;
+}
+
+int RunInfo(const LoadedFormula& loaded)
+{
+    const std::string json = FormulaToJson(loaded.Formula, loaded.ReadResult, loaded.Signs);
+    std::fwrite(json.data(), 1, json.size(), stdout);
+    std::fputc('\n', stdout);
+    return std::fflush(stdout) == 0 ? 0 : kExitFailure;
+}
+
+int RunNormalize(const ToolCommand& command, const LoadedFormula& loaded)
+{
+    std::string error;
+    if (!WriteFormulaFile(command.Files[1], loaded.Formula, loaded.Signs, error))
+        return Fail("cannot write", command.Files[1], error);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::optional<ToolCommand> command = ParseToolCommand(std::vector<std::string>(argv + 1, argv + argc));
+    if (!command) {
+        std::fputs(kToolUsage, stderr);
+        return kExitUsage;
+    }
+    LoadedFormula loaded;
+    int exitCode = 0;
+    if (!Load(*command, loaded, exitCode))
+        return exitCode;
+    if (command->Name == "info")
+        return RunInfo(loaded);
+    return RunNormalize(*command, loaded);
+}
