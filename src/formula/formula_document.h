@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formula/formula_item.h"
+#include "platform/canvas.h"
 #include "platform/color_value.h"
 #include "platform/geometry.h"
 #include "platform/text_lines.h"
@@ -55,6 +56,9 @@ public:
     const std::vector<std::string>& Fonts() const { return fonts_; }
     TextLines& Buffer() { return buffer_; }
     bool Exporting() const { return exporting_; }
+    // The work sheet's canvas, for repaints the document makes itself; not owned.
+    TCanvas* TargetCanvas() const { return targetCanvas_; }
+    void SetTargetCanvas(TCanvas* canvas) { targetCanvas_ = canvas; }
 
     int ItemCount() const { return static_cast<int>(items_.size()); }
     TFormulaItem* GetItem(int position) const;
@@ -90,8 +94,34 @@ public:
     // index is the position of an "%Item" line; a complete record moves it to the record's last line.
     ItemReadResult ReadItem(const TextLines& lines, TFormulaItem& item, size_t& index) const;
 
+    // Drawing. The pen of a sign comes from the item; with standardPen false the canvas's
+    // own pen style and width stay, except where a kind always sets its width.
+    void DrawItem(TCanvas& canvas, const TRect& origin, TFormulaItem& item, bool selected, bool standardPen) const;
+    void DrawSelectionMark(TCanvas& canvas, const TRect& box) const;
+    void DrawGrid(TCanvas& canvas, int32_t offsetX, int32_t offsetY, const TRect& area) const;
+    void DrawAll(TCanvas& canvas, const TRect& area) const;
+    // Repaints one rectangle of the sheet through an off-screen bitmap of its size.
+    void RedrawArea(TCanvas& canvas, const TRect& area) const;
+    // Writes the area of the first bounding frame, without grid, marks and frames, as a
+    // picture: mode 0 black-and-white, 1 colour, -1 colour only when IsMultiColored.
+    // 0 when written, -1 otherwise.
+    int ExportBitmap(const std::string& fileName, int mode);
+    // The same, with the reason of a failure in error.
+    int ExportBitmap(const std::string& fileName, int mode, std::string& error);
+
+    // Fits the last bounding frame around all other items with a 5-pixel margin.
+    void SetSizeOfFrame();
+    // Adds a frame fitted around all items when there is none; true when one was added.
+    bool EnsureFrame();
+
+    static constexpr const char* kFallbackFont = "Times New Roman";
+    static constexpr int64_t kMaxBitmapSide = 16384;
+
 private:
     bool IsSingleSelection() const;
+    void DrawText(TCanvas& canvas, int64_t left, int64_t top, const TFormulaItem& item) const;
+    // Draws the content of a sheet area onto canvas with the area's corner at (0, 0).
+    void RenderArea(TCanvas& canvas, const TRect& area) const;
     bool ReadProperties(const TextLines& lines, size_t& index);
     void NoteReadSelection(const TFormulaItem& item);
 
@@ -110,4 +140,5 @@ private:
     std::vector<std::string> fonts_;
     TextLines buffer_;
     bool exporting_ = false;
+    TCanvas* targetCanvas_ = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "formula/formula_document.h"
 #include "formula/formula_fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -13,32 +14,63 @@ constexpr std::string_view kItemTag = "%Item";
 constexpr std::string_view kVersionMark = "ersion:";
 constexpr size_t kItemRecordLines = 6;
 
-// Builds one underscore-ended line in a buffer that is reused from line to line.
+// Builds one underscore-ended line and appends it to the list when the statement ends.
+// Fields gather in a small buffer first: most lines are a few numbers, and saving a large
+// formula is mostly this formatting.
 class FieldLine {
 public:
+    explicit FieldLine(TextLines& lines) : lines_(lines) {}
+    ~FieldLine()
+    {
+        std::string& text = lines_.OpenLine();
+        text.append(buffer_, end_);
+        lines_.CloseLine();
+    }
+    FieldLine(const FieldLine&) = delete;
+    FieldLine& operator=(const FieldLine&) = delete;
+
     FieldLine& Int(int32_t value)
     {
-        char digits[16];
-        const auto result = std::to_chars(digits, digits + sizeof digits, value);
-        line_.append(digits, result.ptr);
-        line_ += '_';
+        Reserve(12);
+        end_ = std::to_chars(end_, buffer_ + sizeof buffer_, value).ptr;
+        *end_++ = '_';
         return *this;
     }
     FieldLine& Str(std::string_view text)
     {
-        line_.append(text);
-        line_ += '_';
+        if (text.size() + 1 > Free()) {
+            Flush();
+            lines_.OpenLine().append(text);
+        } else {
+            end_ = std::copy(text.begin(), text.end(), end_);
+        }
+        *end_++ = '_';
         return *this;
     }
-    FieldLine& Flag(bool flag) { return Str(flag ? "T" : "F"); }
-    void AppendTo(TextLines& lines)
+    FieldLine& Flag(bool flag)
     {
-        lines.push_back(line_);
-        line_.clear();
+        Reserve(2);
+        *end_++ = flag ? 'T' : 'F';
+        *end_++ = '_';
+        return *this;
     }
 
 private:
-    std::string line_;
+    size_t Free() const { return static_cast<size_t>(buffer_ + sizeof buffer_ - end_); }
+    void Reserve(size_t bytes)
+    {
+        if (Free() < bytes)
+            Flush();
+    }
+    void Flush()
+    {
+        lines_.OpenLine().append(buffer_, end_);
+        end_ = buffer_;
+    }
+
+    TextLines& lines_;
+    char buffer_[96];
+    char* end_ = buffer_;
 };
 
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
@@ -105,6 +137,14 @@ TFormulaVersion VersionOfLine(std::string_view line)
     return tenths == 11 ? fv1_1 : fv1_0;
 }
 
+// A user-sign item stores the name of its sign where other items store their text.
+std::string_view RecordText(const TFormulaItem& item)
+{
+    if (item.Kind != fkUser)
+        return item.Text;
+    return item.Sign ? std::string_view(item.Sign->Name) : std::string_view();
+}
+
 ColorValue ColorFromBytes(int32_t red, int32_t green, int32_t blue)
 {
     return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
@@ -128,10 +168,9 @@ int TmFormula::WriteToStrings(TextLines& lines) const
     lines.push_back(formulaVersion_ == fv1_1 ? "Nimbrosa Formula version: 1.10" : "Nimbrosa Formula version: 1.00");
     lines.push_back("WorkFile");
     lines.push_back(kPropTag);
-    FieldLine line;
-    line.Int(gridx_).Int(gridy_).Flag(gridVisible_).AppendTo(lines);
+    FieldLine(lines).Int(gridx_).Int(gridy_).Flag(gridVisible_);
     for (const std::string& font : fonts_)
-        line.Str(font).AppendTo(lines);
+        FieldLine(lines).Str(font);
     for (const auto& item : items_)
         WriteItem(item.get(), lines);
     return ItemCount();
@@ -141,18 +180,17 @@ bool TmFormula::WriteItem(const TFormulaItem* item, TextLines& lines) const
 {
     if (!item)
         return false;
-    FieldLine line;
     lines.push_back(kItemTag);
-    line.Int(item->Kind).AppendTo(lines);
-    line.Int(item->Rect.Left).Int(item->Rect.Top).Int(item->Rect.Right).Int(item->Rect.Bottom).AppendTo(lines);
-    if (item->Kind == fkUser)
-        line.Str(item->Sign ? std::string_view(item->Sign->Name) : std::string_view()).AppendTo(lines);
-    else
-        line.Str(item->Text).AppendTo(lines);
-    if (formulaVersion_ == fv1_1)
-        line.Int(item->FontIndex);
-    line.Int(item->FontSize).Flag(item->Bold).Flag(item->Italic).Flag(item->Selected).AppendTo(lines);
-    line.Int(item->Color & 0xFF).Int((item->Color >> 8) & 0xFF).Int((item->Color >> 16) & 0xFF).AppendTo(lines);
+    FieldLine(lines).Int(item->Kind);
+    FieldLine(lines).Int(item->Rect.Left).Int(item->Rect.Top).Int(item->Rect.Right).Int(item->Rect.Bottom);
+    FieldLine(lines).Str(RecordText(*item));
+    {
+        FieldLine fonts(lines);
+        if (formulaVersion_ == fv1_1)
+            fonts.Int(item->FontIndex);
+        fonts.Int(item->FontSize).Flag(item->Bold).Flag(item->Italic).Flag(item->Selected);
+    }
+    FieldLine(lines).Int(item->Color & 0xFF).Int((item->Color >> 8) & 0xFF).Int((item->Color >> 16) & 0xFF);
     return true;
 }
 

@@ -71,6 +71,10 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
         error = SystemReason(EISDIR);
         return std::nullopt;
     }
+    if (info.st_size > 0 && static_cast<size_t>(info.st_size) > kMaxTextFileBytes) {
+        error = SystemReason(EFBIG);
+        return std::nullopt;
+    }
     std::string bytes;
     if (info.st_size > 0)
         bytes.reserve(static_cast<size_t>(info.st_size));
@@ -86,6 +90,10 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
             return std::nullopt;
         }
         bytes.append(chunk, static_cast<size_t>(got));
+        if (bytes.size() > kMaxTextFileBytes) {  // a device or pipe that never ends
+            error = SystemReason(EFBIG);
+            return std::nullopt;
+        }
     }
     return bytes;
 }
@@ -132,10 +140,6 @@ std::optional<TextLines> ReadTextLinesFile(const std::filesystem::path& path, st
     std::optional<std::string> bytes = ReadFileBytes(path, error);
     if (!bytes)
         return std::nullopt;
-    if (bytes->size() >= TextLines::kMaxBytes) {
-        error = SystemReason(EFBIG);
-        return std::nullopt;
-    }
     return TextLines::FromBytes(std::move(*bytes));
 }
 

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+// Larger files are refused as too large: text of this size is no formula, and even with
+// every line end widened to CR LF it stays within what TextLines can hold.
+constexpr size_t kMaxTextFileBytes = size_t{1} << 30;
+
 // Reads a whole file. On failure the result is empty and error holds the system's reason.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::string& error);
 

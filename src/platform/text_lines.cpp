@@ -1,5 +1,6 @@
 #include "platform/text_lines.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -25,6 +26,8 @@ TextLines TextLines::FromBytes(std::string bytes)
     if (bytes.size() >= kMaxBytes)
         throw std::length_error("text too large");
     TextLines lines;
+    // One line per LF is exact for CR LF text and spares the table regrowing while it fills.
+    lines.ends_.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     // Most files already end every line with CR LF: then the bytes are kept as they are.
     size_t pos = 0;
     bool canonical = true;
@@ -66,6 +69,14 @@ void TextLines::push_back(std::string_view line)
     if (bytes_.size() + line.size() + 2 >= kMaxBytes)
         throw std::length_error("text too large");
     AppendTerminatedLine(line);
+}
+
+void TextLines::CloseLine()
+{
+    if (bytes_.size() + 2 >= kMaxBytes)
+        throw std::length_error("text too large");
+    ends_.push_back(static_cast<uint32_t>(bytes_.size()));
+    bytes_.append(kLineEnd);
 }
 
 void TextLines::AppendTerminatedLine(std::string_view line)

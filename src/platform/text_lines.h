@@ -24,6 +24,10 @@ public:
     std::string_view operator[](size_t index) const;
 
     void push_back(std::string_view line);
+    // Builds a line in place, for writers of many lines: append to the text that OpenLine
+    // returns, then CloseLine; nothing else may touch the list in between.
+    std::string& OpenLine() { return bytes_; }
+    void CloseLine();
     void append(const TextLines& other);
     void clear();
     void reserve(size_t lines, size_t bytes);

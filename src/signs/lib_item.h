@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/canvas.h"
 #include "platform/geometry.h"
 #include "platform/text_lines.h"
 #include "signs/lib_region.h"
@@ -43,6 +44,10 @@ public:
     int32_t SetItemHeight(bool extent);
     // Moves the drawing so that its smallest left and top extents become 0.
     void SetBoundingRegions();
+
+    // Draws every region but skipIndex (-1 skips none) at natural size with the design
+    // origin at (x, y), then the active region when it has points.
+    void Draw(TCanvas& canvas, int32_t x, int32_t y, int skipIndex) const;
 
     // The sign block text form.
     void ToStringList(TextLines& lines) const;

@@ -49,6 +49,16 @@ void AppendRegion(TextLines& lines, const TLibRegion& region)
     lines.push_back("RX_");
 }
 
+// The reader strips one quote mark from each end of a name, so a name that begins or ends
+// with one is written between apostrophes to come back whole.
+std::string QuotedName(const std::string& name)
+{
+    const auto isQuote = [](char c) { return c == '#' || c == '\''; };
+    if (!name.empty() && (isQuote(name.front()) || isQuote(name.back())))
+        return "'" + name + "'";
+    return name;
+}
+
 // Applies one region line of a block to the region being read.
 void ReadRegionLine(TLibItem& sign, std::optional<TLibRegion>& open, TpLoader& loader)
 {
@@ -88,7 +98,7 @@ void TLibItem::ToStringList(TextLines& lines) const
 void TLibItem::AppendToStringList(TextLines& lines) const
 {
     lines.push_back(kBlockTag);
-    lines.push_back(Name + "_");
+    lines.push_back(QuotedName(Name) + "_");
     std::string size;
     AppendNumber(size, Width);
     AppendNumber(size, Height);

@@ -1,6 +1,6 @@
 #include "tools/formulatool/formula_json.h"
 
-#include "support/cp1250.h"
+#include "platform/cp1250.h"
 #include "tools/formulatool/json_writer.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include "tools/formulatool/command_line.h"
 #include "tools/formulatool/formula_json.h"
 
+#include <QGuiApplication>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -60,6 +62,28 @@ int RunNormalize(const ToolCommand& command, const LoadedFormula& loaded)
     return 0;
 }
 
+// Qt's notes about the session (a missing runtime folder and the like) are no concern of a
+// batch tool's user; only its errors are shown.
+void ShowOnlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "formulatool: %s\n", message.toLocal8Bit().constData());
+}
+
+// Fonts need a running application; a batch tool draws offscreen.
+int RunExport(const ToolCommand& command, LoadedFormula& loaded, int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(ShowOnlyQtErrors);
+    QGuiApplication application(argc, argv);
+    loaded.Formula.EnsureFrame();
+    std::string error;
+    if (loaded.Formula.ExportBitmap(command.Files[1], command.ExportMode.value_or(-1), error) != 0)
+        return Fail("cannot export to", command.Files[1], error);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -75,5 +99,7 @@ int main(int argc, char** argv)
         return exitCode;
     if (command->Name == "info")
         return RunInfo(loaded);
+    if (command->Name == "export")
+        return RunExport(*command, loaded, argc, argv);
     return RunNormalize(*command, loaded);
 }

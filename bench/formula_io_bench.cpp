@@ -1,0 +1,313 @@
+// Loading and saving a large formula file, each against the cost of merely touching its bytes.
+#include "formula/formula_document.h"
+#include "formula/formula_signs.h"
+#include "platform/text_file.h"
+#include "platform/text_lines.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <malloc.h>
+#include <map>
+#include <memory>
+#include <new>
+#include <random>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+// Heap accounting for the whole program: bytes in use now and the most in use since the last reset.
+namespace {
+
+std::atomic<size_t> heapInUse{0};
+std::atomic<size_t> heapPeak{0};
+
+void* Allocate(size_t requested)
+{
+    void* p = std::malloc(requested == 0 ? 1 : requested);
+    if (!p)
+        throw std::bad_alloc();
+    const size_t size = malloc_usable_size(p);
+    const size_t now = heapInUse.fetch_add(size, std::memory_order_relaxed) + size;
+    size_t peak = heapPeak.load(std::memory_order_relaxed);
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
+    return p;
+}
+
+void Release(void* p)
+{
+    if (!p)
+        return;
+    heapInUse.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+    std::free(p);
+}
+
+}  // namespace
+
+// The nothrow forms of the standard library call these; aligned forms stay untracked.
+void* operator new(size_t size) { return Allocate(size); }
+void* operator new[](size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, size_t) noexcept { Release(p); }
+void operator delete[](void* p, size_t) noexcept { Release(p); }
+
+namespace {
+
+constexpr int kItemCount = 100000;
+constexpr const char* kOutputPath = "/tmp/bench_formula_io.frm";
+
+// Fills formula and signs with a plausible large drawing: mostly texts and drawn signs spread
+// over a few thousand pixels, and now and then one of three user signs.
+void BuildFormula(TmFormula& formula, SignList& signs)
+{
+    static constexpr std::array<const char*, 10> kTexts = {
+        "x", "y", "a+b", "sin", "lim", "f(x)", "12.5", "\xF6sszeg", "n=1", "\xE1tlag \xE9rt\xE9ke"};
+    static constexpr std::array<const char*, 3> kSignNames = {"Nyil", "Integral2", "Kereszt"};
+    for (const char* name : kSignNames) {
+        TLibItem sign;
+        sign.Name = name;
+        sign.Width = 40;
+        sign.Height = 60;
+        for (int r = 0; r < 3; ++r) {
+            TLibRegion region;
+            region.RegionKind = r % 2 == 0 ? rkOpen : rkClosed;
+            for (int p = 0; p < 8; ++p)
+                region.Points.push_back({p * 5, (p * 7 + r * 3) % 60, pkLine});
+            sign.AddRegion(region);
+        }
+        signs.push_back(std::move(sign));
+    }
+    formula.SetFormulaVersion(fv1_1);
+    formula.Fonts() = {"Times New Roman", "Symbol"};
+    std::mt19937 random(1250);
+    const auto pick = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    for (int i = 0; i < kItemCount; ++i) {
+        const int roll = pick(0, 999);
+        const uint8_t kind = roll < 2 ? fkUser : roll < 450 ? fkText : roll < 550 ? fkSymbol : pick(fkSqr, fkInt);
+        auto item = TmFormula::InitNewItem(pick(0, 4000), pick(0, 3000), kind);
+        item->Rect.Right = item->Rect.Left + pick(5, 300);
+        item->Rect.Bottom = item->Rect.Top + pick(5, 200);
+        if (kind == fkText || kind == fkSymbol)
+            item->Text = kTexts[static_cast<size_t>(pick(0, kTexts.size() - 1))];
+        if (kind == fkUser) {
+            item->Sign = std::make_unique<TLibItem>();
+            item->Sign->Name = kSignNames[static_cast<size_t>(pick(0, kSignNames.size() - 1))];
+        }
+        item->FontSize = pick(8, 30);
+        item->Bold = pick(0, 9) == 0;
+        item->Italic = pick(0, 4) == 0;
+        item->Color = pick(0, 3) == 0 ? pick(0, 0xFFFFFF) : kColorBlack;
+        formula.AddItem(std::move(item));
+    }
+}
+
+struct Workload {
+    TmFormula Formula;
+    SignList Signs;
+    std::string Bytes;  // the formula file
+};
+
+const Workload& TheWorkload()
+{
+    static const Workload* const workload = [] {
+        auto* w = new Workload;
+        BuildFormula(w->Formula, w->Signs);
+        w->Bytes = FormulaTextWithSigns(w->Formula, w->Signs).Bytes();
+        return w;
+    }();
+    return *workload;
+}
+
+struct LoadedFormula {
+    TmFormula Formula;
+    SignList Signs;
+};
+
+void Load(std::string bytes, LoadedFormula& loaded)
+{
+    const TextLines lines = TextLines::FromBytes(std::move(bytes));
+    LoadFormulaText(loaded.Formula, lines, loaded.Signs);
+}
+
+// The least any reader does: split into lines and convert every number.
+int64_t SplitAndParseNumbers(std::string bytes)
+{
+    std::istringstream in(std::move(bytes));
+    int64_t sum = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        const char* p = line.data();
+        const char* end = p + line.size();
+        if (p != end && end[-1] == '\r')
+            --end;
+        while (p < end) {
+            int32_t value = 0;
+            const auto [next, ec] = std::from_chars(p, end, value);
+            if (ec == std::errc())
+                sum += value;
+            const void* bar = std::memchr(next, '_', static_cast<size_t>(end - next));
+            p = bar ? static_cast<const char*>(bar) + 1 : end;
+        }
+    }
+    return sum;
+}
+
+// The least a durable save does: the bytes to a file in one write, flushed to the disk.
+void WriteBytes(const std::string& bytes)
+{
+    const int fd = ::open(kOutputPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const ssize_t written = fd >= 0 ? ::write(fd, bytes.data(), bytes.size()) : -1;
+    if (fd < 0 || written != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0 || ::close(fd) != 0) {
+        std::perror(kOutputPath);
+        std::exit(1);
+    }
+}
+
+void BM_Load(benchmark::State& state)
+{
+    const Workload& workload = TheWorkload();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string bytes = workload.Bytes;
+        auto loaded = std::make_unique<LoadedFormula>();
+        state.ResumeTiming();
+        Load(std::move(bytes), *loaded);
+        state.PauseTiming();
+        loaded.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(workload.Bytes.size()));
+}
+
+void BM_LoadFloor(benchmark::State& state)
+{
+    const Workload& workload = TheWorkload();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string bytes = workload.Bytes;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SplitAndParseNumbers(std::move(bytes)));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(workload.Bytes.size()));
+}
+
+// Saving as the editor saves: the text formed, written beside the target, flushed, renamed.
+void BM_Save(benchmark::State& state)
+{
+    const Workload& workload = TheWorkload();
+    std::string error;
+    for (auto _ : state) {
+        if (!WriteTextLinesFile(kOutputPath, FormulaTextWithSigns(workload.Formula, workload.Signs), error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(workload.Bytes.size()));
+}
+
+// Forming the text alone, to show how much of a save is the format's own work.
+void BM_FormText(benchmark::State& state)
+{
+    const Workload& workload = TheWorkload();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FormulaTextWithSigns(workload.Formula, workload.Signs).Bytes().size());
+}
+
+void BM_SaveFloor(benchmark::State& state)
+{
+    const Workload& workload = TheWorkload();
+    for (auto _ : state)
+        WriteBytes(workload.Bytes);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(workload.Bytes.size()));
+}
+
+// Loading is compared by CPU time, which leaves out waiting on other processes; saving by
+// wall time, since waiting for the disk is part of it. The summary takes each one's fastest
+// repetition.
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_LoadFloor)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
+BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
+BENCHMARK(BM_FormText)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+// Prints as usual and keeps each benchmark's least time per iteration for the summary.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const bool wallTime = run.run_name.function_name.starts_with("BM_Save");
+            const double seconds = wallTime ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+            const auto [it, added] = seconds_.emplace(run.run_name.function_name, seconds);
+            if (!added)
+                it->second = std::min(it->second, seconds);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // Ratio of two recorded times, or 0 when either did not run.
+    double Ratio(const std::string& slow, const std::string& fast) const
+    {
+        const auto a = seconds_.find(slow);
+        const auto b = seconds_.find(fast);
+        return a == seconds_.end() || b == seconds_.end() || b->second <= 0 ? 0 : a->second / b->second;
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
+void PrintLoadPeakHeap()
+{
+    const Workload& workload = TheWorkload();
+    std::string bytes = workload.Bytes;  // in place of the buffer a file read would fill
+    auto loaded = std::make_unique<LoadedFormula>();
+    const size_t before = heapInUse.load() - bytes.capacity();
+    heapPeak.store(heapInUse.load());
+    Load(std::move(bytes), *loaded);
+    if (loaded->Formula.ItemCount() != kItemCount)
+        std::printf("warning: %d of %d items loaded\n", loaded->Formula.ItemCount(), kItemCount);
+    const double peak = static_cast<double>(heapPeak.load() - before);
+    const double file = static_cast<double>(workload.Bytes.size());
+    constexpr double kMiB = 1024.0 * 1024.0;
+    std::printf("load peak heap = %.1f MB (%.2f x file size %.1f MB), goal under 4x\n", peak / kMiB, peak / file,
+                file / kMiB);
+}
+
+void PrintRatio(const char* what, double ratio, double goal)
+{
+    if (ratio == 0) {
+        std::printf("%s: not measured\n", what);
+        return;
+    }
+    std::printf("%s = %.2f x its floor, goal within %.0fx: %s\n", what, ratio, goal,
+                ratio <= goal ? "met" : "MISSED");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::printf("\n%zu items, file %zu bytes\n", static_cast<size_t>(kItemCount), TheWorkload().Bytes.size());
+    PrintRatio("load", reporter.Ratio("BM_Load", "BM_LoadFloor"), 3);
+    PrintRatio("save", reporter.Ratio("BM_Save", "BM_SaveFloor"), 2);
+    PrintLoadPeakHeap();
+    std::remove(kOutputPath);
+    return 0;
+}

@@ -1,0 +1,43 @@
+// Reads any bytes as a formula text with sign blocks, as an opened file is read, and writes
+// it; reading that written text and writing again must give the same text.
+#include "formula/formula_signs.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Snapping keeps a box's size, so a snapped box that kept it is already on the grid.
+void CheckSnapping(TmFormula& formula)
+{
+    formula.SetSnapToGrid(true);
+    for (int i = 0; i < formula.ItemCount(); ++i) {
+        const TRect rect = formula.GetItem(i)->Rect;
+        const TRect snapped = formula.SnapRect(rect);
+        const bool sizeKept = int64_t{snapped.Right} - snapped.Left == int64_t{rect.Right} - rect.Left &&
+                              int64_t{snapped.Bottom} - snapped.Top == int64_t{rect.Bottom} - rect.Top;
+        if (sizeKept && formula.SnapRect(snapped) != snapped)
+            std::abort();
+    }
+}
+
+TextLines LoadAndWrite(const TextLines& text)
+{
+    TmFormula formula;
+    SignList signs;
+    LoadFormulaText(formula, text, signs);
+    CheckSnapping(formula);
+    return FormulaTextWithSigns(formula, signs);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const TextLines first = LoadAndWrite(TextLines::FromBytes(std::string(reinterpret_cast<const char*>(data), size)));
+    const TextLines second = LoadAndWrite(first);
+    if (!(first == second))
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,1 @@
+%HEADNimbrosa Formula version: 1.10WorkFile%PROP10_10_T_Times New Roman_Symbol_%Item7_1_2_3_4__0_10__F_F_0_0_0_%Item8_

@@ -1,0 +1,41 @@
+#include "formula/formula_document.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kFrameMargin = 5;
+
+}  // namespace
+
+void TmFormula::SetSizeOfFrame()
+{
+    TFormulaItem* lastFrame = nullptr;
+    bool hasContent = false;
+    int64_t left = 0, top = 0, right = 0, bottom = 0;
+    for (const auto& item : items_) {
+        if (item->Kind == fkBound) {
+            lastFrame = item.get();
+            continue;
+        }
+        const TRect& r = item->Rect;
+        left = hasContent ? std::min<int64_t>(left, r.Left) : r.Left;
+        top = hasContent ? std::min<int64_t>(top, r.Top) : r.Top;
+        right = hasContent ? std::max<int64_t>(right, r.Right) : r.Right;
+        bottom = hasContent ? std::max<int64_t>(bottom, r.Bottom) : r.Bottom;
+        hasContent = true;
+    }
+    if (!lastFrame || !hasContent)
+        return;
+    lastFrame->Rect = {SaturateToInt32(left - kFrameMargin), SaturateToInt32(top - kFrameMargin),
+                       SaturateToInt32(right + kFrameMargin), SaturateToInt32(bottom + kFrameMargin)};
+}
+
+bool TmFormula::EnsureFrame()
+{
+    if (HasFrame())
+        return false;
+    AddItem(InitNewItem(0, 0, fkBound));
+    SetSizeOfFrame();
+    return true;
+}

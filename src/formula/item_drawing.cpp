@@ -1,0 +1,270 @@
+// How each kind of item is drawn inside its box: the proportions of the editor's signs.
+#include "formula/formula_document.h"
+#include "formula/pencil.h"
+#include "signs/sign_drawing.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Box {
+    int64_t L, T, R, B;
+    int64_t W() const { return R - L; }
+    int64_t H() const { return B - T; }
+};
+
+void DrawRoot(Pencil& pen, const Box& b)
+{
+    const int64_t s = std::min<int64_t>(b.W() / 5, 9);
+    const int64_t m = s > 4 ? 2 : 0;
+    const int64_t hm = b.H() / 2;
+    const int64_t hc = std::min<int64_t>(b.H() / 2, 10);
+    pen.Standard(2);
+    pen.MoveTo(b.L + 1, b.T + hm);
+    pen.Width(1);
+    pen.LineTo(b.L + 2 + m, b.T + hm);
+    pen.Width(2);
+    pen.LineTo(b.L + s, b.B - 2);
+    pen.Width(1);
+    pen.LineTo(b.L + s + 2 * m, b.T + 3);
+    pen.LineTo(b.L + s + 2 * m, b.T + 2);
+    pen.LineTo(b.R - 2, b.T + 2);
+    pen.LineTo(b.R - 2, b.T + hc);
+}
+
+void DrawSumma(Pencil& pen, const Box& b)
+{
+    const int64_t hm = b.H() / 2;
+    const int64_t s = b.W() - 2;
+    const int64_t m = s > 4 ? 2 : 0;
+    pen.Standard(1);
+    pen.MoveTo(b.L + s, b.T + 5);
+    pen.LineTo(b.L + s, b.T + 2);
+    pen.LineTo(b.L + 2 + m, b.T + 2);
+    pen.LineTo(b.L + 2 + m, b.T + 2);
+    pen.LineTo(b.L + 2 + s / 2, b.T + hm);
+    pen.LineTo(b.L + 2, b.B - 2);
+    pen.LineTo(b.L + s, b.B - 2);
+    pen.LineTo(b.L + s, b.B - 5);
+    pen.Standard(2);
+    pen.MoveTo(b.L + 3 + m, b.T + 3);
+    pen.LineTo(b.L + 3 + s / 2, b.T + hm);
+    pen.LineTo(b.L + 3, b.B - 3);
+}
+
+// Two half ellipses a pixel apart; shift moves the boxes, and the arc runs from (x, y1) to (x, y2).
+void DrawRound(Pencil& pen, const Box& b, int64_t firstShift, int64_t secondShift, int64_t y1, int64_t y2)
+{
+    const int64_t x = b.L + b.W() / 2;
+    pen.Standard(1);
+    pen.Arc(b.L + firstShift, b.T, b.R + firstShift, b.B, x, y1, x, y2);
+    pen.Arc(b.L + secondShift, b.T, b.R + secondShift, b.B, x, y1, x, y2);
+}
+
+void DrawSquareOpen(Pencil& pen, const Box& b)
+{
+    const int64_t q = std::min<int64_t>(b.W() / 2, 10);
+    pen.Standard(1);
+    pen.MoveTo(b.L + q + 1, b.T + 2);
+    pen.LineTo(b.L + 1, b.T + 2);
+    pen.LineTo(b.L + 1, b.B - 2);
+    pen.LineTo(b.L + q + 1, b.B - 2);
+    pen.MoveTo(b.L + 2, b.T + 2);
+    pen.LineTo(b.L + 2, b.B - 2);
+}
+
+void DrawSquareClose(Pencil& pen, const Box& b)
+{
+    const int64_t q = std::min<int64_t>(b.W() / 2, 10);
+    pen.Standard(1);
+    pen.MoveTo(b.R - q - 2, b.T + 2);
+    pen.LineTo(b.R - 2, b.T + 2);
+    pen.LineTo(b.R - 2, b.B - 2);
+    pen.LineTo(b.R - q - 2, b.B - 2);
+    pen.MoveTo(b.R - 3, b.T + 2);
+    pen.LineTo(b.R - 3, b.B - 2);
+}
+
+// The proportions of a curly bracket, in a box shrunk by a pixel on every side.
+struct Curly {
+    Box b;
+    int64_t hm, q, r;
+    bool Straight() const { return q < 2 || r < 3; }
+};
+
+Curly CurlyOf(const Box& item)
+{
+    Curly c{{item.L + 1, item.T + 1, item.R - 1, item.B - 1}, 0, 0, 0};
+    if (c.b.H() % 2 != 0)
+        c.b.T += 1;
+    c.hm = c.b.H() / 2;
+    c.q = c.b.W() / 4;
+    c.r = c.b.H() / 16;
+    return c;
+}
+
+void DrawCurlyOpen(Pencil& pen, const Box& item)
+{
+    const Curly c = CurlyOf(item);
+    const auto [L, T, R, B] = c.b;
+    const int64_t hm = c.hm, q = c.q, r = c.r;
+    pen.Standard(2);
+    if (c.Straight()) {
+        pen.Width(1);
+        pen.MoveTo(L + 3 * q, T);
+        pen.LineTo(L + 2 * q, T + r);
+        pen.LineTo(L + 2 * q, T + hm - r);
+        pen.LineTo(L + q, T + hm);
+        pen.MoveTo(L + 3 * q, B);
+        pen.LineTo(L + 2 * q, B - r);
+        pen.LineTo(L + 2 * q, T + hm + r);
+        pen.LineTo(L + q, T + hm);
+        return;
+    }
+    pen.Arc(L + 2 * q, T, L + 4 * q, T + 2 * r, L + 3 * q, T, L + 2 * q, T + r);
+    pen.MoveTo(L + 2 * q, T + r);
+    pen.LineTo(L + 2 * q, T + hm - r);
+    pen.Arc(L, T + hm - 2 * r, L + 2 * q, T + hm, L + q, T + hm, L + 2 * q, T + hm - r);
+    pen.Arc(L, T + hm, L + 2 * q, T + hm + 2 * r, L + 2 * q, T + hm + r, L + q, T + hm);
+    pen.MoveTo(L + 2 * q, T + hm + r);
+    pen.LineTo(L + 2 * q, B - r);
+    pen.Arc(L + 2 * q, B - 2 * r, L + 4 * q, B, L + 2 * q, B - r, L + 3 * q, B);
+}
+
+void DrawCurlyClose(Pencil& pen, const Box& item)
+{
+    const Curly c = CurlyOf(item);
+    const auto [L, T, R, B] = c.b;
+    const int64_t hm = c.hm, q = c.q, r = c.r;
+    pen.Standard(2);
+    if (c.Straight()) {
+        pen.Width(1);
+        pen.MoveTo(R - 3 * q, T);
+        pen.LineTo(R - 2 * q, T + r);
+        pen.LineTo(R - 2 * q, T + hm - r);
+        pen.LineTo(R - q, T + hm);
+        pen.MoveTo(R - 3 * q, B);
+        pen.LineTo(R - 2 * q, B - r);
+        pen.LineTo(R - 2 * q, T + hm + r);
+        pen.LineTo(R - q, T + hm);
+        return;
+    }
+    pen.Arc(R - 4 * q, T, R - 2 * q, T + 2 * r, R - 2 * q, T + r, R - 3 * q, T);
+    pen.MoveTo(R - 2 * q, T + r);
+    pen.LineTo(R - 2 * q, T + hm - r);
+    pen.Arc(R - 2 * q, T + hm - 2 * r, R, T + hm, R - 2 * q, T + hm - r, R - q, T + hm);
+    pen.Arc(R - 2 * q, T + hm, R, T + hm + 2 * r, R - q, T + hm, R - 2 * q, T + hm + r);
+    pen.MoveTo(R - 2 * q, T + hm + r);
+    pen.LineTo(R - 2 * q, B - r);
+    pen.Arc(R - 4 * q, B - 2 * r, R - 2 * q, B, R - 3 * q, B, R - 2 * q, B - r);
+}
+
+void DrawHLine(Pencil& pen, const Box& b)
+{
+    pen.Standard(2);
+    if (b.H() < 5)
+        pen.Width(1);
+    pen.MoveTo(b.L + 1, b.T + b.H() / 2);
+    pen.LineTo(b.R - 1, b.T + b.H() / 2);
+}
+
+void DrawVLine(Pencil& pen, const Box& b)
+{
+    pen.Standard(2);
+    if (b.W() < 5)
+        pen.Width(1);
+    pen.MoveTo(b.L + b.W() / 2, b.T + 2);
+    pen.LineTo(b.L + b.W() / 2, b.B - 2);
+}
+
+void DrawIntegral(Pencil& pen, const Box& item)
+{
+    const int64_t hw = item.W() / 2;
+    const int64_t hh = item.H() / 2;
+    const int64_t c = hh / 2;
+    pen.Standard(2);
+    const int64_t L = item.L, R = item.R, T = item.T + 1, B = item.B - 1;
+    pen.Arc(R - hw, T, R, T + hh, R, T, R - hw, T + c);
+    pen.MoveTo(R - hw, T + c);
+    pen.LineTo(R - hw, B - c);
+    pen.Arc(L, B - hh, R - hw, B, L, B, R - hw, B - c);
+}
+
+void DrawFrame(Pencil& pen, const Box& b, ColorValue color)
+{
+    TPen& canvasPen = pen.Canvas().Pen;
+    canvasPen.Color = color;
+    canvasPen.Style = psSolid;
+    canvasPen.Width = 1;
+    pen.MoveTo(b.L + 1, b.T + 1);
+    pen.LineTo(b.R - 2, b.T + 1);
+    pen.LineTo(b.R - 2, b.B - 2);
+    pen.LineTo(b.L + 1, b.B - 2);
+    pen.LineTo(b.L + 1, b.T + 1);
+}
+
+// The sign's regions, each once, stepped by content, inside a margin of a tenth of the box.
+void DrawUserSign(TCanvas& canvas, const Box& b, TLibItem& sign)
+{
+    const int64_t mx = std::max<int64_t>(b.W() / 10, 1);
+    const int64_t my = std::max<int64_t>(b.H() / 10, 1);
+    const TRect target{SaturateToInt32(b.L + mx), SaturateToInt32(b.T + my), SaturateToInt32(b.R - mx),
+                       SaturateToInt32(b.B - my)};
+    for (int i = 0; i < sign.GetCount(); ++i) {
+        sign.Next();
+        DrawRegion(sign.ActReg, canvas, target, sign.Width, sign.Height);
+    }
+}
+
+void DrawSignKind(Pencil& pen, const Box& b, uint8_t kind)
+{
+    switch (kind) {
+    case fkSqr: DrawRoot(pen, b); break;
+    case fkSumma: DrawSumma(pen, b); break;
+    case fkOpen1: DrawRound(pen, b, 0, 1, b.T, b.B); break;
+    case fkClose1: DrawRound(pen, b, -1, -2, b.B, b.T); break;
+    case fkOpen2: DrawSquareOpen(pen, b); break;
+    case fkClose2: DrawSquareClose(pen, b); break;
+    case fkOpen3: DrawCurlyOpen(pen, b); break;
+    case fkClose3: DrawCurlyClose(pen, b); break;
+    case fkHLine: DrawHLine(pen, b); break;
+    case fkVLine: DrawVLine(pen, b); break;
+    case fkInt: DrawIntegral(pen, b); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void TmFormula::DrawItem(TCanvas& canvas, const TRect& origin, TFormulaItem& item, bool selected, bool standardPen) const
+{
+    const int64_t left = int64_t{item.Rect.Left} - origin.Left;
+    const int64_t top = int64_t{item.Rect.Top} - origin.Top;
+    const Box box{left, top, left + (int64_t{item.Rect.Right} - item.Rect.Left),
+                  top + (int64_t{item.Rect.Bottom} - item.Rect.Top)};
+    Pencil pen(canvas, standardPen);
+    if (IsSignKind(item.Kind)) {
+        pen.Color(item.Color);
+        DrawSignKind(pen, box, item.Kind);
+    } else if (item.Kind == fkUser && item.Sign) {
+        DrawUserSign(canvas, box, *item.Sign);
+    } else if (item.Kind == fkText || item.Kind == fkSymbol) {
+        DrawText(canvas, box.L, box.T, item);
+    } else if (item.Kind == fkBound) {
+        DrawFrame(pen, box, item.Color);
+    }
+    if (selected && !exporting_)
+        DrawSelectionMark(canvas, {SaturateToInt32(box.L), SaturateToInt32(box.T), SaturateToInt32(box.R),
+                                   SaturateToInt32(box.B)});
+}
+
+void TmFormula::DrawText(TCanvas& canvas, int64_t left, int64_t top, const TFormulaItem& item) const
+{
+    const bool listed = item.FontIndex >= 0 && static_cast<size_t>(item.FontIndex) < fonts_.size();
+    canvas.Font.Name = listed ? fonts_[static_cast<size_t>(item.FontIndex)] : kFallbackFont;
+    canvas.Font.Size = item.FontSize;
+    canvas.Font.Color = item.Color;
+    canvas.Font.Bold = item.Bold;
+    canvas.Font.Italic = item.Italic;
+    canvas.TextOut(SaturateToInt32(left + 2), SaturateToInt32(top + 2), item.Text);
+}

@@ -1,0 +1,87 @@
+// The sheet: background, grid, selection marks and area repaints.
+#include "formula/formula_document.h"
+#include "platform/bitmap.h"
+
+namespace {
+
+bool Intersects(const TRect& a, const TRect& b)
+{
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+void FillBackground(TCanvas& canvas, const TRect& area, ColorValue color)
+{
+    canvas.Brush = {bsSolid, color};
+    canvas.FillRect(area);
+}
+
+}  // namespace
+
+void TmFormula::DrawSelectionMark(TCanvas& canvas, const TRect& box) const
+{
+    canvas.Pen.Color = colorGrid_;
+    canvas.Pen.Style = psDot;
+    canvas.Pen.Width = 1;
+    canvas.MoveTo(box.Left, box.Top);
+    canvas.LineTo(box.Right - 1, box.Top);
+    canvas.LineTo(box.Right - 1, box.Bottom - 1);
+    canvas.LineTo(box.Left, box.Bottom - 1);
+    canvas.LineTo(box.Left, box.Top);
+}
+
+void TmFormula::DrawGrid(TCanvas& canvas, int32_t offsetX, int32_t offsetY, const TRect& area) const
+{
+    const int64_t lastX = int64_t{area.Right} + gridx_;
+    const int64_t lastY = int64_t{area.Bottom} + gridy_;
+    if (gridMode_ == gridDot) {
+        for (int64_t x = area.Left; x <= lastX; x += gridx_) {
+            for (int64_t y = area.Top; y <= lastY; y += gridy_)
+                canvas.SetPixel(SaturateToInt32(x - offsetX), SaturateToInt32(y - offsetY), colorGrid_);
+        }
+        return;
+    }
+    canvas.Pen = {psSolid, 1, colorGrid_, PenMode::Copy};
+    for (int64_t x = area.Left; x <= lastX; x += gridx_) {
+        canvas.MoveTo(SaturateToInt32(x - offsetX), area.Top);
+        canvas.LineTo(SaturateToInt32(x - offsetX), area.Bottom);
+    }
+    for (int64_t y = area.Top; y <= lastY; y += gridy_) {
+        canvas.MoveTo(area.Left, SaturateToInt32(y - offsetY));
+        canvas.LineTo(area.Right, SaturateToInt32(y - offsetY));
+    }
+}
+
+void TmFormula::DrawAll(TCanvas& canvas, const TRect& area) const
+{
+    FillBackground(canvas, area, colorBk_);
+    if (gridVisible_)
+        DrawGrid(canvas, 0, 0, area);
+    for (const auto& item : items_)
+        DrawItem(canvas, TRect{}, *item, item->Selected, true);
+}
+
+void TmFormula::RenderArea(TCanvas& canvas, const TRect& area) const
+{
+    const int32_t width = SaturateToInt32(int64_t{area.Right} - area.Left);
+    const int32_t height = SaturateToInt32(int64_t{area.Bottom} - area.Top);
+    FillBackground(canvas, {0, 0, width, height}, colorBk_);
+    if (gridVisible_ && !exporting_)
+        DrawGrid(canvas, area.Left % gridx_, area.Top % gridy_, {0, 0, width, height});
+    for (const auto& item : items_) {
+        if (exporting_ && item->Kind == fkBound)
+            continue;
+        if (Intersects(item->Rect, area))
+            DrawItem(canvas, area, *item, item->Selected, true);
+    }
+}
+
+void TmFormula::RedrawArea(TCanvas& canvas, const TRect& area) const
+{
+    const int64_t width = int64_t{area.Right} - area.Left;
+    const int64_t height = int64_t{area.Bottom} - area.Top;
+    if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide)
+        return;
+    TBitmap bitmap(static_cast<int32_t>(width), static_cast<int32_t>(height));
+    RenderArea(bitmap.Canvas(), area);
+    canvas.Draw(area.Left, area.Top, bitmap);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/canvas.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+enum class BitmapFileFormat {
+    Monochrome,  // 1 bit per pixel: white stays white, every other pixel becomes black
+    Color,       // 24 bits per pixel
+};
+
+// An off-screen 24-bit picture, white at first, with a canvas to draw on. A side of 0 or
+// less, a side over 32767 or more than 2^28 pixels gives an empty picture (0 x 0) that
+// draws nothing and cannot be saved.
+class TBitmap {
+public:
+    TBitmap(int32_t width, int32_t height);
+    ~TBitmap();
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    int32_t Width() const;
+    int32_t Height() const;
+    TCanvas& Canvas();
+
+    // The RGB colour at a pixel, 0x00BBGGRR; 0 outside the picture.
+    ColorValue Pixel(int32_t x, int32_t y) const;
+
+    // Writes a Windows bitmap, or a PNG when the name ends in ".png", through a temporary
+    // file beside it; creates missing folders. False with the reason in error on failure.
+    bool SaveToFile(const std::filesystem::path& path, BitmapFileFormat format, std::string& error) const;
+
+    struct Impl;
+    const Impl& impl() const { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};

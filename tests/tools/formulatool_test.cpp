@@ -1,0 +1,234 @@
+// Runs the built formulatool program as a user would.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <poll.h>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+constexpr const char* kTool = BIN_DIR "/formulatool";
+const fs::path kFixtures = FIXTURES_DIR;
+
+struct ToolRun {
+    int ExitCode = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// Reads both pipes to their ends together, so that neither can fill up and stall the program.
+void Drain(int outFd, int errFd, ToolRun& run)
+{
+    pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
+    std::string* sinks[2] = {&run.Out, &run.Err};
+    int open = 2;
+    while (open > 0 && ::poll(fds, 2, -1) >= 0) {
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0)
+                continue;
+            char chunk[4096];
+            const ssize_t got = ::read(fds[i].fd, chunk, sizeof chunk);
+            if (got > 0) {
+                sinks[i]->append(chunk, static_cast<size_t>(got));
+            } else {
+                ::close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+}
+
+// A file size limit, when given, makes every file write of the program fail.
+ToolRun RunTool(const std::vector<std::string>& args, std::optional<rlim_t> fileSizeLimit = std::nullopt)
+{
+    std::vector<char*> argv = {const_cast<char*>(kTool)};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    int out[2], err[2];
+    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
+        return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::dup2(err[1], STDERR_FILENO);
+        if (fileSizeLimit) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        ::execv(kTool, argv.data());
+        std::_Exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    ToolRun run;
+    Drain(out[0], err[0], run);
+    int status = 0;
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        run.ExitCode = WEXITSTATUS(status);
+    return run;
+}
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// "name width" of each sign in the "signs" list of the info output, in order.
+std::vector<std::string> SignsListed(const std::string& json)
+{
+    const std::regex sign(R"re(\{"name":"([^"]*)","width":(-?\d+))re");
+    std::vector<std::string> found;
+    const size_t list = json.find("\"signs\":[");
+    if (list == std::string::npos)
+        return found;
+    for (auto it = std::sregex_iterator(json.begin() + static_cast<std::ptrdiff_t>(list), json.end(), sign);
+         it != std::sregex_iterator(); ++it)
+        found.push_back((*it)[1].str() + " " + (*it)[2].str());
+    return found;
+}
+
+size_t LineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+class FormulatoolTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "formulatool_test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir_))
+            names.push_back(fs::relative(entry.path(), dir_).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+    const std::string formula_ = kFixtures / "tool_small.frm";
+    const std::string library_ = kFixtures / "tool_signs.tlb";
+};
+
+TEST_F(FormulatoolTest, InfoDescribesTheFormulaInUtf8)
+{
+    const ToolRun run = RunTool({"info", "--library", library_, formula_});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    EXPECT_THAT(run.Out, StartsWith(R"({"version":"1.10","read_result":4,)"
+                                    R"("grid":{"x":10,"y":20,"visible":true},"fonts":["Arial","Symbol"],"sel_index":2,)"));
+    EXPECT_EQ(LineCount(run.Out), 1u);
+    // CP1250 byte 0xF5 is U+0151; quote and backslash are escaped
+    EXPECT_THAT(run.Out, HasSubstr("{\"kind\":14,\"rect\":[10,20,60,40],\"text\":\"\xC5\x91 a\\\"b\\\\\",\"font_index\":0,"
+                                   "\"font_size\":13,\"bold\":true,\"italic\":false,\"selected\":false,\"color\":255}"));
+    EXPECT_THAT(run.Out, HasSubstr("\"color\":16711680,\"sign\":\"OwnSign\"}"));
+    EXPECT_THAT(run.Out, HasSubstr("\"sign\":\"Missing\"}"));
+}
+
+TEST_F(FormulatoolTest, InfoListsLibrarySignsBeforeTheFileOwnBlocks)
+{
+    const ToolRun withLibrary = RunTool({"info", "--library", library_, formula_});
+    ASSERT_EQ(withLibrary.ExitCode, 0) << withLibrary.Err;
+    EXPECT_EQ(SignsListed(withLibrary.Out), (std::vector<std::string>{"LibSign 10", "OwnSign 20", "LibSign 99"}));
+    EXPECT_THAT(withLibrary.Out, HasSubstr(R"({"name":"LibSign","width":10,"height":10,"regions":[{"kind":0,)"
+                                           R"("pen":{"style":0,"width":2,"color":16711680},"brush":{"style":1,"color":0},)"
+                                           R"("points":[[0,0,0],[10,10,0]]}]})"));
+    EXPECT_THAT(withLibrary.Out, HasSubstr(R"("points":[[0,0,0],[20,0,1],[10,30,0]])"));
+
+    const ToolRun fileOnly = RunTool({"info", formula_});
+    ASSERT_EQ(fileOnly.ExitCode, 0) << fileOnly.Err;
+    EXPECT_EQ(SignsListed(fileOnly.Out), (std::vector<std::string>{"OwnSign 20", "LibSign 99"}));
+}
+
+TEST_F(FormulatoolTest, NormalizeWritesCrLfTextWithTheUsedSignsIntoNewFolders)
+{
+    const fs::path out = dir_ / "new" / "deeper" / "out.frm";
+    const ToolRun run = RunTool({"normalize", "--library", library_, formula_, out});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "");
+    // the library's version of a sign wins over the file's own block; an unknown sign gets none
+    const std::string expected = ReadAll(kFixtures / "tool_small_normalized.frm");
+    EXPECT_EQ(ReadAll(out), expected);
+
+    const fs::path again = dir_ / "again.frm";
+    ASSERT_EQ(RunTool({"normalize", out, again}).ExitCode, 0);
+    EXPECT_EQ(ReadAll(again), expected);
+}
+
+TEST_F(FormulatoolTest, UnreadableInputFailsWithOneLineAndWritesNothing)
+{
+    const std::string out = dir_ / "out.frm";
+    const std::string missing = dir_ / "missing.frm";
+    const std::vector<std::vector<std::string>> calls = {
+        {"normalize", missing, out},
+        {"normalize", dir_, out},
+        {"normalize", "--library", missing, formula_, out},
+        {"info", missing},
+    };
+    for (const std::vector<std::string>& args : calls) {
+        const ToolRun run = RunTool(args);
+        EXPECT_NE(run.ExitCode, 0) << testing::PrintToString(args);
+        EXPECT_THAT(run.Err, StartsWith("formulatool: cannot read ")) << testing::PrintToString(args);
+        EXPECT_EQ(LineCount(run.Err), 1u) << run.Err;
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(Entries(), std::vector<std::string>{}) << testing::PrintToString(args);
+    }
+}
+
+TEST_F(FormulatoolTest, FailedWriteLeavesTheExistingOutputWhole)
+{
+    const fs::path out = dir_ / "out.frm";
+    std::ofstream(out, std::ios::binary) << "old";
+    const ToolRun run = RunTool({"normalize", formula_, out}, rlim_t{16});
+    EXPECT_NE(run.ExitCode, 0);
+    EXPECT_THAT(run.Err, StartsWith("formulatool: cannot write " + out.string() + ": "));
+    EXPECT_EQ(LineCount(run.Err), 1u) << run.Err;
+    EXPECT_EQ(ReadAll(out), "old");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"out.frm"});
+}
+
+TEST_F(FormulatoolTest, WrongArgumentsPrintTheUsage)
+{
+    const std::vector<std::vector<std::string>> calls = {
+        {},
+        {"info"},
+        {"normalize", formula_},
+        {"convert", formula_},
+        {"info", "--verbose", formula_},
+    };
+    for (const std::vector<std::string>& args : calls) {
+        const ToolRun run = RunTool(args);
+        EXPECT_NE(run.ExitCode, 0) << testing::PrintToString(args);
+        EXPECT_THAT(run.Err, StartsWith("usage: formulatool info")) << testing::PrintToString(args);
+        EXPECT_EQ(run.Out, "");
+    }
+}
+
+}  // namespace
