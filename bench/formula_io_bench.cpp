@@ -1,4 +1,6 @@
 // Loading and saving a large formula file, each against the cost of merely touching its bytes.
+#include "bench_summary.h"
+
 #include "formula/formula_document.h"
 #include "formula/formula_signs.h"
 #include "platform/text_file.h"
@@ -15,7 +17,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
-#include <map>
 #include <memory>
 #include <new>
 #include <random>
@@ -239,34 +240,6 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime()
 BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
 BENCHMARK(BM_FormText)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-// Prints as usual and keeps each benchmark's least time per iteration for the summary.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            const bool wallTime = run.run_name.function_name.starts_with("BM_Save");
-            const double seconds = wallTime ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
-            const auto [it, added] = seconds_.emplace(run.run_name.function_name, seconds);
-            if (!added)
-                it->second = std::min(it->second, seconds);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    // Ratio of two recorded times, or 0 when either did not run.
-    double Ratio(const std::string& slow, const std::string& fast) const
-    {
-        const auto a = seconds_.find(slow);
-        const auto b = seconds_.find(fast);
-        return a == seconds_.end() || b == seconds_.end() || b->second <= 0 ? 0 : a->second / b->second;
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
 void PrintLoadPeakHeap()
 {
     const Workload& workload = TheWorkload();
@@ -284,16 +257,6 @@ void PrintLoadPeakHeap()
                 file / kMiB);
 }
 
-void PrintRatio(const char* what, double ratio, double goal)
-{
-    if (ratio == 0) {
-        std::printf("%s: not measured\n", what);
-        return;
-    }
-    std::printf("%s = %.2f x its floor, goal within %.0fx: %s\n", what, ratio, goal,
-                ratio <= goal ? "met" : "MISSED");
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -301,7 +264,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RecordingReporter reporter;
+    SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("\n%zu items, file %zu bytes\n", static_cast<size_t>(kItemCount), TheWorkload().Bytes.size());

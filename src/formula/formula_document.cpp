@@ -55,8 +55,16 @@ bool TmFormula::IsSelected(int position) const
 
 void TmFormula::AddItem(std::unique_ptr<TFormulaItem> item)
 {
-    if (item)
-        items_.push_back(std::move(item));
+    if (!item)
+        return;
+    items_.push_back(std::move(item));
+    ItemsChanged();
+}
+
+void TmFormula::SetItemRect(TFormulaItem& item, const TRect& rect)
+{
+    item.Rect = rect;
+    ItemsChanged();
 }
 
 void TmFormula::DeleteItem(int position)
@@ -64,6 +72,7 @@ void TmFormula::DeleteItem(int position)
     if (!GetItem(position))
         return;
     items_.erase(items_.begin() + position);
+    ItemsChanged();
     selIndex_ = -1;
     current_ = nullptr;
 }
@@ -71,6 +80,7 @@ void TmFormula::DeleteItem(int position)
 void TmFormula::Clear()
 {
     items_.clear();
+    ItemsChanged();
     current_ = nullptr;
     selIndex_ = -1;
     if (fonts_.size() > 2)
@@ -128,6 +138,7 @@ void TmFormula::BringToFront(int position)
     if (!GetItem(position))
         return;
     std::rotate(items_.begin() + position, items_.begin() + position + 1, items_.end());
+    ItemsChanged();
     selIndex_ = ItemCount();
 }
 
@@ -136,6 +147,7 @@ void TmFormula::SendToBack(int position)
     if (!GetItem(position))
         return;
     std::rotate(items_.begin(), items_.begin() + position, items_.begin() + position + 1);
+    ItemsChanged();
     selIndex_ = 1;
 }
 

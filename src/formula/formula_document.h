@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formula/formula_item.h"
+#include "formula/item_index.h"
 #include "platform/canvas.h"
 #include "platform/color_value.h"
 #include "platform/geometry.h"
@@ -61,7 +62,11 @@ public:
     void SetTargetCanvas(TCanvas* canvas) { targetCanvas_ = canvas; }
 
     int ItemCount() const { return static_cast<int>(items_.size()); }
+    // Repaints find items through an index that the document's own operations keep current;
+    // move items with SetItemRect, or call ItemsChanged after changing rects through GetItem.
     TFormulaItem* GetItem(int position) const;
+    void SetItemRect(TFormulaItem& item, const TRect& rect);
+    void ItemsChanged() { indexStale_ = true; }
     bool IsSelected(int position) const;
     void AddItem(std::unique_ptr<TFormulaItem> item);
     void DeleteItem(int position);
@@ -79,6 +84,9 @@ public:
     static std::unique_ptr<TFormulaItem> InitNewItem(int32_t x, int32_t y, uint8_t kind);
 
     TRect SnapRect(const TRect& rect) const;
+    // The rectangle around the selection and the number of selected items.
+    int SelectionBounds(TRect& rect) const;
+    bool CanPaste() const { return !buffer_.empty(); }
     bool HasFrame() const;
     int SelectedCount() const;
     bool IsMultiColored() const;
@@ -122,6 +130,7 @@ private:
     void DrawText(TCanvas& canvas, int64_t left, int64_t top, const TFormulaItem& item) const;
     // Draws the content of a sheet area onto canvas with the area's corner at (0, 0).
     void RenderArea(TCanvas& canvas, const TRect& area) const;
+    const TItemIndex& ItemIndex() const;
     bool ReadProperties(const TextLines& lines, size_t& index);
     void NoteReadSelection(const TFormulaItem& item);
 
@@ -141,4 +150,7 @@ private:
     TextLines buffer_;
     bool exporting_ = false;
     TCanvas* targetCanvas_ = nullptr;
+    // Rebuilt on the first query after a change, which const drawing may make.
+    mutable TItemIndex index_;
+    mutable bool indexStale_ = true;
 };

@@ -205,6 +205,7 @@ int TmFormula::ReadFromStrings(const TextLines& lines)
     if (lines.size() < 2)
         return 0;
     formulaVersion_ = VersionOfLine(lines[1]);
+    ItemsChanged();
     int count = 0;
     bool failed = false;
     for (size_t index = 2; index < lines.size() && !failed; ++index) {

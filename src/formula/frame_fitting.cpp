@@ -29,6 +29,7 @@ void TmFormula::SetSizeOfFrame()
         return;
     lastFrame->Rect = {SaturateToInt32(left - kFrameMargin), SaturateToInt32(top - kFrameMargin),
                        SaturateToInt32(right + kFrameMargin), SaturateToInt32(bottom + kFrameMargin)};
+    ItemsChanged();
 }
 
 bool TmFormula::EnsureFrame()

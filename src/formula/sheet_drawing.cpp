@@ -4,11 +4,6 @@
 
 namespace {
 
-bool Intersects(const TRect& a, const TRect& b)
-{
-    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
-}
-
 void FillBackground(TCanvas& canvas, const TRect& area, ColorValue color)
 {
     canvas.Brush = {bsSolid, color};
@@ -67,12 +62,24 @@ void TmFormula::RenderArea(TCanvas& canvas, const TRect& area) const
     FillBackground(canvas, {0, 0, width, height}, colorBk_);
     if (gridVisible_ && !exporting_)
         DrawGrid(canvas, area.Left % gridx_, area.Top % gridy_, {0, 0, width, height});
-    for (const auto& item : items_) {
-        if (exporting_ && item->Kind == fkBound)
-            continue;
-        if (Intersects(item->Rect, area))
-            DrawItem(canvas, area, *item, item->Selected, true);
+    for (const int position : ItemIndex().Meeting(area)) {
+        TFormulaItem& item = *items_[static_cast<size_t>(position)];
+        if (!(exporting_ && item.Kind == fkBound))
+            DrawItem(canvas, area, item, item.Selected, true);
     }
+}
+
+const TItemIndex& TmFormula::ItemIndex() const
+{
+    if (indexStale_) {
+        std::vector<TRect> rects;
+        rects.reserve(items_.size());
+        for (const auto& item : items_)
+            rects.push_back(item->Rect);
+        index_.Build(std::move(rects));
+        indexStale_ = false;
+    }
+    return index_;
 }
 
 void TmFormula::RedrawArea(TCanvas& canvas, const TRect& area) const

@@ -1,12 +1,10 @@
 #include "platform/cp1250.h"
 
-#include <array>
+#include "platform/code_page.h"
 
 namespace {
 
-// Unicode of the bytes 0x80 to 0xFF. The five bytes the code page leaves undefined map to
-// the C1 control of the same value, so that every byte survives a trip through Unicode.
-constexpr std::array<char16_t, 128> kHighHalf = {
+constexpr CodePageHighHalf kCp1250 = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
     0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -25,43 +23,19 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 char32_t Cp1250ToUnicode(unsigned char byte)
 {
-    return byte < 0x80 ? byte : kHighHalf[byte - 0x80];
+    return CodePageToUnicode(kCp1250, byte);
 }
 
 std::optional<unsigned char> UnicodeToCp1250(char32_t c)
 {
-    if (c < 0x80)
-        return static_cast<unsigned char>(c);
-    for (size_t i = 0; i < kHighHalf.size(); ++i) {
-        if (kHighHalf[i] == c)
-            return static_cast<unsigned char>(0x80 + i);
-    }
-    return std::nullopt;
+    return UnicodeToCodePage(kCp1250, c);
 }
 
 std::string Cp1250ToUtf8(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size() + text.size() / 4);
-    for (char byte : text)
-        AppendUtf8(out, Cp1250ToUnicode(static_cast<unsigned char>(byte)));
-    return out;
+    return CodePageToUtf8(kCp1250, text);
 }

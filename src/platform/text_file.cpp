@@ -147,3 +147,16 @@ bool WriteTextLinesFile(const std::filesystem::path& path, const TextLines& line
 {
     return WriteFileAtomically(path, lines.Bytes(), error);
 }
+
+bool IsReadOnlyFile(const std::filesystem::path& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return false;
+    mode_t writeBit = S_IWOTH;
+    if (info.st_uid == ::geteuid())
+        writeBit = S_IWUSR;
+    else if (info.st_gid == ::getegid())
+        writeBit = S_IWGRP;
+    return (info.st_mode & writeBit) == 0;
+}

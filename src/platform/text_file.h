@@ -24,3 +24,7 @@ std::optional<TextLines> ReadTextLinesFile(const std::filesystem::path& path, st
 
 // Writes the lines, each ended by CR LF, as WriteFileAtomically does.
 bool WriteTextLinesFile(const std::filesystem::path& path, const TextLines& lines, std::string& error);
+
+// True when the file's permission bits give the current user no write access. The bits are
+// read as they stand, so a file marked read-only counts as such even for the superuser.
+bool IsReadOnlyFile(const std::filesystem::path& path);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <string>
 
@@ -85,6 +87,8 @@ struct NewItemCase {
     int32_t FontSize;
     ColorValue Color;
 };
+
+void PrintTo(const NewItemCase& c, std::ostream* os) { *os << "kind " << int{c.Kind}; }
 
 class InitNewItemTest : public testing::TestWithParam<NewItemCase> {};
 
@@ -232,6 +236,12 @@ struct SnapCase {
     TRect Rect;
     TRect Snapped;
 };
+
+void PrintTo(const SnapCase& c, std::ostream* os)
+{
+    *os << c.Rect.Left << "," << c.Rect.Top << "," << c.Rect.Right << "," << c.Rect.Bottom << " on " << c.Gridx << "x"
+        << c.Gridy;
+}
 
 class SnapRectTest : public testing::TestWithParam<SnapCase> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <string>
 
@@ -139,6 +141,8 @@ struct VersionCase {
     std::string_view Line;
     TFormulaVersion Version;
 };
+
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << '"' << c.Line << '"'; }
 
 class VersionLineTest : public testing::TestWithParam<VersionCase> {};
 

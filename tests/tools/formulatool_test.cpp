@@ -231,4 +231,158 @@ TEST_F(FormulatoolTest, WrongArgumentsPrintTheUsage)
     }
 }
 
+// One item record of a formula file: kind, rectangle and colour as its "red_green_blue_" line.
+struct ItemRecord {
+    int Kind;
+    int Left, Top, Right, Bottom;
+    std::string Color = "0_0_0_";
+};
+
+constexpr int kHLine = 8;
+constexpr int kVLine = 9;
+constexpr int kFrame = 16;
+const std::string kRed = "255_0_0_";
+
+std::string FormulaText(const std::vector<ItemRecord>& items)
+{
+    std::string text = "%HEAD\r\nNimbrosa Formula version: 1.00\r\nWorkFile\r\n%PROP\r\n10_10_F_\r\nTimes New Roman_\r\n";
+    for (const ItemRecord& item : items) {
+        text += "%Item\r\n" + std::to_string(item.Kind) + "_\r\n" + std::to_string(item.Left) + "_" +
+                std::to_string(item.Top) + "_" + std::to_string(item.Right) + "_" + std::to_string(item.Bottom) +
+                "_\r\n_\r\n13_F_F_F_\r\n" + item.Color + "\r\n";
+    }
+    return text;
+}
+
+struct PictureHeader {
+    std::string Format;  // "BMP", "PNG" or "" for anything else
+    uint32_t Width = 0;
+    uint32_t Height = 0;
+    int BitCount = 0;  // bits per pixel of a BMP
+};
+
+uint32_t ReadNumber(const std::string& bytes, size_t offset, int size, bool bigEndian)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[offset + static_cast<size_t>(bigEndian ? i : size - 1 - i)]);
+        value = value << 8 | byte;
+    }
+    return value;
+}
+
+// The size and depth a picture file declares in its header.
+PictureHeader ReadPictureHeader(const fs::path& path)
+{
+    const std::string bytes = ReadAll(path);
+    PictureHeader header;
+    if (bytes.size() >= 54 && bytes.starts_with("BM")) {
+        header = {"BMP", ReadNumber(bytes, 18, 4, false), ReadNumber(bytes, 22, 4, false),
+                  static_cast<int>(ReadNumber(bytes, 28, 2, false))};
+    } else if (bytes.size() >= 24 && bytes.starts_with("\x89PNG\r\n\x1a\n")) {
+        header = {"PNG", ReadNumber(bytes, 16, 4, true), ReadNumber(bytes, 20, 4, true), 0};
+    }
+    return header;
+}
+
+class FormulatoolExportTest : public FormulatoolTest {
+protected:
+    std::string Write(const std::string& name, const std::vector<ItemRecord>& items) const
+    {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << FormulaText(items);
+        return path;
+    }
+};
+
+TEST_F(FormulatoolExportTest, WritesTheFrameAreaOrAFittedFrameAsBmpOrPng)
+{
+    const std::string framed = Write("framed.frm", {{kHLine, 20, 30, 80, 35}, {kFrame, 10, 20, 130, 70}});
+    // without a frame one is fitted around the items with 5 pixels to spare
+    const std::string unframed = Write("unframed.frm", {{kHLine, 10, 10, 60, 15}, {kVLine, 30, 0, 35, 60}});
+    struct Case {
+        std::string Input;
+        std::string Output;
+        PictureHeader Expected;
+    };
+    const Case cases[] = {
+        {framed, "framed.bmp", {"BMP", 120, 50, 1}},
+        {unframed, "unframed.bmp", {"BMP", 60, 70, 1}},
+        {framed, "framed.PNG", {"PNG", 120, 50, 0}},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RunTool({"export", c.Input, dir_ / c.Output});
+        ASSERT_EQ(run.ExitCode, 0) << c.Output << ": " << run.Err;
+        EXPECT_EQ(run.Out + run.Err, "");
+        const PictureHeader header = ReadPictureHeader(dir_ / c.Output);
+        EXPECT_EQ(header.Format, c.Expected.Format) << c.Output;
+        EXPECT_EQ(header.Width, c.Expected.Width) << c.Output;
+        EXPECT_EQ(header.Height, c.Expected.Height) << c.Output;
+        EXPECT_EQ(header.BitCount, c.Expected.BitCount) << c.Output;
+    }
+}
+
+TEST_F(FormulatoolExportTest, TheModeChoosesTheDepth)
+{
+    const std::string black = Write("black.frm", {{kHLine, 0, 0, 40, 5}, {kHLine, 0, 10, 40, 15}});
+    const std::string twoColours = Write("two.frm", {{kHLine, 0, 0, 40, 5}, {kHLine, 0, 10, 40, 15, kRed}});
+    struct Case {
+        std::vector<std::string> Mode;
+        std::string Input;
+        int BitCount;
+    };
+    const Case cases[] = {
+        {{"--mode", "bw"}, twoColours, 1},
+        {{"--mode", "color"}, black, 24},
+        {{"--mode", "auto"}, black, 1},
+        {{"--mode", "auto"}, twoColours, 24},
+        {{}, twoColours, 24},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"export"};
+        args.insert(args.end(), c.Mode.begin(), c.Mode.end());
+        args.insert(args.end(), {c.Input, dir_ / "out.bmp"});
+        const ToolRun run = RunTool(args);
+        ASSERT_EQ(run.ExitCode, 0) << testing::PrintToString(args) << run.Err;
+        EXPECT_EQ(ReadPictureHeader(dir_ / "out.bmp").BitCount, c.BitCount) << testing::PrintToString(args);
+    }
+}
+
+TEST_F(FormulatoolExportTest, AFrameWithoutAreaOrTooLargeFailsWithOneLineAndNoFile)
+{
+    const std::vector<std::string> inputs = {
+        Write("flat.frm", {{kHLine, 0, 0, 40, 5}, {kFrame, 0, 0, 0, 0}}),
+        Write("wide.frm", {{kHLine, 0, 0, 40, 5}, {kFrame, 0, 0, 20000, 10}}),
+    };
+    for (const std::string& input : inputs) {
+        const fs::path out = dir_ / "out.bmp";
+        const ToolRun run = RunTool({"export", input, out});
+        EXPECT_NE(run.ExitCode, 0) << input;
+        EXPECT_THAT(run.Err, StartsWith("formulatool: cannot export to " + out.string() + ": ")) << input;
+        EXPECT_EQ(LineCount(run.Err), 1u) << run.Err;
+        EXPECT_FALSE(fs::exists(out)) << input;
+    }
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"flat.frm", "wide.frm"}));
+}
+
+TEST_F(FormulatoolExportTest, AFailedWriteLeavesTheExistingPictureWhole)
+{
+    const std::string input = Write("in.frm", {{kHLine, 0, 0, 40, 5}, {kFrame, 0, 0, 50, 20}});
+    const fs::path out = dir_ / "out.bmp";
+    std::ofstream(out, std::ios::binary) << "old";
+    std::ofstream(dir_ / "file", std::ios::binary) << "a file, not a folder";
+    const std::vector<std::pair<fs::path, std::optional<rlim_t>>> targets = {
+        {out, rlim_t{16}},                          // no file may grow past 16 bytes
+        {dir_ / "file" / "out.bmp", std::nullopt},  // the folder cannot be made
+    };
+    for (const auto& [target, sizeLimit] : targets) {
+        const ToolRun run = RunTool({"export", input, target}, sizeLimit);
+        EXPECT_NE(run.ExitCode, 0) << target;
+        EXPECT_THAT(run.Err, StartsWith("formulatool: cannot export to " + target.string() + ": "));
+        EXPECT_EQ(LineCount(run.Err), 1u) << run.Err;
+    }
+    EXPECT_EQ(ReadAll(out), "old");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"file", "in.frm", "out.bmp"}));
+}
+
 }  // namespace

@@ -1,0 +1,122 @@
+// formulatool export as a whole process, against a minimal Qt program that writes a picture.
+#include "bench_summary.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const std::string kBin = BIN_DIR;
+const std::string kData = DATA_DIR;
+constexpr const char* kToolOutput = "/tmp/bench_export_process_tool.bmp";
+constexpr const char* kMinimalOutput = "/tmp/bench_export_process_minimal.bmp";
+
+struct ProcessRun {
+    int ExitCode = -1;  // -1 when the program did not run or did not end by itself
+    double WallSeconds = 0;
+    double CpuSeconds = 0;  // user and system time of the process
+};
+
+double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6; }
+
+// Starts the program with its output thrown away and waits for it to end.
+ProcessRun RunProgram(const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ProcessRun run;
+    int status = 0;
+    rusage usage{};
+    if (spawned != 0 || ::wait4(pid, &status, 0, &usage) != pid)
+        return run;
+    run.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.CpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Wall time is what a user waits; the process's own CPU time shows its work when other
+// programs share the machine.
+void RunEach(benchmark::State& state, const std::vector<std::string>& args)
+{
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        const ProcessRun run = RunProgram(args);
+        if (run.ExitCode != 0) {
+            state.SkipWithError((args[0] + " exited with " + std::to_string(run.ExitCode)).c_str());
+            break;
+        }
+        state.SetIterationTime(run.WallSeconds);
+        cpuSeconds += run.CpuSeconds;
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
+}
+
+void BM_ExportProcess(benchmark::State& state)
+{
+    RunEach(state, {kBin + "/formulatool", "export", "--library", kData + "/LIB/Alap.Tlb",
+                    kData + "/examples/every-kind.frm", kToolOutput});
+}
+
+void BM_MinimalQtProcess(benchmark::State& state)
+{
+    RunEach(state, {kBin + "/minimal_qt_export", kMinimalOutput});
+}
+
+// One process a run and the fastest of twenty: start-up is most of what is measured.
+BENCHMARK(BM_ExportProcess)->Iterations(1)->Repetitions(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinimalQtProcess)->Iterations(1)->Repetitions(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void PrintSummary(const SummaryReporter& reporter)
+{
+    const double exportCpu = reporter.LeastCounter("BM_ExportProcess", "cpu_ms");
+    const double minimalCpu = reporter.LeastCounter("BM_MinimalQtProcess", "cpu_ms");
+    std::printf("\nexport of every-kind.frm: %.1f ms wall, %.1f ms CPU\n", reporter.Seconds("BM_ExportProcess") * 1e3,
+                exportCpu);
+    std::printf("floor, a minimal Qt program writing a BMP: %.1f ms wall, %.1f ms CPU\n",
+                reporter.Seconds("BM_MinimalQtProcess") * 1e3, minimalCpu);
+    PrintRatio("export process by wall time", reporter.Ratio("BM_ExportProcess", "BM_MinimalQtProcess"), 1.2);
+    PrintRatio("export process by CPU time", minimalCpu > 0 ? exportCpu / minimalCpu : 0, 1.2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // the two programs' runs take turns, so that a change in the machine's load falls on both
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintSummary(reporter);
+    std::remove(kToolOutput);
+    std::remove(kMinimalOutput);
+    return 0;
+}

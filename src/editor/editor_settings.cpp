@@ -1,0 +1,110 @@
+#include "editor/editor_settings.h"
+
+#include "editor/window_placement.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+constexpr const char* kFormBounds = "Form_Bounds";
+
+// Every value but the placement, by its stored name, in the order they are stored.
+template <class Settings, class Visitor>
+void ForEachValue(Settings& s, const Visitor& visit)
+{
+    visit("Sheet_Width", s.SheetWidth);
+    visit("Sheet_Height", s.SheetHeight);
+    visit("Sheet_Autosize", s.SheetAutosize);
+    visit("Grid_Visible", s.GridVisible);
+    visit("SnapToGrid", s.SnapToGrid);
+    visit("Grid_X", s.GridX);
+    visit("Grid_Y", s.GridY);
+    visit("Grid_Mode", s.GridMode);
+    visit("AutoExport", s.AutoExport);
+    visit("ExportMode", s.ExportMode);
+    visit("PathFormula", s.PathFormula);
+    visit("PathLibrary", s.PathLibrary);
+    visit("PathExport", s.PathExport);
+    visit("UseDefPath", s.UseDefPath);
+    visit("ConfirmDel", s.ConfirmDel);
+    visit("ConfirmOwrFrm", s.ConfirmOwrFrm);
+    visit("ConfirmOwrBmp", s.ConfirmOwrBmp);
+}
+
+// "C:\Formulas" gives "C:/": a folder typed without its final separator loses its last part.
+QString FolderPart(QString path)
+{
+    path.replace(u'\\', u'/');
+    return path.left(path.lastIndexOf(u'/') + 1);
+}
+
+struct ValueReader {
+    const TSettingsStore& Store;
+
+    void operator()(const char* name, int32_t& value) const
+    {
+        if (const auto stored = Store.ReadInteger(name))
+            value = *stored;
+    }
+    void operator()(const char* name, bool& value) const
+    {
+        if (const auto stored = Store.ReadBool(name))
+            value = *stored;
+    }
+    void operator()(const char* name, QString& folder) const
+    {
+        if (const auto stored = Store.ReadString(name))
+            folder = FolderPart(QString::fromStdString(*stored));
+    }
+};
+
+struct ValueWriter {
+    TSettingsStore& Store;
+
+    void operator()(const char* name, int32_t value) const { Store.WriteInteger(name, value); }
+    void operator()(const char* name, bool value) const { Store.WriteBool(name, value); }
+    void operator()(const char* name, const QString& folder) const { Store.WriteString(name, folder.toStdString()); }
+};
+
+}  // namespace
+
+TEditorSettings DefaultEditorSettings(const QString& programFolder)
+{
+    TEditorSettings settings;
+    settings.PathFormula = programFolder + QStringLiteral("FORMULA/");
+    settings.PathLibrary = programFolder + QStringLiteral("LIB/");
+    settings.PathExport = settings.PathFormula;
+    return settings;
+}
+
+TEditorSettings ReadEditorSettings(const std::string& key, const QString& programFolder)
+{
+    TEditorSettings settings = DefaultEditorSettings(programFolder);
+    if (const auto store = TSettingsStore::OpenForReading(SettingsScope::User, key))
+        ForEachValue(settings, ValueReader{*store});
+    return settings;
+}
+
+bool WriteEditorSettings(const std::string& key, const TEditorSettings& settings)
+{
+    auto store = TSettingsStore::OpenForWriting(SettingsScope::User, key);
+    if (!store)
+        return false;
+    ForEachValue(settings, ValueWriter{*store});
+    return store->Flush();
+}
+
+std::string ReadFormBounds(const std::string& key)
+{
+    const auto store = TSettingsStore::OpenForReading(SettingsScope::User, key);
+    const auto text = store ? store->ReadString(kFormBounds) : std::nullopt;
+    return text.value_or(std::string(kDefaultPlacementText));
+}
+
+bool WriteFormBounds(const std::string& key, const std::string& placementText)
+{
+    auto store = TSettingsStore::OpenForWriting(SettingsScope::User, key);
+    if (!store)
+        return false;
+    store->WriteString(kFormBounds, placementText);
+    return store->Flush();
+}

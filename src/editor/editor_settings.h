@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+// The editor's preferences, kept in the user's settings under the editor's key. Folders use
+// "/" and end in it.
+struct TEditorSettings {
+    int32_t SheetWidth = 300;
+    int32_t SheetHeight = 300;
+    bool SheetAutosize = true;  // the sheet follows its scrolling area
+    bool GridVisible = true;
+    bool SnapToGrid = false;
+    int32_t GridX = 10;
+    int32_t GridY = 10;
+    int32_t GridMode = 0;  // 0 dots, 1 lines
+    bool AutoExport = false;
+    int32_t ExportMode = -1;  // 0 black-and-white, 1 colour, -1 automatic
+    QString PathFormula;
+    QString PathLibrary;
+    QString PathExport;
+    bool UseDefPath = true;  // the file dialogs start in the folders above
+    bool ConfirmDel = true;
+    bool ConfirmOwrFrm = true;
+    bool ConfirmOwrBmp = true;
+
+    friend bool operator==(const TEditorSettings&, const TEditorSettings&) = default;
+};
+
+// The defaults, with the folders "FORMULA/" and "LIB/" in programFolder (which ends in "/");
+// exports go to the formula folder.
+TEditorSettings DefaultEditorSettings(const QString& programFolder);
+
+// The defaults, overridden by every value the user key holds with its type. A stored folder
+// counts up to and including its last "/" or "\", the latter read as "/".
+TEditorSettings ReadEditorSettings(const std::string& key, const QString& programFolder);
+
+// Creates the key when missing; false when it cannot be created or written.
+bool WriteEditorSettings(const std::string& key, const TEditorSettings& settings);
+
+// The window placement text stored under the key, or the built-in kDefaultPlacementText.
+std::string ReadFormBounds(const std::string& key);
+bool WriteFormBounds(const std::string& key, const std::string& placementText);

@@ -1,0 +1,351 @@
+// The window itself: its parts, menus, texts, caption, status bar and enabling rules.
+#include "editor/form_formula.h"
+
+#include "editor/tool_palette.h"
+#include "editor/work_sheet.h"
+#include "support/lang_texts.h"
+#include "support/model_text.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kFootHeight = 20;
+
+QLabel* FootPanel(QWidget* parent, const char* name, int width)
+{
+    auto* panel = new QLabel(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (width > 0)
+        panel->setFixedWidth(width);
+    return panel;
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const QKeySequence& shortcut = {})
+{
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QAction* AddSeparator(QMenu* menu, const char* name)
+{
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(name);
+    return separator;
+}
+
+QString BoundsText(const TRect& r)
+{
+    return QString::asprintf(" (%d,%d-%d,%d) [%d X %d]", r.Left, r.Top, r.Right, r.Bottom, r.Right - r.Left,
+                             r.Bottom - r.Top);
+}
+
+}  // namespace
+
+TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(start), dialogs_(dialogs)
+{
+    setObjectName("FormFormula");
+    resize(455, 383);
+    QFont font("Arial");
+    font.setPixelSize(11);
+    setFont(font);
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    palette_ = new TToolPalette(central);
+    scrollBox_ = new QScrollArea(central);
+    scrollBox_->setObjectName("ScrollBox1");
+    scrollBox_->setBackgroundRole(QPalette::Base);
+    sheet_ = new TWorkSheet(scrollBox_);
+    scrollBox_->setWidget(sheet_);
+    row->addWidget(palette_);
+    row->addWidget(scrollBox_, 1);
+    column->addLayout(row, 1);
+    BuildStatusBar();
+    column->addWidget(panelFoot_);
+    setCentralWidget(central);
+    BuildMenus();
+    ApplyTexts();
+    formula_.SetTargetCanvas(&sheet_->Canvas());
+    SetModified(false);
+    FindHelpFile();
+    ConnectCommands();
+    if (start_.Embedded) {
+        for (QAction* item : {menu_.mmNew, menu_.mmOpen, menu_.mmSave, menu_.mmSaveAs, menu_.N3, menu_.mmExport, menu_.N1})
+            item->setVisible(false);
+        menu_.mmApply->setVisible(true);
+        start_.CurrentFileName = LangText("2003", "beépített képlet");
+    }
+    UpdateCaption();
+    UpdateToolButtons();
+}
+
+TFormFormula::~TFormFormula() { formula_.SetTargetCanvas(nullptr); }
+
+void TFormFormula::BuildStatusBar()
+{
+    panelFoot_ = new QWidget(this);
+    panelFoot_->setObjectName("PanelFoot");
+    panelFoot_->setFixedHeight(kFootHeight);
+    panelFoot_->setAutoFillBackground(true);
+    QPalette colours = panelFoot_->palette();
+    colours.setColor(QPalette::Window, QColor(0, 96, 128));
+    colours.setColor(QPalette::WindowText, Qt::white);
+    panelFoot_->setPalette(colours);
+    auto* row = new QHBoxLayout(panelFoot_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    panelLogo_ = FootPanel(panelFoot_, "PanelLogo", 49);
+    panelLogo_->setText("Nimbrosa");
+    panelReadOnly_ = FootPanel(panelFoot_, "PanelReadOnly", 60);
+    panelReadOnly_->hide();
+    panelModified_ = FootPanel(panelFoot_, "PanelModified", 60);
+    panelMouse_ = FootPanel(panelFoot_, "PanelMouse", 60);
+    panelBounds_ = FootPanel(panelFoot_, "PanelBounds", 0);
+    for (QLabel* panel : {panelLogo_, panelReadOnly_, panelModified_, panelMouse_})
+        row->addWidget(panel);
+    row->addWidget(panelBounds_, 1);
+}
+
+void TFormFormula::BuildMenus()
+{
+    QMenuBar* bar = menuBar();
+    const auto topMenu = [bar](const char* name) {
+        QMenu* menu = bar->addMenu(QString());
+        menu->setObjectName(name);
+        return menu;
+    };
+    TMainMenuItems& m = menu_;
+    m.mmFile = topMenu("mmFile");
+    m.mmNew = AddItem(m.mmFile, "mmNew", QKeySequence("Ctrl+N"));
+    m.mmOpen = AddItem(m.mmFile, "mmOpen", QKeySequence("Ctrl+O"));
+    m.mmSave = AddItem(m.mmFile, "mmSave", QKeySequence("Ctrl+S"));
+    m.mmSaveAs = AddItem(m.mmFile, "mmSaveAs");
+    m.N3 = AddSeparator(m.mmFile, "N3");
+    m.mmExport = AddItem(m.mmFile, "mmExport", QKeySequence("Ctrl+E"));
+    m.N1 = AddSeparator(m.mmFile, "N1");
+    m.mmApply = AddItem(m.mmFile, "mmApply");
+    m.mmApply->setVisible(false);
+    m.mmExit = AddItem(m.mmFile, "mmExit");
+    m.mmEdit = topMenu("mmEdit");
+    m.mmSelectAll = AddItem(m.mmEdit, "mmSelectAll", QKeySequence("Ctrl+A"));
+    AddSeparator(m.mmEdit, "N8");
+    m.mmCut = AddItem(m.mmEdit, "mmCut", QKeySequence("Ctrl+X"));
+    m.mmCopy = AddItem(m.mmEdit, "mmCopy", QKeySequence("Ctrl+C"));
+    m.mmPaste = AddItem(m.mmEdit, "mmPaste", QKeySequence("Ctrl+V"));
+    m.mmDuplicate = AddItem(m.mmEdit, "mmDuplicate", QKeySequence("Ctrl+D"));
+    AddSeparator(m.mmEdit, "N4");
+    m.mmDelete = AddItem(m.mmEdit, "mmDelete", QKeySequence(Qt::Key_Delete));
+    AddSeparator(m.mmEdit, "N2");
+    m.mmSendToBack = AddItem(m.mmEdit, "mmSendToBack");
+    m.mmBringToFront = AddItem(m.mmEdit, "mmBringToFront");
+    m.mmProperty = topMenu("mmProperty");
+    m.mmItemProp = AddItem(m.mmProperty, "mmItemProp", QKeySequence("Ctrl+Return"));
+    m.mmEditorProp = AddItem(m.mmProperty, "mmEditorProp");
+    m.mmTools = topMenu("mmTools");
+    m.mmSetFrameSize = AddItem(m.mmTools, "mmSetFrameSize");
+    m.mmRender = AddItem(m.mmTools, "mmRender");
+    m.mmView = topMenu("mmView");
+    m.mmViewTools = AddItem(m.mmView, "mmViewTools");
+    m.mmViewGrid = AddItem(m.mmView, "mmViewGrid");
+    m.mmViewStatus = AddItem(m.mmView, "mmViewStatus");
+    for (QAction* item : {m.mmViewTools, m.mmViewGrid, m.mmViewStatus}) {
+        item->setCheckable(true);
+        item->setChecked(true);
+    }
+    m.mmHelp = topMenu("mmHelp");
+    m.mmAbout = AddItem(m.mmHelp, "mmAbout");
+    m.mmContents = AddItem(m.mmHelp, "mmContents", QKeySequence(Qt::Key_F1));
+    for (QMenu* menu : {m.mmFile, m.mmEdit, m.mmProperty, m.mmTools})
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+}
+
+void TFormFormula::ApplyTexts()
+{
+    const TMainMenuItems& m = menu_;
+    setWindowTitle(LangText("2000", "Képlet szerkesztő"));
+    panelReadOnly_->setText(LangText("2001", "Írásvédett"));
+    struct MenuText {
+        QMenu* Menu;
+        const char* Key;
+        const char* Default;
+    };
+    for (const MenuText& t : {MenuText{m.mmFile, "2100", "&Fájl"}, MenuText{m.mmEdit, "2110", "S&zerkesztés"},
+                              MenuText{m.mmProperty, "2130", "&Tulajdonságok"}, MenuText{m.mmTools, "2140", "&Eszközök"},
+                              MenuText{m.mmView, "2150", "&Nézet"}, MenuText{m.mmHelp, "2160", "&Súgó"}})
+        t.Menu->setTitle(LangText(t.Key, t.Default));
+    struct ItemText {
+        QAction* Item;
+        const char* Key;
+        const char* Default;
+    };
+    const ItemText items[] = {
+        {m.mmNew, "2101", "&Új"},
+        {m.mmOpen, "2102", "&Megnyitás..."},
+        {m.mmSave, "2103", "M&entés"},
+        {m.mmSaveAs, "2104", "Menté&s másként..."},
+        {m.mmExport, "2105", "E&xport..."},
+        {m.mmApply, "2106", "&Elfogadás és kilépés"},
+        {m.mmExit, start_.Embedded ? "2108" : "2107", start_.Embedded ? "&Kilépés elfogadás nélkül" : "&Kilépés"},
+        {m.mmSelectAll, "2111", "M&indet kijelöli"},
+        {m.mmCut, "2112", "&Kivágás"},
+        {m.mmCopy, "2113", "&Másolás"},
+        {m.mmPaste, "2114", "&Beillesztés"},
+        {m.mmDuplicate, "2115", "&Duplikálás"},
+        {m.mmDelete, "2116", "Elem &törlése"},
+        {m.mmSendToBack, "2117", "&Hátra küldés"},
+        {m.mmBringToFront, "2118", "&Előre hozás"},
+        {m.mmItemProp, "2131", "&Elem..."},
+        {m.mmEditorProp, "2132", "&Szerkesztő..."},
+        {m.mmSetFrameSize, "2141", "&Határoló elem méretezése"},
+        {m.mmRender, "2142", "&Fésülés"},
+        {m.mmViewTools, "2151", "&Eszköz paletta"},
+        {m.mmViewGrid, "2152", "&Rácsozat"},
+        {m.mmViewStatus, "2153", "Állapot kijelző"},
+        {m.mmAbout, "2161", "&Névjegy"},
+        {m.mmContents, "2162", "&Leírás"},
+    };
+    for (const ItemText& t : items)
+        t.Item->setText(LangText(t.Key, t.Default));
+    palette_->SetHints({
+        LangText("2011", "Kijelölés"), LangText("2012", "Határoló elem"), LangText("2013", "Szöveg"),
+        LangText("2014", "Görög írásjelek"), LangText("2015", "Saját elemek"), LangText("2016", "Szumma jel"),
+        LangText("2017", "Gyökjel"), LangText("2018", "Integráljel"), LangText("2019", "Nyitó zárójel"),
+        LangText("2020", "Záró zárójel"), LangText("2021", "Nyitó szögletes zárójel"),
+        LangText("2022", "Záró szögletes zárójel"), LangText("2023", "Nyitó kapcsos zárójel"),
+        LangText("2024", "Záró kapcsos zárójel"), LangText("2025", "Vízszintes vonal"),
+        LangText("2026", "Függőleges vonal"),
+    });
+}
+
+// The help page beside the program: its own name with ".html", else "tovira2.html".
+void TFormFormula::FindHelpFile()
+{
+    const QString own = QFileInfo(QApplication::applicationFilePath()).completeBaseName() + ".html";
+    for (const QString& name : {own, QString("tovira2.html")}) {
+        if (QFileInfo::exists(start_.ProgramFolder + name)) {
+            helpFile_ = start_.ProgramFolder + name;
+            break;
+        }
+    }
+    menu_.mmContents->setVisible(!helpFile_.isEmpty());
+}
+
+void TFormFormula::ConnectCommands()
+{
+    const TMainMenuItems& m = menu_;
+    connect(m.mmNew, &QAction::triggered, this, &TFormFormula::mmNewClick);
+    connect(m.mmOpen, &QAction::triggered, this, &TFormFormula::mmOpenClick);
+    connect(m.mmSave, &QAction::triggered, this, &TFormFormula::mmSaveClick);
+    connect(m.mmSaveAs, &QAction::triggered, this, &TFormFormula::SaveAsClick);
+    connect(m.mmExport, &QAction::triggered, this, &TFormFormula::mmExportClick);
+    connect(m.mmApply, &QAction::triggered, this, &TFormFormula::mmApplyClick);
+    connect(m.mmExit, &QAction::triggered, this, &TFormFormula::mmExitClick);
+    connect(m.mmViewTools, &QAction::triggered, this, [this] { ToggleView(menu_.mmViewTools, palette_); });
+    connect(m.mmViewStatus, &QAction::triggered, this, [this] { ToggleView(menu_.mmViewStatus, panelFoot_); });
+    connect(m.mmViewGrid, &QAction::triggered, this, &TFormFormula::ToggleGrid);
+    connect(m.mmAbout, &QAction::triggered, this, [this] { dialogs_.ShowAbout(); });
+    connect(m.mmContents, &QAction::triggered, this,
+            [this] { dialogs_.OpenHelp(QUrl::fromLocalFile(helpFile_).toString() + "#FormulaEditor"); });
+    palette_->SetOnToolChosen([this](int tool) { tool_ = tool; });
+}
+
+void TFormFormula::SetModified(bool modified)
+{
+    modified_ = modified;
+    panelModified_->setText(modified ? LangText("2002", "Módosult") : QString());
+}
+
+void TFormFormula::UpdateCaption()
+{
+    QString caption = LangText("2000", "Képlet szerkesztő");
+    if (!start_.CurrentFileName.isEmpty())
+        caption += QString(" - [%1]").arg(start_.CurrentFileName);
+    setWindowTitle(caption);
+}
+
+void TFormFormula::Redraw()
+{
+    if (start_.StartingUp)
+        return;
+    formula_.DrawAll(sheet_->Canvas(), {0, 0, sheet_->SheetWidth(), sheet_->SheetHeight()});
+    UpdateStatus();
+}
+
+void TFormFormula::UpdateStatus()
+{
+    TRect bounds;
+    const int count = formula_.SelectionBounds(bounds);
+    if (formula_.SelIndex() >= 1) {
+        const TFormulaItem* item = formula_.GetItem(formula_.SelIndex() - 1);
+        const QString description = item->Kind == fkText ? FromModelText(item->Text)
+                                                         : QString("#%1").arg(item->Kind);
+        panelBounds_->setText(BoundsText(bounds) + "  : " + description);
+    } else if (formula_.SelIndex() == 0) {
+        panelBounds_->setText(BoundsText(bounds) + "  : " + LangText("2005", "%d kijelölt elem").replace("%d", QString::number(count)));
+    } else {
+        panelBounds_->clear();
+    }
+}
+
+void TFormFormula::UpdateToolButtons()
+{
+    palette_->SetKindEnabled(fkBound, !formula_.HasFrame());
+    palette_->SetKindEnabled(fkUser, !signs_.empty());
+}
+
+void TFormFormula::UpdateMenu(QMenu* menu)
+{
+    const TMainMenuItems& m = menu_;
+    const int n = formula_.ItemCount();
+    const int s = formula_.SelectedCount();
+    const int selIndex = formula_.SelIndex();
+    if (menu == m.mmFile) {
+        m.mmSave->setEnabled(n > 0 && modified_ && !start_.CurrentFileName.isEmpty() && !readOnly_);
+        m.mmSaveAs->setEnabled(n > 0);
+        m.mmExport->setEnabled(n > 0);
+    } else if (menu == m.mmEdit) {
+        m.mmSelectAll->setEnabled(n > 0 && s < n);
+        for (QAction* item : {m.mmCut, m.mmCopy, m.mmDuplicate, m.mmDelete})
+            item->setEnabled(selIndex >= 0);
+        m.mmPaste->setEnabled(formula_.CanPaste());
+        m.mmSendToBack->setEnabled(n > 1 && s == 1);
+        m.mmBringToFront->setEnabled(n > 1 && s == 1);
+    } else if (menu == m.mmProperty) {
+        m.mmItemProp->setEnabled(selIndex >= 0);
+    } else if (menu == m.mmTools) {
+        m.mmSetFrameSize->setEnabled(formula_.HasFrame());
+        m.mmRender->setEnabled(n > 0);
+    }
+}
+
+void TFormFormula::ResetTool()
+{
+    palette_->ResetTool();
+    tool_ = TToolPalette::kSelectTool;
+}
+
+void TFormFormula::ToggleView(QAction* item, QWidget* part)
+{
+    part->setVisible(item->isChecked());
+    AutosizeSheet();
+}
+
+void TFormFormula::ToggleGrid()
+{
+    formula_.SetGridVisible(menu_.mmViewGrid->isChecked());
+    Redraw();
+}

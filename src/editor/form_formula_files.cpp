@@ -1,0 +1,207 @@
+// File commands: new, open, save, save as, the sign library, and the questions around them.
+#include "editor/form_formula.h"
+
+#include "editor/messages.h"
+#include "formula/formula_signs.h"
+#include "platform/text_file.h"
+#include "support/lang_texts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+
+std::filesystem::path PathOf(const QString& name) { return std::filesystem::path(name.toStdString()); }
+
+bool IsFile(const QString& name) { return QFileInfo(name).isFile(); }
+
+QString FolderOf(const QString& file) { return file.isEmpty() ? QString() : QFileInfo(file).absolutePath(); }
+
+}  // namespace
+
+TFileDialogRequest TFormFormula::FormulaDialog(const QString& lastFile, bool forSaving) const
+{
+    TFileDialogRequest request;
+    const bool useDefault = settings_.UseDefPath && !settings_.PathFormula.isEmpty();
+    request.Folder = useDefault ? settings_.PathFormula : FolderOf(lastFile);
+    request.Filters = {forSaving ? QString("Képlet (*.frm)|*.frm") : QString("Tovira képlet (*.frm)|*.frm")};
+    request.DefaultSuffix = forSaving ? "frm" : QString();
+    return request;
+}
+
+int TFormFormula::LoadFormulaFile(const QString& name)
+{
+    if (!IsFile(name))
+        return -1;
+    const bool readOnly = IsReadOnlyFile(PathOf(name));
+    if (readOnly && !ConfirmOpenReadOnly())
+        return -3;
+    std::string error;
+    const std::optional<TextLines> lines = ReadTextLinesFile(PathOf(name), error);
+    if (!lines)
+        return -2;
+    readOnly_ = readOnly;
+    SetModified(false);
+    LoadFormulaText(formula_, *lines, signs_);
+    Redraw();
+    start_.CurrentFileName = name;
+    UpdateCaption();
+    UpdateToolButtons();
+    return 0;
+}
+
+bool TFormFormula::ConfirmOpenReadOnly()
+{
+    const QString text = LangText("120", "A fájl írásvédett, módosításai csak|egy másik állományba menthetők.") + "\r" +
+                         LangText("121", "Akarja mégis megnyitni?");
+    return ShowMessage(dialogs_, MessageKind::QuestionYesNo, text, LangText("101", "Figyelem")) == kResultYes;
+}
+
+void TFormFormula::LibOpen(const QString& name)
+{
+    std::string error;
+    if (const std::optional<TextLines> lines = ReadTextLinesFile(PathOf(name), error))
+        ReadSignLibrary(*lines, signs_);
+    UpdateToolButtons();
+}
+
+void TFormFormula::mmNewClick()
+{
+    if (modified_) {
+        const int answer = ShowMessage(dialogs_, MessageKind::WarningYesNoCancel,
+                                       LangText("117", "Kívánja menteni a változtatásokat?"));
+        if (answer == kResultCancel)
+            return;
+        if (answer == kResultYes)
+            SaveAsClick();
+    }
+    SetModified(false);
+    formula_.Clear();
+    Redraw();
+    start_.CurrentFileName.clear();
+    UpdateCaption();
+    readOnly_ = false;
+    ShowReadOnlyState();
+    UpdateToolButtons();
+}
+
+void TFormFormula::mmOpenClick()
+{
+    if (modified_ && formula_.ItemCount() > 0) {
+        const int answer = ShowMessage(dialogs_, MessageKind::WarningYesNoCancel,
+                                       LangText("117", "Kívánja menteni a változtatásokat?"));
+        if (answer == kResultCancel)
+            return;
+        if (answer == kResultYes)
+            SaveFormula(start_.CurrentFileName);
+    }
+    TFileDialogRequest request = FormulaDialog(lastOpenFile_, false);
+    const QString chosen = dialogs_.OpenFile(request);
+    if (!chosen.isEmpty()) {
+        lastOpenFile_ = chosen;
+        if (!signs_.empty() &&
+            ShowMessage(dialogs_, MessageKind::QuestionYesNo,
+                        LangText("118", "Töröljem a betöltött elem könyvtárat?")) == kResultYes)
+            signs_.clear();
+        LoadFormulaFile(chosen);
+    }
+    ShowReadOnlyState();
+}
+
+void TFormFormula::ShowReadOnlyState() { panelReadOnly_->setVisible(readOnly_); }
+
+void TFormFormula::mmSaveClick() { SaveFormula(start_.CurrentFileName); }
+
+void TFormFormula::SaveAsClick()
+{
+    const QString name = AskSaveName();
+    if (!name.isEmpty())
+        SaveFormula(name);
+}
+
+QString TFormFormula::AskSaveName()
+{
+    TFileDialogRequest request = FormulaDialog(lastSaveFile_, true);
+    const QString base = LangText("2004", "képlet");
+    for (int n = 1;; ++n) {
+        request.FileName = QString("%1%2.frm").arg(base).arg(n);
+        if (!QFileInfo::exists(request.FileName))
+            break;
+    }
+    const QString chosen = dialogs_.SaveFile(request);
+    if (chosen.isEmpty())
+        return {};
+    lastSaveFile_ = chosen;
+    if (QFileInfo::exists(chosen) && settings_.ConfirmOwrFrm) {
+        const QString text = WithFileName(LangText("111", "%s fájl már létezik."), chosen) + "\r" +
+                             LangText("112", "Kívánja felülírni?");
+        if (ShowMessage(dialogs_, MessageKind::WarningYesNo, text) != kResultYes)
+            return {};
+    }
+    return chosen;
+}
+
+bool TFormFormula::SaveFormula(QString name)
+{
+    if (name.isEmpty())
+        name = AskSaveName();
+    if (name.isEmpty())
+        return false;
+    if (start_.Embedded) {
+        // The host link writes the formula back; until it is open there is nowhere to save to.
+        EnsureFrame();
+        return false;
+    }
+    while (IsFile(name) && IsReadOnlyFile(PathOf(name))) {
+        ShowMessage(dialogs_, MessageKind::Error,
+                    LangText("113", "A megadott fájl írásvédett, a mentés nem lehetséges:") + "\r\r" +
+                        LangText("114", "Válasszon másik fájlnevet!"));
+        name = AskSaveName();
+        if (name.isEmpty())
+            return false;
+    }
+    if (!WriteFormulaText(name))
+        return false;
+    start_.CurrentFileName = name;
+    UpdateCaption();
+    if (settings_.AutoExport)
+        AutoExport(name);
+    SetModified(false);
+    return true;
+}
+
+// Writes the formula with the blocks of its signs; a failure is shown with the system's reason.
+bool TFormFormula::WriteFormulaText(const QString& name)
+{
+    std::string error;
+    if (WriteTextLinesFile(PathOf(name), FormulaTextWithSigns(formula_, signs_), error))
+        return true;
+    ShowMessage(dialogs_, MessageKind::Error, name + "\r" + QString::fromStdString(error));
+    return false;
+}
+
+bool TFormFormula::FormCloseQuery()
+{
+    if (!modified_)
+        return true;
+    const int answer =
+        ShowMessage(dialogs_, MessageKind::WarningYesNoCancel, LangText("117", "Kívánja menteni a változtatásokat?"));
+    if (answer == kResultCancel)
+        return false;
+    return answer != kResultYes || SaveFormula(start_.CurrentFileName);
+}
+
+void TFormFormula::mmExitClick()
+{
+    if (start_.Embedded)
+        modified_ = false;
+    close();
+}
+
+void TFormFormula::mmApplyClick()
+{
+    if (modified_)
+        SaveFormula(start_.CurrentFileName);
+    close();
+}

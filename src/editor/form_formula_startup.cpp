@@ -1,0 +1,120 @@
+// Start-up step, window placement, resizing, settings and closing.
+#include "editor/form_formula.h"
+
+#include "editor/tool_palette.h"
+#include "editor/window_placement.h"
+#include "editor/work_sheet.h"
+#include "support/lang_texts.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QScrollArea>
+#include <QTimer>
+
+namespace {
+
+constexpr int kAutosizeMargin = 4;
+
+}  // namespace
+
+// The start-up step follows the first showing, once the window has its size: activation is
+// not reported everywhere (a bare X server has no window manager to grant it).
+void TFormFormula::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!startupQueued_) {
+        startupQueued_ = true;
+        QTimer::singleShot(0, this, &TFormFormula::FormActivate);
+    }
+}
+
+// Runs once, on the first activation: the settings, the sheet, the library, the start file.
+void TFormFormula::FormActivate()
+{
+    startedUp_ = true;
+    settings_ = ReadEditorSettings(SettingsKey(), start_.ProgramFolder);
+    formula_.SetGridx(settings_.GridX);
+    formula_.SetGridy(settings_.GridY);
+    formula_.SetGridVisible(settings_.GridVisible);
+    formula_.SetSnapToGrid(settings_.SnapToGrid);
+    formula_.SetGridMode(settings_.GridMode == gridLine ? gridLine : gridDot);
+    menu_.mmViewGrid->setChecked(formula_.GridVisible());
+    ApplySheetSize();
+    const QString library = settings_.PathLibrary + "Alap.Tlb";
+    if (QFileInfo(library).isFile())
+        LibOpen(library);
+    start_.StartingUp = false;
+    if (start_.Embedded || start_.CurrentFileName.isEmpty() || LoadFormulaFile(start_.CurrentFileName) != 0) {
+        Redraw();
+        UpdateToolButtons();
+    }
+    ShowReadOnlyState();
+}
+
+void TFormFormula::ApplySheetSize()
+{
+    sheet_->SetSheetSize(settings_.SheetWidth, settings_.SheetHeight);
+    AutosizeSheet();
+}
+
+void TFormFormula::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    AutosizeSheet();
+}
+
+// With automatic sizing on, the sheet takes its scrolling area's size less a small margin.
+void TFormFormula::AutosizeSheet()
+{
+    if (!startedUp_ || !settings_.SheetAutosize)
+        return;
+    const QSize area = scrollBox_->maximumViewportSize();
+    sheet_->SetSheetSize(area.width() - kAutosizeMargin, area.height() - kAutosizeMargin);
+    Redraw();
+}
+
+void TFormFormula::ApplyFormBounds()
+{
+    TWindowPlacement placement;
+    if (!TextToPlacement(ReadFormBounds(SettingsKey()), placement))
+        TextToPlacement(kDefaultPlacementText, placement);
+    setGeometry(placement.Left, placement.Top, placement.Right - placement.Left, placement.Bottom - placement.Top);
+    if (placement.ShowCmd == 3)
+        setWindowState(Qt::WindowMaximized);
+    else if (placement.ShowCmd == 2)
+        setWindowState(Qt::WindowMinimized);
+}
+
+void TFormFormula::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    WriteSettings();
+    event->accept();
+}
+
+// The values in force go back to the user's settings, with the window's placement.
+void TFormFormula::WriteSettings()
+{
+    if (startedUp_) {
+        settings_.SheetWidth = sheet_->SheetWidth();
+        settings_.SheetHeight = sheet_->SheetHeight();
+        settings_.GridVisible = formula_.GridVisible();
+        settings_.SnapToGrid = formula_.SnapToGrid();
+        settings_.GridX = formula_.Gridx();
+        settings_.GridY = formula_.Gridy();
+        settings_.GridMode = formula_.GridMode();
+        if (!WriteEditorSettings(SettingsKey(), settings_))
+            return;
+    }
+    TWindowPlacement placement{0, 1, -1, -1, -1, -1, 0, 0, 0, 0};
+    placement.ShowCmd = isMinimized() ? 2 : (isMaximized() ? 3 : 1);
+    const QRect normal = normalGeometry();
+    placement.Left = normal.left();
+    placement.Top = normal.top();
+    placement.Right = normal.left() + normal.width();
+    placement.Bottom = normal.top() + normal.height();
+    WriteFormBounds(SettingsKey(), PlacementToText(placement));
+}

@@ -1,0 +1,71 @@
+#include "editor/qt_user_dialogs.h"
+
+#include "dialogs/message_dialog.h"
+#include "support/lang_texts.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+// "description|pattern" becomes Qt's "description (pattern)"; patterns match in either case.
+QStringList QtFilters(const QStringList& filters)
+{
+    QStringList result;
+    for (const QString& filter : filters) {
+        const QString description = filter.section('|', 0, 0);
+        const QString pattern = filter.section('|', 1);
+        result << QString("%1 (%2 %3)").arg(description, pattern.toLower(), pattern.toUpper());
+    }
+    return result;
+}
+
+QString RunFileDialog(QWidget* owner, TFileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDirectory(request.Folder);
+    const QStringList filters = QtFilters(request.Filters);
+    dialog.setNameFilters(filters);
+    if (request.FilterIndex >= 0 && request.FilterIndex < filters.size())
+        dialog.selectNameFilter(filters[request.FilterIndex]);
+    dialog.setDefaultSuffix(request.DefaultSuffix);
+    if (!request.FileName.isEmpty())
+        dialog.selectFile(request.FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    request.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+    return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+int TQtUserDialogs::Message(const QString& text, const QString& caption, int flags, const QString& buttons)
+{
+    return ShowMsgDialog(owner_, text, caption, flags, 0, LangCharset(), buttons);
+}
+
+QString TQtUserDialogs::OpenFile(TFileDialogRequest& request)
+{
+    return RunFileDialog(owner_, request, QFileDialog::AcceptOpen);
+}
+
+QString TQtUserDialogs::SaveFile(TFileDialogRequest& request)
+{
+    return RunFileDialog(owner_, request, QFileDialog::AcceptSave);
+}
+
+void TQtUserDialogs::ShowAbout()
+{
+    QMessageBox::about(owner_, LangText("2161", "&Névjegy").remove('&'),
+                       QString("<h3>%1 %2</h3><p>%3</p>")
+                           .arg(LangText("2000", "Képlet szerkesztő"), QApplication::applicationVersion(),
+                                "Matematikai képletek szerkesztése: a képlet elemeit szabadon helyezheti el a "
+                                "munkalapon, és .frm fájlként vagy .bmp képként mentheti."));
+}
+
+void TQtUserDialogs::OpenHelp(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }

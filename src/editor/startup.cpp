@@ -1,0 +1,68 @@
+#include "editor/startup.h"
+
+#include "editor/command_line.h"
+#include "editor/form_formula.h"
+#include "editor/qt_user_dialogs.h"
+#include "support/lang_texts.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// The executable's folder: known before Qt starts, so that --help needs no display.
+std::filesystem::path ExecutableFolder(const char* argv0)
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::absolute(argv0).parent_path() : self.parent_path();
+}
+
+QString WithSlash(const std::filesystem::path& folder)
+{
+    QString text = QString::fromStdString(folder.string());
+    return text.endsWith('/') ? text : text + '/';
+}
+
+TStartValues StartValuesOf(const TCommandLine& line, const QString& programFolder)
+{
+    TStartValues start;
+    start.ParamP = line.ParamP;
+    start.SharedId = line.SharedId;
+    start.Embedded = line.Embedded();
+    start.ProgramFolder = programFolder;
+    const QString file = QString::fromStdString(line.FileName);
+    if (!start.Embedded && QFileInfo(file).isFile())
+        start.CurrentFileName = file;
+    return start;
+}
+
+}  // namespace
+
+int RunEditor(int argc, char** argv)
+{
+    const std::filesystem::path programFolder = ExecutableFolder(argv[0]);
+    const TCommandLineResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), programFolder,
+                                                       std::filesystem::current_path());
+    if (!parsed.Run) {
+        std::fputs(parsed.Error.empty() ? parsed.Output.c_str() : (parsed.Error + "\n").c_str(),
+                   parsed.Error.empty() ? stdout : stderr);
+        return parsed.Error.empty() ? 0 : 2;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("formula-editor");
+    QApplication::setApplicationVersion(FORMULA_EDITOR_VERSION);
+    const QString folder = WithSlash(programFolder);
+    InitLanguage(folder);
+    TStartValues start = StartValuesOf(*parsed.Run, folder);
+    TQtUserDialogs dialogs;
+    TFormFormula window(start, dialogs);
+    dialogs.SetOwner(&window);
+    SetSettingsKey(SettingsKey() + "Formula");
+    window.ApplyFormBounds();
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A file dialog as the window asks for it; the window keeps what each dialog remembers.
+struct TFileDialogRequest {
+    QString Folder;           // where the dialog starts
+    QString FileName;         // proposed name
+    QStringList Filters;      // "description|pattern" entries
+    int FilterIndex = 0;      // the entry shown first; the chosen one on return
+    QString DefaultSuffix;    // added to a name typed without one
+};
+
+// Every question, message, file dialog and outside window the editor shows goes through this
+// seam: the program answers through Qt, tests answer from a script.
+class TUserDialogs {
+public:
+    virtual ~TUserDialogs() = default;
+
+    // The message dialog; the result is 1 OK, 2 Cancel, 6 Yes or 7 No.
+    virtual int Message(const QString& text, const QString& caption, int flags, const QString& buttons) = 0;
+    // The chosen file, or empty when the user cancelled.
+    virtual QString OpenFile(TFileDialogRequest& request) = 0;
+    virtual QString SaveFile(TFileDialogRequest& request) = 0;
+    virtual void ShowAbout() = 0;
+    virtual void OpenHelp(const QString& url) = 0;
+};

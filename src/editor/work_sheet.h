@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class TWorkSheet;
+
+// Draws on the sheet's picture and has the changed part shown.
+class TSheetCanvas : public TCanvas {
+public:
+    explicit TSheetCanvas(TWorkSheet& sheet) : sheet_(sheet) {}
+
+    void MoveTo(int32_t x, int32_t y) override;
+    void LineTo(int32_t x, int32_t y) override;
+    void Arc(const TRect& box, TPoint from, TPoint to) override;
+    void FillPolygon(std::span<const TPoint> points) override;
+    void FillRect(const TRect& rect) override;
+    void SetPixel(int32_t x, int32_t y, ColorValue color) override;
+    void TextOut(int32_t x, int32_t y, std::string_view text) override;
+    TSize TextExtent(std::string_view text) override;
+    void Draw(int32_t x, int32_t y, const TBitmap& source) override;
+
+private:
+    // The picture's canvas with this canvas's pen, brush and font.
+    TCanvas& Target();
+
+    TWorkSheet& sheet_;
+};
+
+// The work sheet: a picture of the sheet's size that the formula is drawn on and that the
+// window shows as it is.
+class TWorkSheet : public QWidget {
+public:
+    explicit TWorkSheet(QWidget* parent);
+
+    void SetSheetSize(int width, int height);
+    int SheetWidth() const { return bitmap_->Width(); }
+    int SheetHeight() const { return bitmap_->Height(); }
+    TCanvas& Canvas() { return canvas_; }
+    const TBitmap& Picture() const { return *bitmap_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    friend class TSheetCanvas;
+
+    std::unique_ptr<TBitmap> bitmap_;
+    TSheetCanvas canvas_;
+};

@@ -1,0 +1,174 @@
+#include "support/lang_texts.h"
+
+#include "platform/cp1250.h"
+#include "platform/cp1252.h"
+#include "platform/settings_store.h"
+#include "platform/text_file.h"
+#include "platform/text_lines.h"
+#include "support/integer_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr const char* kInitialSettingsKey = "Software\\Nimbrosa\\Tovira\\";
+constexpr const char* kFallbackSettingsKey = "Software\\Nimbrosa\\Tovira2";
+constexpr int kCentralEuropeanCharset = 238;
+constexpr int kWesternCharset = 0;
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+struct LanguageState {
+    QStringList Table;
+    QString Id = QStringLiteral("H");
+    int Charset = 0;
+    std::string Key = kInitialSettingsKey;
+    QString ProgramFolder;
+};
+
+LanguageState& State()
+{
+    static LanguageState state;
+    return state;
+}
+
+enum class Encoding { Cp1250, Cp1252, Utf8 };
+
+QString DecodeLine(std::string_view line, Encoding encoding)
+{
+    if (encoding == Encoding::Utf8)
+        return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    const auto toUnicode = encoding == Encoding::Cp1252 ? Cp1252ToUnicode : Cp1250ToUnicode;
+    QString text;
+    text.reserve(static_cast<qsizetype>(line.size()));
+    for (char byte : line)
+        text += QChar(static_cast<char16_t>(toUnicode(static_cast<unsigned char>(byte))));
+    return text;
+}
+
+QStringList SortedTable(const TextLines& lines, Encoding encoding)
+{
+    QStringList table;
+    table.reserve(static_cast<qsizetype>(lines.size()));
+    for (size_t i = 0; i < lines.size(); ++i)
+        table << DecodeLine(lines[i], encoding);
+    std::stable_sort(table.begin(), table.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return table;
+}
+
+// Only the two code pages the program knows: Western for the default character set,
+// Central European for every other.
+Encoding EncodingOfCharset(int charset)
+{
+    return charset == kWesternCharset ? Encoding::Cp1252 : Encoding::Cp1250;
+}
+
+std::optional<QString> FindLanguageFile(const QString& id)
+{
+    const QString name = QStringLiteral("Tovira2_") + id + QStringLiteral(".lng");
+    for (const QString& folder : {State().ProgramFolder, State().ProgramFolder + QStringLiteral("Program/")}) {
+        if (QFileInfo(folder + name).isFile())
+            return folder + name;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString LangText(const QString& key, const QString& builtIn)
+{
+    QString text = builtIn;
+    for (const QString& line : State().Table) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals >= 0 && QStringView(line).left(equals).compare(key, Qt::CaseInsensitive) == 0) {
+            if (equals + 1 < line.size())
+                text = line.mid(equals + 1);
+            break;
+        }
+    }
+    text.replace(u'|', u'\r');
+    return text;
+}
+
+QString StripAmpersands(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'&' || (i + 1 < text.size() && text[i + 1] == u'&'))
+            result += text[i];
+    }
+    return result;
+}
+
+void InitLanguage(const QString& programFolder)
+{
+    LanguageState& state = State();
+    state.ProgramFolder = programFolder;
+    state.Id = QStringLiteral("H");
+    auto store = TSettingsStore::OpenForReading(SettingsScope::System, state.Key);
+    if (!store) {
+        store = TSettingsStore::OpenForReading(SettingsScope::System, kFallbackSettingsKey);
+        if (store)
+            state.Key = kFallbackSettingsKey;
+    }
+    if (store) {
+        if (const auto id = store->ReadString("LanguageID"))
+            state.Id = QString::fromStdString(*id);
+    }
+    LoadLanguage(state.Id);
+}
+
+void LoadLanguage(const QString& id)
+{
+    LanguageState& state = State();
+    state.Id = id;
+    const auto fileName = FindLanguageFile(id);
+    if (!fileName)
+        return;
+    std::string error;
+    auto bytes = ReadFileBytes(QFile::encodeName(*fileName).toStdString(), error);
+    if (!bytes)
+        return;
+    const bool utf8 = bytes->starts_with(kUtf8ByteOrderMark);
+    if (utf8)
+        bytes->erase(0, kUtf8ByteOrderMark.size());
+    const TextLines lines = TextLines::FromBytes(std::move(*bytes));
+    // The character set is read from the file itself; its digits read the same in either page.
+    state.Table = SortedTable(lines, utf8 ? Encoding::Utf8 : Encoding::Cp1250);
+    state.Charset = ParseIntegerText(LangText(QStringLiteral("CharSet"), QStringLiteral("238")).toStdString())
+                        .value_or(kCentralEuropeanCharset);
+    if (!utf8 && EncodingOfCharset(state.Charset) != Encoding::Cp1250)
+        state.Table = SortedTable(lines, EncodingOfCharset(state.Charset));
+}
+
+QString LanguageID()
+{
+    return State().Id;
+}
+
+int LangCharset()
+{
+    return State().Charset;
+}
+
+std::string SettingsKey()
+{
+    return State().Key;
+}
+
+void SetSettingsKey(const std::string& key)
+{
+    State().Key = key;
+}
+
+void ResetLanguageState()
+{
+    State() = LanguageState{};
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// Every text the user sees is looked up by key in the text table, which an optional language
+// file fills once at start-up; the built-in Hungarian text serves when the table has none.
+// These values are process-wide and are set before any window exists.
+
+// The text for key, or builtIn when the table has no non-empty text for it (keys compare
+// without regard to case); every "|" of the result becomes a carriage return.
+QString LangText(const QString& key, const QString& builtIn);
+
+// The text without accelerator markers: an "&" is kept only when another "&" follows it.
+QString StripAmpersands(const QString& text);
+
+// Reads the language identifier from the system settings under SettingsKey(), falling back
+// on the key "Software\Nimbrosa\Tovira2" (which then becomes SettingsKey()) when that key
+// does not exist, and loads its language file. programFolder ends in "/".
+void InitLanguage(const QString& programFolder);
+
+// Loads "Tovira2_<id>.lng" from the program folder, else from its "Program/" subfolder.
+// Without either file, or when it cannot be read, the table and LangCharset() stay as they are.
+void LoadLanguage(const QString& id);
+
+// "H" unless the settings name another language.
+QString LanguageID();
+
+// The font character set of the language file's "CharSet" (238 when missing or not an
+// integer); 0 when no language file was loaded.
+int LangCharset();
+
+// The settings key path; "Software\Nimbrosa\Tovira\" at start.
+std::string SettingsKey();
+void SetSettingsKey(const std::string& key);
+
+// Back to the state before start-up: no table, "H", character set 0, the initial key.
+void ResetLanguageState();

@@ -1,0 +1,136 @@
+#include "editor/editor_settings.h"
+
+#include "common/temp_config_dirs.h"
+#include "editor/window_placement.h"
+#include "platform/settings_store.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kKey = "Software\\Nimbrosa\\Tovira\\Formula";
+
+class EditorSettings : public testing::Test {
+protected:
+    static TSettingsStore UserKey()
+    {
+        auto store = TSettingsStore::OpenForWriting(SettingsScope::User, kKey);
+        EXPECT_TRUE(store);
+        return std::move(*store);
+    }
+
+    const QString program_ = QStringLiteral("/opt/formula/");
+    TempConfigDirs dirs_;
+};
+
+TEST_F(EditorSettings, WithoutAKeyEveryValueHasItsDefault)
+{
+    const TEditorSettings s = ReadEditorSettings(kKey, program_);
+
+    EXPECT_EQ(s.SheetWidth, 300);
+    EXPECT_EQ(s.SheetHeight, 300);
+    EXPECT_TRUE(s.SheetAutosize);
+    EXPECT_TRUE(s.GridVisible);
+    EXPECT_FALSE(s.SnapToGrid);
+    EXPECT_EQ(s.GridX, 10);
+    EXPECT_EQ(s.GridY, 10);
+    EXPECT_EQ(s.GridMode, 0);
+    EXPECT_FALSE(s.AutoExport);
+    EXPECT_EQ(s.ExportMode, -1);
+    EXPECT_EQ(s.PathFormula, "/opt/formula/FORMULA/");
+    EXPECT_EQ(s.PathLibrary, "/opt/formula/LIB/");
+    EXPECT_EQ(s.PathExport, "/opt/formula/FORMULA/");
+    EXPECT_TRUE(s.UseDefPath);
+    EXPECT_TRUE(s.ConfirmDel);
+    EXPECT_TRUE(s.ConfirmOwrFrm);
+    EXPECT_TRUE(s.ConfirmOwrBmp);
+    EXPECT_EQ(ReadFormBounds(kKey), kDefaultPlacementText);
+}
+
+TEST_F(EditorSettings, WrittenValuesReadBackWithTheirTypes)
+{
+    TEditorSettings written;
+    written.SheetWidth = 640;
+    written.SheetHeight = 0;
+    written.SheetAutosize = false;
+    written.GridVisible = false;
+    written.SnapToGrid = true;
+    written.GridX = 7;
+    written.GridY = 13;
+    written.GridMode = 1;
+    written.AutoExport = true;
+    written.ExportMode = 1;
+    written.PathFormula = "/home/user/formulas/";
+    written.PathLibrary = "/srv/lib/";
+    written.PathExport = "/tmp/";
+    written.UseDefPath = false;
+    written.ConfirmDel = false;
+    written.ConfirmOwrFrm = false;
+    written.ConfirmOwrBmp = false;
+    ASSERT_TRUE(WriteEditorSettings(kKey, written));
+
+    EXPECT_EQ(ReadEditorSettings(kKey, program_), written);
+    const TSettingsStore store = UserKey();
+    EXPECT_EQ(store.ReadInteger("Grid_Visible"), 0);
+    EXPECT_EQ(store.ReadInteger("SnapToGrid"), 1);
+    EXPECT_EQ(store.ReadInteger("Sheet_Width"), 640);
+    EXPECT_EQ(store.ReadString("PathLibrary"), "/srv/lib/");
+}
+
+TEST_F(EditorSettings, StoredFoldersCountUpToTheirLastSeparator)
+{
+    struct Case {
+        const char* Stored;
+        const char* Read;
+    };
+    const Case cases[] = {
+        {"D:\\Work\\Formulas\\", "D:/Work/Formulas/"},
+        {"D:\\Lib", "D:/"},
+        {"/home/user/lib", "/home/user/"},
+        {"/home/user/lib/", "/home/user/lib/"},
+        {"no folder", ""},
+    };
+    for (const Case& c : cases) {
+        UserKey().WriteString("PathLibrary", c.Stored);
+        EXPECT_EQ(ReadEditorSettings(kKey, program_).PathLibrary, c.Read) << c.Stored;
+    }
+}
+
+TEST_F(EditorSettings, AStoredFormulaFolderLeavesTheExportFolderAtItsDefault)
+{
+    UserKey().WriteString("PathFormula", "D:\\Work\\Formulas\\");
+
+    const TEditorSettings s = ReadEditorSettings(kKey, program_);
+    EXPECT_EQ(s.PathFormula, "D:/Work/Formulas/");
+    EXPECT_EQ(s.PathExport, "/opt/formula/FORMULA/");
+}
+
+TEST_F(EditorSettings, ValuesOfAnotherTypeReadAsTheirDefaults)
+{
+    {
+        TSettingsStore store = UserKey();
+        store.WriteString("Sheet_Width", "500");
+        store.WriteString("Grid_Visible", "0");
+        store.WriteInteger("PathFormula", 1);
+        store.WriteInteger("Form_Bounds", 1);
+    }
+    EXPECT_EQ(ReadEditorSettings(kKey, program_), DefaultEditorSettings(program_));
+    EXPECT_EQ(ReadFormBounds(kKey), kDefaultPlacementText);
+}
+
+TEST_F(EditorSettings, ThePlacementTextIsStoredAsWritten)
+{
+    ASSERT_TRUE(WriteFormBounds(kKey, "0,3,-1,-1,-1,-1,10,10,500,400"));
+    EXPECT_EQ(ReadFormBounds(kKey), "0,3,-1,-1,-1,-1,10,10,500,400");
+    EXPECT_EQ(ReadEditorSettings(kKey, program_), DefaultEditorSettings(program_));
+}
+
+TEST_F(EditorSettings, AKeyThatCannotBeCreatedStoresNothing)
+{
+    qputenv("XDG_CONFIG_HOME", "/proc/no-settings-here");
+
+    EXPECT_FALSE(WriteEditorSettings(kKey, DefaultEditorSettings(program_)));
+    EXPECT_FALSE(WriteFormBounds(kKey, std::string(kDefaultPlacementText)));
+}
+
+}  // namespace
