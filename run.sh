@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Builds the programs when needed and runs the main job: for now, formulatool describing a
-# formula (the one given, or an example).
+# Installs what is missing, builds when needed and starts the formula editor with the formula
+# file given, if any. It stays in the caller's folder, so that a relative FILE is found.
 set -euo pipefail
-cd "$(dirname "$0")"
+root=$(cd "$(dirname "$0")" && pwd)
 
-scripts/install-packages.sh
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "run.sh: no display; set DISPLAY (or QT_QPA_PLATFORM=offscreen to run without a screen)" >&2
+    exit 1
+fi
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j "$(nproc)"
+"$root/scripts/install-packages.sh"
 
-formula=${1:-data/examples/summa.frm}
-exec build/release/bin/formulatool info --library build/release/bin/LIB/Alap.Tlb "$formula"
+cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build/release" -j "$(nproc)"
+
+exec "$root/build/release/bin/formula-editor" "$@"

@@ -60,3 +60,18 @@ void PrintRatio(const char* what, double ratio, double goal)
     }
     std::printf("%s = %.2f x its floor, goal within %gx: %s\n", what, ratio, goal, ratio <= goal ? "met" : "MISSED");
 }
+
+bool RunInterleaved(int argc, char** argv, SummaryReporter& reporter)
+{
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
+}

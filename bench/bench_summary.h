@@ -24,5 +24,10 @@ private:
     std::map<std::string, double> counters_;  // by "name counter"
 };
 
+// Runs the benchmarks the command line names with the reporter, the repetitions of different
+// benchmarks taking turns unless the command line says otherwise, so that a change in the
+// machine's load falls on all alike. False when the command line holds an unknown argument.
+bool RunInterleaved(int argc, char** argv, SummaryReporter& reporter);
+
 // One line: the ratio, the goal and whether it was met; "not measured" for a ratio of 0.
 void PrintRatio(const char* what, double ratio, double goal);

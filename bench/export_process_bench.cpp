@@ -28,9 +28,13 @@ struct ProcessRun {
     double CpuSeconds = 0;  // user and system time of the process
 };
 
-double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6; }
+double InSeconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+}
 
-// Starts the program with its output thrown away and waits for it to end.
+// Starts the program with its output and notes thrown away and waits for it to end; a failing
+// one is run again by hand to see why.
 ProcessRun RunProgram(const std::vector<std::string>& args)
 {
     std::vector<char*> argv;
@@ -40,6 +44,7 @@ ProcessRun RunProgram(const std::vector<std::string>& args)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
@@ -50,7 +55,7 @@ ProcessRun RunProgram(const std::vector<std::string>& args)
     if (spawned != 0 || ::wait4(pid, &status, 0, &usage) != pid)
         return run;
     run.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.CpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+    run.CpuSeconds = InSeconds(usage.ru_utime) + InSeconds(usage.ru_stime);
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
@@ -103,18 +108,9 @@ void PrintSummary(const SummaryReporter& reporter)
 
 int main(int argc, char** argv)
 {
-    // the two programs' runs take turns, so that a change in the machine's load falls on both
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
-        return 1;
     SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!RunInterleaved(argc, argv, reporter))
+        return 1;
     PrintSummary(reporter);
     std::remove(kToolOutput);
     std::remove(kMinimalOutput);

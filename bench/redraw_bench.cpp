@@ -123,8 +123,8 @@ void BM_DrawAll(benchmark::State& state)
         formula.DrawAll(sheet.Canvas(), {0, 0, kSheetWidth, kSheetHeight});
 }
 
-BENCHMARK(BM_RedrawArea)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Repetitions(3);
-BENCHMARK(BM_DrawItemsInArea)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_RedrawArea)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Repetitions(8);
+BENCHMARK(BM_DrawItemsInArea)->Unit(benchmark::kMicrosecond)->Repetitions(8);
 BENCHMARK(BM_RedrawAfterMove)->Arg(10000)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 BENCHMARK(BM_DrawAll)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
@@ -149,12 +149,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!RunInterleaved(argc, argv, reporter))
+        return 1;
     PrintSummary(reporter);
     return 0;
 }

@@ -84,12 +84,16 @@ TEditorSettings ReadEditorSettings(const std::string& key, const QString& progra
     return settings;
 }
 
-bool WriteEditorSettings(const std::string& key, const TEditorSettings& settings)
+// One opening and one flush: each flush is a durable file write.
+bool WriteEditorSettings(const std::string& key, const TEditorSettings& settings,
+                         std::optional<std::string_view> placementText)
 {
     auto store = TSettingsStore::OpenForWriting(SettingsScope::User, key);
     if (!store)
         return false;
     ForEachValue(settings, ValueWriter{*store});
+    if (placementText)
+        store->WriteString(kFormBounds, *placementText);
     return store->Flush();
 }
 

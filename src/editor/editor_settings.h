@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The editor's preferences, kept in the user's settings under the editor's key. Folders use
 // "/" and end in it.
@@ -37,8 +39,10 @@ TEditorSettings DefaultEditorSettings(const QString& programFolder);
 // counts up to and including its last "/" or "\", the latter read as "/".
 TEditorSettings ReadEditorSettings(const std::string& key, const QString& programFolder);
 
-// Creates the key when missing; false when it cannot be created or written.
-bool WriteEditorSettings(const std::string& key, const TEditorSettings& settings);
+// Creates the key when missing and writes every value, then the window placement text when
+// given, under one opening of the key; false when it cannot be created or written.
+bool WriteEditorSettings(const std::string& key, const TEditorSettings& settings,
+                         std::optional<std::string_view> placementText = std::nullopt);
 
 // The window placement text stored under the key, or the built-in kDefaultPlacementText.
 std::string ReadFormBounds(const std::string& key);

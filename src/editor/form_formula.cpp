@@ -341,6 +341,8 @@ void TFormFormula::ResetTool()
 void TFormFormula::ToggleView(QAction* item, QWidget* part)
 {
     part->setVisible(item->isChecked());
+    // The layout would hand out the freed room only later; the sheet needs the new area now.
+    centralWidget()->layout()->activate();
     AutosizeSheet();
 }
 

@@ -44,7 +44,13 @@ void TFormFormula::FormActivate()
     if (QFileInfo(library).isFile())
         LibOpen(library);
     start_.StartingUp = false;
-    if (start_.Embedded || start_.CurrentFileName.isEmpty() || LoadFormulaFile(start_.CurrentFileName) != 0) {
+    const bool opened =
+        !start_.Embedded && !start_.CurrentFileName.isEmpty() && LoadFormulaFile(start_.CurrentFileName) == 0;
+    if (!opened) {
+        // A start file that was declined or could not be read must not stay the target of Save.
+        if (!start_.Embedded)
+            start_.CurrentFileName.clear();
+        UpdateCaption();
         Redraw();
         UpdateToolButtons();
     }
@@ -98,17 +104,6 @@ void TFormFormula::closeEvent(QCloseEvent* event)
 // The values in force go back to the user's settings, with the window's placement.
 void TFormFormula::WriteSettings()
 {
-    if (startedUp_) {
-        settings_.SheetWidth = sheet_->SheetWidth();
-        settings_.SheetHeight = sheet_->SheetHeight();
-        settings_.GridVisible = formula_.GridVisible();
-        settings_.SnapToGrid = formula_.SnapToGrid();
-        settings_.GridX = formula_.Gridx();
-        settings_.GridY = formula_.Gridy();
-        settings_.GridMode = formula_.GridMode();
-        if (!WriteEditorSettings(SettingsKey(), settings_))
-            return;
-    }
     TWindowPlacement placement{0, 1, -1, -1, -1, -1, 0, 0, 0, 0};
     placement.ShowCmd = isMinimized() ? 2 : (isMaximized() ? 3 : 1);
     const QRect normal = normalGeometry();
@@ -116,5 +111,17 @@ void TFormFormula::WriteSettings()
     placement.Top = normal.top();
     placement.Right = normal.left() + normal.width();
     placement.Bottom = normal.top() + normal.height();
-    WriteFormBounds(SettingsKey(), PlacementToText(placement));
+    const std::string bounds = PlacementToText(placement);
+    if (!startedUp_) {
+        WriteFormBounds(SettingsKey(), bounds);
+        return;
+    }
+    settings_.SheetWidth = sheet_->SheetWidth();
+    settings_.SheetHeight = sheet_->SheetHeight();
+    settings_.GridVisible = formula_.GridVisible();
+    settings_.SnapToGrid = formula_.SnapToGrid();
+    settings_.GridX = formula_.Gridx();
+    settings_.GridY = formula_.Gridy();
+    settings_.GridMode = formula_.GridMode();
+    WriteEditorSettings(SettingsKey(), settings_, bounds);
 }

@@ -2,8 +2,22 @@
 
 #include "platform/qt_canvas.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPaintEvent>
+
+namespace {
+
+// For the start-up benchmark: FORMULA_EDITOR_QUIT_AFTER_FIRST_PAINT=1 ends the program once the
+// sheet has shown a drawn picture, which happens first when the window's start-up step is done.
+void QuitIfTimingStartUp()
+{
+    static const bool quitAfterFirstPaint = qEnvironmentVariable("FORMULA_EDITOR_QUIT_AFTER_FIRST_PAINT") == "1";
+    if (quitAfterFirstPaint)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+}  // namespace
 
 TCanvas& TSheetCanvas::Target()
 {
@@ -11,7 +25,7 @@ TCanvas& TSheetCanvas::Target()
     target.Pen = Pen;
     target.Brush = Brush;
     target.Font = Font;
-    sheet_.update();
+    sheet_.PictureChanged();
     return target;
 }
 
@@ -39,11 +53,25 @@ void TWorkSheet::SetSheetSize(int width, int height)
     if (width == bitmap_->Width() && height == bitmap_->Height())
         return;
     bitmap_ = std::make_unique<TBitmap>(width, height);
+    pictureDrawn_ = false;
     setFixedSize(width, height);
+}
+
+// A redraw makes thousands of drawing calls; one update() for them all keeps it fast.
+void TWorkSheet::PictureChanged()
+{
+    pictureDrawn_ = true;
+    if (!repaintRequested_) {
+        repaintRequested_ = true;
+        update();
+    }
 }
 
 void TWorkSheet::paintEvent(QPaintEvent* event)
 {
+    repaintRequested_ = false;
     QPainter painter(this);
     painter.drawImage(event->rect(), BitmapImage(*bitmap_), event->rect());
+    if (pictureDrawn_)
+        QuitIfTimingStartUp();
 }

@@ -49,6 +49,11 @@ protected:
 private:
     friend class TSheetCanvas;
 
+    // Notes a drawing on the picture and asks for one repaint until the next paint.
+    void PictureChanged();
+
     std::unique_ptr<TBitmap> bitmap_;
     TSheetCanvas canvas_;
+    bool pictureDrawn_ = false;      // something has been drawn on the picture since it was made
+    bool repaintRequested_ = false;  // a paint is due; asking again only costs time
 };

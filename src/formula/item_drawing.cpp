@@ -103,60 +103,40 @@ Curly CurlyOf(const Box& item)
     return c;
 }
 
-void DrawCurlyOpen(Pencil& pen, const Box& item)
+// A curly bracket: the opening one has its stem at 2q from the left with the tip to the left;
+// the closing one is its mirror image, so its arcs run the other way round.
+void DrawCurly(Pencil& pen, const Box& item, bool closing)
 {
     const Curly c = CurlyOf(item);
-    const auto [L, T, R, B] = c.b;
-    const int64_t hm = c.hm, q = c.q, r = c.r;
+    const int64_t T = c.b.T, B = c.b.B, hm = c.hm, q = c.q, r = c.r;
+    const auto x = [&](int64_t k) { return closing ? c.b.R - k * q : c.b.L + k * q; };
+    const auto arc = [&](int64_t k1, int64_t k2, int64_t top, int64_t bottom, TPoint from, TPoint to) {
+        if (closing)
+            std::swap(from, to);
+        pen.Arc(std::min(x(k1), x(k2)), top, std::max(x(k1), x(k2)), bottom, from.X, from.Y, to.X, to.Y);
+    };
+    const auto at = [](int64_t px, int64_t py) { return TPoint{SaturateToInt32(px), SaturateToInt32(py)}; };
     pen.Standard(2);
     if (c.Straight()) {
         pen.Width(1);
-        pen.MoveTo(L + 3 * q, T);
-        pen.LineTo(L + 2 * q, T + r);
-        pen.LineTo(L + 2 * q, T + hm - r);
-        pen.LineTo(L + q, T + hm);
-        pen.MoveTo(L + 3 * q, B);
-        pen.LineTo(L + 2 * q, B - r);
-        pen.LineTo(L + 2 * q, T + hm + r);
-        pen.LineTo(L + q, T + hm);
+        pen.MoveTo(x(3), T);
+        pen.LineTo(x(2), T + r);
+        pen.LineTo(x(2), T + hm - r);
+        pen.LineTo(x(1), T + hm);
+        pen.MoveTo(x(3), B);
+        pen.LineTo(x(2), B - r);
+        pen.LineTo(x(2), T + hm + r);
+        pen.LineTo(x(1), T + hm);
         return;
     }
-    pen.Arc(L + 2 * q, T, L + 4 * q, T + 2 * r, L + 3 * q, T, L + 2 * q, T + r);
-    pen.MoveTo(L + 2 * q, T + r);
-    pen.LineTo(L + 2 * q, T + hm - r);
-    pen.Arc(L, T + hm - 2 * r, L + 2 * q, T + hm, L + q, T + hm, L + 2 * q, T + hm - r);
-    pen.Arc(L, T + hm, L + 2 * q, T + hm + 2 * r, L + 2 * q, T + hm + r, L + q, T + hm);
-    pen.MoveTo(L + 2 * q, T + hm + r);
-    pen.LineTo(L + 2 * q, B - r);
-    pen.Arc(L + 2 * q, B - 2 * r, L + 4 * q, B, L + 2 * q, B - r, L + 3 * q, B);
-}
-
-void DrawCurlyClose(Pencil& pen, const Box& item)
-{
-    const Curly c = CurlyOf(item);
-    const auto [L, T, R, B] = c.b;
-    const int64_t hm = c.hm, q = c.q, r = c.r;
-    pen.Standard(2);
-    if (c.Straight()) {
-        pen.Width(1);
-        pen.MoveTo(R - 3 * q, T);
-        pen.LineTo(R - 2 * q, T + r);
-        pen.LineTo(R - 2 * q, T + hm - r);
-        pen.LineTo(R - q, T + hm);
-        pen.MoveTo(R - 3 * q, B);
-        pen.LineTo(R - 2 * q, B - r);
-        pen.LineTo(R - 2 * q, T + hm + r);
-        pen.LineTo(R - q, T + hm);
-        return;
-    }
-    pen.Arc(R - 4 * q, T, R - 2 * q, T + 2 * r, R - 2 * q, T + r, R - 3 * q, T);
-    pen.MoveTo(R - 2 * q, T + r);
-    pen.LineTo(R - 2 * q, T + hm - r);
-    pen.Arc(R - 2 * q, T + hm - 2 * r, R, T + hm, R - 2 * q, T + hm - r, R - q, T + hm);
-    pen.Arc(R - 2 * q, T + hm, R, T + hm + 2 * r, R - q, T + hm, R - 2 * q, T + hm + r);
-    pen.MoveTo(R - 2 * q, T + hm + r);
-    pen.LineTo(R - 2 * q, B - r);
-    pen.Arc(R - 4 * q, B - 2 * r, R - 2 * q, B, R - 3 * q, B, R - 2 * q, B - r);
+    arc(2, 4, T, T + 2 * r, at(x(3), T), at(x(2), T + r));
+    pen.MoveTo(x(2), T + r);
+    pen.LineTo(x(2), T + hm - r);
+    arc(0, 2, T + hm - 2 * r, T + hm, at(x(1), T + hm), at(x(2), T + hm - r));
+    arc(0, 2, T + hm, T + hm + 2 * r, at(x(2), T + hm + r), at(x(1), T + hm));
+    pen.MoveTo(x(2), T + hm + r);
+    pen.LineTo(x(2), B - r);
+    arc(2, 4, B - 2 * r, B, at(x(2), B - r), at(x(3), B));
 }
 
 void DrawHLine(Pencil& pen, const Box& b)
@@ -225,8 +205,8 @@ void DrawSignKind(Pencil& pen, const Box& b, uint8_t kind)
     case fkClose1: DrawRound(pen, b, -1, -2, b.B, b.T); break;
     case fkOpen2: DrawSquareOpen(pen, b); break;
     case fkClose2: DrawSquareClose(pen, b); break;
-    case fkOpen3: DrawCurlyOpen(pen, b); break;
-    case fkClose3: DrawCurlyClose(pen, b); break;
+    case fkOpen3: DrawCurly(pen, b, false); break;
+    case fkClose3: DrawCurly(pen, b, true); break;
     case fkHLine: DrawHLine(pen, b); break;
     case fkVLine: DrawVLine(pen, b); break;
     case fkInt: DrawIntegral(pen, b); break;

@@ -2,6 +2,7 @@
 
 #include "platform/geometry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,7 +27,7 @@ private:
 
     std::vector<TRect> rects_;
     int bucketBits_ = 0;
-    std::vector<uint32_t> bucketStarts_;  // bucket b holds positions_[bucketStarts_[b] .. bucketStarts_[b + 1])
+    std::vector<size_t> bucketStarts_;  // bucket b holds positions_[bucketStarts_[b] .. bucketStarts_[b + 1])
     std::vector<int32_t> positions_;
     std::vector<int32_t> large_;  // ascending positions
 };

@@ -1,0 +1,221 @@
+// Picture export from the editor window: the Export command and the automatic export on saving.
+#include "editor_window_fixture.h"
+
+#include <QtEndian>
+
+namespace {
+
+constexpr ColorValue kRed = 0x000000FF;
+
+struct BmpInfo {
+    int Width = 0;
+    int Height = 0;
+    int BitsPerPixel = 0;
+};
+
+BmpInfo ReadBmpInfo(const QString& name)
+{
+    const QByteArray bytes = FileBytes(name);
+    if (bytes.size() < 30 || !bytes.startsWith("BM"))
+        return {};
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    return {qFromLittleEndian<qint32>(data + 18), std::abs(qFromLittleEndian<qint32>(data + 22)),
+            qFromLittleEndian<quint16>(data + 28)};
+}
+
+// Three items whose union is (10, 10)-(90, 60); the frame fitted around them is (5, 5)-(95, 65).
+void AddThreeItems(TmFormula& formula, ColorValue lastColor)
+{
+    AddItem(formula, fkHLine, {10, 20, 40, 45});
+    AddItem(formula, fkVLine, {50, 10, 90, 30});
+    AddItem(formula, fkHLine, {20, 40, 70, 60}, lastColor);
+}
+
+const TFormulaItem* FrameOf(const TmFormula& formula)
+{
+    for (int i = 0; i < formula.ItemCount(); ++i) {
+        if (formula.GetItem(i)->Kind == fkBound)
+            return formula.GetItem(i);
+    }
+    return nullptr;
+}
+
+class PictureExport : public EditorWindowTest {
+protected:
+    // A saved, unmodified formula of the three items under name, or a new one for an empty name.
+    TFormFormula& StartWithThreeItems(const QString& name, ColorValue lastColor)
+    {
+        start_.CurrentFileName.clear();
+        if (!name.isEmpty()) {
+            TmFormula formula;
+            AddThreeItems(formula, lastColor);
+            WriteFormulaFile(name, formula);
+            start_.CurrentFileName = name;
+        }
+        TFormFormula& window = Start();
+        if (name.isEmpty())
+            AddThreeItems(window.Formula(), lastColor);
+        return window;
+    }
+};
+
+TEST_F(PictureExport, ExportFitsAFrameAroundTheFormulaAndWritesItsArea)
+{
+    struct Case {
+        const char* Name;
+        const char* FormulaName;  // empty for a new formula
+        ColorValue LastColor;
+        int ChosenFilter;
+        const char* Proposed;
+        int ShownFilter;
+        int BitsPerPixel;
+    };
+    const Case cases[] = {
+        {"new, black", "", kColorBlack, TScriptedUserDialogs::kKeepFilter, ".bmp", 0, 1},
+        {"named, one red item", "formel.frm", kRed, TScriptedUserDialogs::kKeepFilter, "formel.bmp", 1, 24},
+        {"black, colour chosen", "fekete.frm", kColorBlack, 1, "fekete.bmp", 0, 24},
+        {"red, black-and-white chosen", "", kRed, 0, ".bmp", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFormFormula& window = StartWithThreeItems(*c.FormulaName ? File(c.FormulaName) : QString(), c.LastColor);
+        const QString picture = CaseFile(c.Name, ".bmp");
+        dialogs_.ChooseFile(picture, c.ChosenFilter);
+
+        window.mmExportClick();
+
+        const TFormulaItem* frame = FrameOf(window.Formula());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->Rect, (TRect{5, 5, 95, 65}));
+        EXPECT_TRUE(window.Modified());
+        EXPECT_FALSE(ToolEnabled("tbBound"));
+        ASSERT_EQ(dialogs_.FileDialogs().size(), 1u);
+        const TFileDialogRequest& request = dialogs_.FileDialogs()[0].Request;
+        EXPECT_EQ(request.FileName, c.Proposed);
+        EXPECT_EQ(request.FilterIndex, c.ShownFilter);
+        EXPECT_EQ(request.Filters, (QStringList{"fekete-fehér bitkép|*.bmp", "színes bitkép|*.bmp"}));
+        EXPECT_EQ(request.Folder, start_.ProgramFolder + "FORMULA/");
+        const BmpInfo info = ReadBmpInfo(picture);
+        EXPECT_EQ(info.Width, 90);
+        EXPECT_EQ(info.Height, 60);
+        EXPECT_EQ(info.BitsPerPixel, c.BitsPerPixel);
+    }
+}
+
+TEST_F(PictureExport, ExportAsksBeforeOverwritingAPicture)
+{
+    for (const int answer : {kResultNo, kResultYes}) {
+        SCOPED_TRACE(answer == kResultYes ? "overwritten" : "kept");
+        const QString picture = File(answer == kResultYes ? "yes.bmp" : "no.bmp");
+        WriteBytes(picture, "old picture");
+        TFormFormula& window = StartWithThreeItems({}, kColorBlack);
+        dialogs_.ChooseFile(picture);
+        dialogs_.AnswerMessage(answer);
+
+        window.mmExportClick();
+
+        ASSERT_EQ(dialogs_.Messages().size(), 1u);
+        EXPECT_EQ(dialogs_.Messages()[0].Flags, 52);
+        EXPECT_EQ(dialogs_.Messages()[0].Caption, "Figyelem!");
+        EXPECT_EQ(dialogs_.Messages()[0].Text, picture + " fájl már létezik.\rKívánja felülírni?");
+        if (answer == kResultYes)
+            EXPECT_EQ(ReadBmpInfo(picture).Width, 90);
+        else
+            EXPECT_EQ(FileBytes(picture), "old picture");
+    }
+}
+
+TEST_F(PictureExport, AFailedExportShowsTheReason)
+{
+    WriteBytes(File("plain"), "a file, not a folder");
+    TFormFormula& window = StartWithThreeItems({}, kColorBlack);
+    dialogs_.ChooseFile(File("plain/x.bmp"));
+    dialogs_.AnswerMessage(kResultOk);
+
+    window.mmExportClick();
+
+    ASSERT_EQ(dialogs_.Messages().size(), 1u);
+    EXPECT_EQ(dialogs_.Messages()[0].Flags, 16);
+    EXPECT_TRUE(dialogs_.Messages()[0].Text.startsWith(File("plain/x.bmp") + "\r"));
+}
+
+TEST_F(PictureExport, SavingExportsAPictureWhenAutomaticExportIsOn)
+{
+    struct Case {
+        const char* Name;
+        bool UseDefPath;
+        int ExportMode;
+        ColorValue LastColor;
+        const char* Folder;  // of the picture, below the test's files
+        int BitsPerPixel;
+    };
+    const Case cases[] = {
+        {"one colour, automatic mode", true, -1, kColorBlack, "pics", 1},
+        {"two colours, automatic mode", true, -1, kRed, "pics", 24},
+        {"one colour, colour mode", true, 1, kColorBlack, "pics", 24},
+        {"without default folders", false, 0, kRed, "formulas", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        {
+            TSettingsStore store = UserKey();
+            store.WriteBool("AutoExport", true);
+            store.WriteBool("UseDefPath", c.UseDefPath);
+            store.WriteInteger("ExportMode", c.ExportMode);
+            store.WriteString("PathExport", File("pics/").toStdString());
+        }
+        TFormFormula& window = StartWithThreeItems({}, c.LastColor);
+        window.SetModified(true);
+        const QString formulaName = File("formulas/" + Slug(c.Name) + ".frm");
+        dialogs_.ChooseFile(formulaName);
+
+        window.SaveAsClick();
+
+        const QString picture = File(QString(c.Folder) + "/" + QFileInfo(formulaName).completeBaseName() + ".bmp");
+        const BmpInfo info = ReadBmpInfo(picture);
+        EXPECT_EQ(info.Width, 90);
+        EXPECT_EQ(info.Height, 60);
+        EXPECT_EQ(info.BitsPerPixel, c.BitsPerPixel);
+        EXPECT_FALSE(window.Modified());
+        EXPECT_NE(FrameOf(window.Formula()), nullptr) << "the window keeps the frame it exported";
+        TmFormula saved;
+        SignList signs;
+        std::string error;
+        const auto lines = ReadTextLinesFile(PathOf(formulaName), error);
+        ASSERT_TRUE(lines) << error;
+        LoadFormulaText(saved, *lines, signs);
+        EXPECT_EQ(saved.ItemCount(), 3);
+        EXPECT_FALSE(saved.HasFrame()) << "the file was written before the frame was added";
+    }
+}
+
+TEST_F(PictureExport, AnsweringNoToTheAutomaticOverwriteKeepsTheOldPictureAndSavesTheFormula)
+{
+    {
+        TSettingsStore store = UserKey();
+        store.WriteBool("AutoExport", true);
+        store.WriteString("PathExport", File("pics/").toStdString());
+    }
+    ASSERT_TRUE(QDir().mkpath(File("pics")));
+    const QString picture = File("pics/formel.bmp");
+    WriteBytes(picture, "old picture");
+    TFormFormula& window = StartWithThreeItems({}, kColorBlack);
+    window.SetModified(true);
+    dialogs_.ChooseFile(File("formel.frm"));
+    dialogs_.AnswerMessage(kResultNo);
+
+    window.SaveAsClick();
+
+    ASSERT_EQ(dialogs_.Messages().size(), 1u);
+    const TScriptedUserDialogs::MessageCall& question = dialogs_.Messages()[0];
+    EXPECT_EQ(question.Flags, 52);
+    EXPECT_EQ(question.Caption, "Automatikus export");
+    EXPECT_EQ(question.Text, picture + "  bitkép fájl már létezik.\rHa felül akarja írni, nyomja meg az igen "
+                                       "gombot.\rHa a nem gombot választja, az automatikus exportálás elmarad.");
+    EXPECT_EQ(FileBytes(picture), "old picture");
+    EXPECT_FALSE(window.Modified());
+    EXPECT_EQ(start_.CurrentFileName, File("formel.frm"));
+    EXPECT_TRUE(QFileInfo::exists(File("formel.frm")));
+}
+
+}  // namespace

@@ -1,0 +1,475 @@
+// The file commands of the editor window and the questions around them.
+#include "editor_window_fixture.h"
+
+#include <QMenu>
+
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+
+namespace {
+
+// While it lives, a file write of the process fails past a few bytes, as on a full disk.
+class FileSizeLimit {
+public:
+    FileSizeLimit() : previousHandler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        const rlimit small{16, saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*previousHandler_)(int);
+    rlimit saved_{};
+};
+
+const QString kSaveQuestion = "Kívánja menteni a változtatásokat?";
+
+class FileCommands : public EditorWindowTest {
+protected:
+    // A formula file of one item, open, with a second item added and not yet saved.
+    TFormFormula& StartWithModifiedFile(const QString& name)
+    {
+        WriteSimpleFormulaFile(name);
+        start_.CurrentFileName = name;
+        TFormFormula& window = Start();
+        AddItem(window.Formula(), fkHLine, {0, 40, 50, 50});
+        window.SetModified(true);
+        return window;
+    }
+
+    bool SaveEnabled()
+    {
+        emit Window().Menu().mmFile->aboutToShow();
+        return Window().Menu().mmSave->isEnabled();
+    }
+
+    static int ItemsInFile(const QString& name)
+    {
+        TmFormula formula;
+        SignList signs;
+        std::string error;
+        const auto lines = ReadTextLinesFile(PathOf(name), error);
+        if (!lines)
+            return -1;
+        LoadFormulaText(formula, *lines, signs);
+        return formula.ItemCount();
+    }
+
+    void ExpectMessage(size_t index, int flags, const QString& caption, const QString& text)
+    {
+        ASSERT_LT(index, dialogs_.Messages().size());
+        const TScriptedUserDialogs::MessageCall& call = dialogs_.Messages()[index];
+        EXPECT_EQ(call.Flags, flags);
+        EXPECT_EQ(call.Caption, caption);
+        EXPECT_EQ(call.Text, text);
+    }
+};
+
+TEST_F(FileCommands, NewOnAModifiedFormulaAsksToSaveFirst)
+{
+    struct Case {
+        const char* Name;
+        int Answer;
+        std::optional<QString> SaveAs;  // the name given in the save dialog; empty cancels it
+        bool Cleared;
+    };
+    const Case cases[] = {
+        {"yes, name dialog cancelled", kResultYes, QString(), true},
+        {"yes, a name given", kResultYes, QString("saved.frm"), true},
+        {"no", kResultNo, std::nullopt, true},
+        {"cancel", kResultCancel, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString name = CaseFile(c.Name, "-base.frm");
+        TFormFormula& window = StartWithModifiedFile(name);
+        dialogs_.AnswerMessage(c.Answer);
+        if (c.SaveAs)
+            c.SaveAs->isEmpty() ? dialogs_.CancelFile() : dialogs_.ChooseFile(File(*c.SaveAs));
+
+        window.mmNewClick();
+
+        ExpectMessage(0, 51, "Figyelem!", kSaveQuestion);
+        EXPECT_EQ(dialogs_.Messages()[0].Buttons, "&Igen\r&Nem\r&Mégsem");
+        EXPECT_EQ(window.Formula().ItemCount(), c.Cleared ? 0 : 2);
+        EXPECT_EQ(window.Modified(), !c.Cleared);
+        EXPECT_EQ(start_.CurrentFileName, c.Cleared ? QString() : name);
+        EXPECT_EQ(window.windowTitle(), c.Cleared ? "Képlet szerkesztő" : "Képlet szerkesztő - [" + name + "]");
+        EXPECT_EQ(ItemsInFile(name), 1) << "the named file is never written by New";
+        if (c.SaveAs && !c.SaveAs->isEmpty()) {
+            EXPECT_EQ(ItemsInFile(File(*c.SaveAs)), 2);
+        }
+    }
+}
+
+TEST_F(FileCommands, NewClearsTheReadOnlyState)
+{
+    WriteSimpleFormulaFile(File("locked.frm"));
+    MakeReadOnly(File("locked.frm"));
+    dialogs_.AnswerMessage(kResultYes);
+    start_.CurrentFileName = File("locked.frm");
+    TFormFormula& window = Start();
+    ASSERT_TRUE(window.ReadOnly());
+
+    window.mmNewClick();
+
+    EXPECT_FALSE(window.ReadOnly());
+    EXPECT_FALSE(PanelShown("PanelReadOnly"));
+}
+
+TEST_F(FileCommands, OpenOnAModifiedFormulaWithoutItemsDoesNotAsk)
+{
+    TFormFormula& window = Start();
+    window.SetModified(true);
+    dialogs_.CancelFile();
+
+    window.mmOpenClick();
+
+    EXPECT_TRUE(dialogs_.Messages().empty());
+    ASSERT_EQ(dialogs_.FileDialogs().size(), 1u);
+    const TFileDialogRequest& request = dialogs_.FileDialogs()[0].Request;
+    EXPECT_FALSE(dialogs_.FileDialogs()[0].Saving);
+    EXPECT_EQ(request.Folder, start_.ProgramFolder + "FORMULA/");
+    EXPECT_EQ(request.Filters, QStringList{"Tovira képlet (*.frm)|*.frm"});
+    EXPECT_EQ(request.FilterIndex, 0);
+}
+
+TEST_F(FileCommands, OpenOnAModifiedFormulaAsksToSaveFirst)
+{
+    struct Case {
+        const char* Name;
+        int Answer;
+        bool DialogShown;
+        int ItemsInOwnFile;  // after the command
+    };
+    const Case cases[] = {
+        {"cancel", kResultCancel, false, 1},
+        {"no", kResultNo, true, 1},
+        {"yes", kResultYes, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString name = CaseFile(c.Name, ".frm");
+        TFormFormula& window = StartWithModifiedFile(name);
+        dialogs_.AnswerMessage(c.Answer);
+        if (c.DialogShown)
+            dialogs_.CancelFile();
+
+        window.mmOpenClick();
+
+        ExpectMessage(0, 51, "Figyelem!", kSaveQuestion);
+        EXPECT_EQ(dialogs_.FileDialogs().size(), c.DialogShown ? 1u : 0u);
+        EXPECT_EQ(ItemsInFile(name), c.ItemsInOwnFile);
+        EXPECT_EQ(window.Formula().ItemCount(), 2);
+    }
+}
+
+TEST_F(FileCommands, OpeningAFileMayReleaseTheLibraryFirst)
+{
+    InstallLibrary();
+    TmFormula formula;
+    TFormulaItem& item = AddItem(formula, fkUser, {0, 0, 30, 30});
+    item.Sign = std::make_unique<TLibItem>();
+    item.Sign->Name = "sajat";
+    item.Sign->Width = 20;
+    item.Sign->Height = 20;
+    const SignList own = {*item.Sign};
+    std::string error;
+    ASSERT_TRUE(WriteTextLinesFile(PathOf(File("own.frm")), FormulaTextWithSigns(formula, own), error));
+
+    for (const int answer : {kResultNo, kResultYes}) {
+        SCOPED_TRACE(answer == kResultYes ? "released" : "kept");
+        TFormFormula& window = Start();
+        const size_t librarySigns = window.Signs().size();
+        dialogs_.ChooseFile(File("own.frm"));
+        dialogs_.AnswerMessage(answer);
+
+        window.mmOpenClick();
+
+        ExpectMessage(0, 36, "Figyelem!", "Töröljem a betöltött elem könyvtárat?");
+        EXPECT_EQ(dialogs_.Messages()[0].Buttons, "&Igen\r&Nem");
+        EXPECT_EQ(window.Signs().size(), (answer == kResultYes ? 0 : librarySigns) + 1);
+        EXPECT_EQ(window.Signs().back().Name, "sajat");
+        EXPECT_EQ(window.Formula().ItemCount(), 1);
+    }
+}
+
+TEST_F(FileCommands, OpeningAReadOnlyFileAsksFirst)
+{
+    TmFormula locked;
+    AddItem(locked, fkHLine, {0, 0, 10, 10});
+    AddItem(locked, fkVLine, {0, 0, 10, 10});
+    AddItem(locked, fkInt, {0, 0, 10, 10});
+    WriteFormulaFile(File("locked.frm"), locked);
+    MakeReadOnly(File("locked.frm"));
+
+    for (const int answer : {kResultNo, kResultYes}) {
+        SCOPED_TRACE(answer == kResultYes ? "opened" : "declined");
+        const QString previous = File("previous.frm");
+        TFormFormula& window = StartWithModifiedFile(previous);
+        window.SetModified(false);
+        dialogs_.ChooseFile(File("locked.frm"));
+        dialogs_.AnswerMessage(answer);
+
+        window.mmOpenClick();
+
+        ExpectMessage(0, 36, "Figyelem",
+                      "A fájl írásvédett, módosításai csak\regy másik állományba menthetők.\rAkarja mégis megnyitni?");
+        const bool opened = answer == kResultYes;
+        EXPECT_EQ(window.Formula().ItemCount(), opened ? 3 : 2);
+        EXPECT_EQ(start_.CurrentFileName, opened ? File("locked.frm") : previous);
+        EXPECT_EQ(window.ReadOnly(), opened);
+        EXPECT_EQ(PanelShown("PanelReadOnly"), opened);
+        EXPECT_EQ(PanelText("PanelReadOnly"), "Írásvédett");
+        window.SetModified(true);
+        EXPECT_EQ(SaveEnabled(), !opened);
+        window.SetModified(false);
+    }
+}
+
+TEST_F(FileCommands, LoadingAMissingFileChangesNothing)
+{
+    TFormFormula& window = StartWithModifiedFile(File("kept.frm"));
+    EXPECT_EQ(window.LoadFormulaFile(File("missing.frm")), -1);
+    EXPECT_EQ(window.Formula().ItemCount(), 2);
+    EXPECT_EQ(start_.CurrentFileName, File("kept.frm"));
+    EXPECT_TRUE(window.Modified());
+}
+
+TEST_F(FileCommands, SaveAsProposesTheFirstFreeNumberedName)
+{
+    const QString previousFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(files_.path()));
+    TFormFormula& window = Start();
+    AddItem(window.Formula(), fkHLine, {0, 0, 10, 10});
+    dialogs_.CancelFile();
+    dialogs_.CancelFile();
+
+    window.SaveAsClick();
+    WriteSimpleFormulaFile(File("képlet1.frm"));
+    window.SaveAsClick();
+
+    QDir::setCurrent(previousFolder);
+    ASSERT_EQ(dialogs_.FileDialogs().size(), 2u);
+    const TScriptedUserDialogs::FileCall& first = dialogs_.FileDialogs()[0];
+    EXPECT_TRUE(first.Saving);
+    EXPECT_EQ(first.Request.FileName, "képlet1.frm");
+    EXPECT_EQ(first.Request.Folder, start_.ProgramFolder + "FORMULA/");
+    EXPECT_EQ(first.Request.Filters, QStringList{"Képlet (*.frm)|*.frm"});
+    EXPECT_EQ(first.Request.DefaultSuffix, "frm");
+    EXPECT_EQ(dialogs_.FileDialogs()[1].Request.FileName, "képlet2.frm");
+}
+
+TEST_F(FileCommands, SavingOverAnExistingFileAsksWhenConfirmationIsOn)
+{
+    struct Case {
+        const char* Name;
+        bool Confirm;
+        int Answer;  // 0 when no question is expected
+        bool Written;
+    };
+    const Case cases[] = {
+        {"confirmed", true, kResultYes, true},
+        {"declined", true, kResultNo, false},
+        {"without confirmation", false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString target = CaseFile(c.Name, "-target.frm");
+        WriteSimpleFormulaFile(target);
+        std::filesystem::permissions(PathOf(target), std::filesystem::perms(0640));
+        UserKey().WriteBool("ConfirmOwrFrm", c.Confirm);
+        TFormFormula& window = StartWithModifiedFile(CaseFile(c.Name, "-own.frm"));
+        dialogs_.ChooseFile(target);
+        if (c.Answer != 0)
+            dialogs_.AnswerMessage(c.Answer);
+
+        window.SaveAsClick();
+
+        if (c.Answer != 0)
+            ExpectMessage(0, 52, "Figyelem!", target + " fájl már létezik.\rKívánja felülírni?");
+        else
+            EXPECT_TRUE(dialogs_.Messages().empty());
+        EXPECT_EQ(ItemsInFile(target), c.Written ? 2 : 1);
+        EXPECT_EQ(window.Modified(), !c.Written);
+        EXPECT_EQ(start_.CurrentFileName == target, c.Written);
+        EXPECT_EQ(std::filesystem::status(PathOf(target)).permissions(), std::filesystem::perms(0640));
+    }
+}
+
+TEST_F(FileCommands, SavingOntoAReadOnlyFileAsksForAnotherName)
+{
+    struct Case {
+        const char* Name;
+        QString Second;  // the name given when asked again; empty cancels
+    };
+    const Case cases[] = {
+        {"cancelled", QString()},
+        {"another name", QString("other.frm")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString own = CaseFile(c.Name, "-own.frm");
+        const QString locked = CaseFile(c.Name, "-locked.frm");
+        WriteSimpleFormulaFile(locked);
+        MakeReadOnly(locked);
+        TFormFormula& window = StartWithModifiedFile(own);
+        dialogs_.ChooseFile(locked);
+        dialogs_.AnswerMessage(kResultYes);  // to overwriting
+        dialogs_.AnswerMessage(kResultOk);
+        c.Second.isEmpty() ? dialogs_.CancelFile() : dialogs_.ChooseFile(File(c.Second));
+
+        window.SaveAsClick();
+
+        ExpectMessage(1, 16, "Hiba!", "A megadott fájl írásvédett, a mentés nem lehetséges:\r\rVálasszon másik fájlnevet!");
+        EXPECT_EQ(dialogs_.Messages()[1].Buttons, "&OK");
+        EXPECT_EQ(dialogs_.FileDialogs().size(), 2u);
+        EXPECT_EQ(ItemsInFile(locked), 1);
+        EXPECT_EQ(window.Modified(), c.Second.isEmpty());
+        EXPECT_EQ(start_.CurrentFileName, c.Second.isEmpty() ? own : File(c.Second));
+        if (!c.Second.isEmpty()) {
+            EXPECT_EQ(ItemsInFile(File(c.Second)), 2);
+        }
+    }
+}
+
+TEST_F(FileCommands, AFailedWriteShowsTheReasonAndKeepsTheOldFileTheNameAndTheChange)
+{
+    struct Case {
+        const char* Name;
+        const char* Target;  // chosen with Save as; none saves onto the open file
+    };
+    const Case cases[] = {
+        {"the folder is a file", "plain/x.frm"},
+        {"the disk refuses the bytes", nullptr},
+    };
+    WriteBytes(File("plain"), "a file, not a folder");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString own = CaseFile(c.Name, ".frm");
+        TFormFormula& window = StartWithModifiedFile(own);
+        const QByteArray ownBytes = FileBytes(own);
+        const QString target = c.Target ? File(c.Target) : own;
+        dialogs_.AnswerMessage(kResultOk);
+        if (c.Target) {
+            dialogs_.ChooseFile(target);
+            window.SaveAsClick();
+        } else {
+            const FileSizeLimit full;
+            window.mmSaveClick();
+        }
+
+        ASSERT_EQ(dialogs_.Messages().size(), 1u);
+        const TScriptedUserDialogs::MessageCall& message = dialogs_.Messages()[0];
+        EXPECT_EQ(message.Flags, 16);
+        EXPECT_EQ(message.Caption, "Hiba!");
+        EXPECT_TRUE(message.Text.startsWith(target + "\r")) << message.Text.toStdString();
+        EXPECT_GT(message.Text.size(), target.size() + 1) << "the system's reason follows the name";
+        EXPECT_EQ(start_.CurrentFileName, own);
+        EXPECT_EQ(window.windowTitle(), "Képlet szerkesztő - [" + own + "]");
+        EXPECT_TRUE(window.Modified());
+        EXPECT_EQ(FileBytes(own), ownBytes);
+        EXPECT_EQ(QDir(files_.path()).entryList(QDir::Files).filter(".tmp-"), QStringList());
+    }
+    EXPECT_EQ(FileBytes(File("plain")), "a file, not a folder");
+}
+
+TEST_F(FileCommands, ItemsOfOneSignAreSavedWithOneBlockAndStayBoundWithoutTheLibrary)
+{
+    InstallLibrary();
+    TFormFormula& window = Start();
+    const TLibItem* arrow = FindSign(window.Signs(), "jobbnyil");
+    ASSERT_NE(arrow, nullptr);
+    const TLibItem library = *arrow;
+    for (int i = 0; i < 3; ++i)
+        AddItem(window.Formula(), fkUser, {i * 70, 0, i * 70 + 60, 20}).Sign = std::make_unique<TLibItem>(library);
+    window.SetModified(true);
+    dialogs_.ChooseFile(File("signs.frm"));
+    window.SaveAsClick();
+
+    std::string error;
+    const auto lines = ReadTextLinesFile(PathOf(File("signs.frm")), error);
+    ASSERT_TRUE(lines) << error;
+    int blocks = 0;
+    for (size_t i = 0; i + 1 < lines->size(); ++i) {
+        if ((*lines)[i] == "%USER") {
+            ++blocks;
+            EXPECT_EQ((*lines)[i + 1], "jobbnyil_");
+        }
+    }
+    EXPECT_EQ(blocks, 1);
+
+    dialogs_.ChooseFile(File("signs.frm"));
+    dialogs_.AnswerMessage(kResultYes);  // release the library
+    window.mmOpenClick();
+
+    ASSERT_EQ(window.Signs().size(), 1u);
+    ASSERT_EQ(window.Formula().ItemCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const TFormulaItem* item = window.Formula().GetItem(i);
+        ASSERT_TRUE(item->Sign);
+        EXPECT_EQ(item->Sign->Name, "jobbnyil");
+        EXPECT_EQ(item->Sign->GetCount(), library.GetCount());
+    }
+    EXPECT_GT(library.GetCount(), 0);
+}
+
+TEST_F(FileCommands, ClosingWithChangesAsksToSaveFirst)
+{
+    struct Case {
+        const char* Name;
+        bool Named;
+        int Answer;                     // 0 when nothing is modified
+        std::optional<QString> SaveAs;  // the save dialog's answer; empty cancels
+        bool Closed;
+        bool Saved;
+    };
+    const Case cases[] = {
+        {"unmodified", true, 0, std::nullopt, true, false},
+        {"cancel", true, kResultCancel, std::nullopt, false, false},
+        {"no", true, kResultNo, std::nullopt, true, false},
+        {"yes, named", true, kResultYes, std::nullopt, true, true},
+        {"yes, unnamed, dialog cancelled", false, kResultYes, QString(), false, false},
+        {"yes, unnamed, a name given", false, kResultYes, QString("closing.frm"), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString own = CaseFile(c.Name, ".frm");
+        start_.CurrentFileName.clear();
+        if (c.Named) {
+            WriteSimpleFormulaFile(own);
+            start_.CurrentFileName = own;
+        }
+        TFormFormula& window = Start();
+        AddItem(window.Formula(), fkHLine, {0, 60, 50, 70});
+        window.SetModified(c.Answer != 0);
+        if (c.Answer != 0)
+            dialogs_.AnswerMessage(c.Answer);
+        if (c.SaveAs)
+            c.SaveAs->isEmpty() ? dialogs_.CancelFile() : dialogs_.ChooseFile(File(*c.SaveAs));
+
+        EXPECT_EQ(window.close(), c.Closed);
+
+        EXPECT_EQ(window.isVisible(), !c.Closed);
+        if (c.Answer != 0)
+            ExpectMessage(0, 51, "Figyelem!", kSaveQuestion);
+        else
+            EXPECT_TRUE(dialogs_.Messages().empty());
+        if (c.Saved) {
+            EXPECT_EQ(ItemsInFile(c.Named ? own : File(*c.SaveAs)), c.Named ? 2 : 1);
+        } else if (c.Named) {
+            EXPECT_EQ(ItemsInFile(own), 1);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "editor/user_dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+// Answers the window's questions and file dialogs from queues a test fills, and records every
+// call. A call that finds its queue empty was not expected: it fails the test and is cancelled.
+class TScriptedUserDialogs : public TUserDialogs {
+public:
+    struct MessageCall {
+        QString Text;
+        QString Caption;
+        int Flags = 0;
+        QString Buttons;
+    };
+    struct FileCall {
+        bool Saving = false;
+        TFileDialogRequest Request;  // as the window asked, before the answer
+    };
+    static constexpr int kKeepFilter = -1;
+
+    void AnswerMessage(int result) { messageAnswers_.push_back(result); }
+    // filterIndex is the filter the user picks; kKeepFilter leaves the one the window showed.
+    void ChooseFile(const QString& name, int filterIndex = kKeepFilter) { fileAnswers_.push_back({name, filterIndex}); }
+    void CancelFile() { fileAnswers_.push_back({QString(), kKeepFilter}); }
+
+    const std::vector<MessageCall>& Messages() const { return messages_; }
+    const std::vector<FileCall>& FileDialogs() const { return fileDialogs_; }
+    int AboutCount() const { return aboutCount_; }
+    const QStringList& HelpUrls() const { return helpUrls_; }
+    bool AllAnswersUsed() const { return messageAnswers_.empty() && fileAnswers_.empty(); }
+    void ClearRecords()
+    {
+        messages_.clear();
+        fileDialogs_.clear();
+    }
+
+    int Message(const QString& text, const QString& caption, int flags, const QString& buttons) override
+    {
+        messages_.push_back({text, caption, flags, buttons});
+        if (messageAnswers_.empty()) {
+            ADD_FAILURE() << "unexpected message: " << text.toStdString();
+            return kCancel;
+        }
+        const int result = messageAnswers_.front();
+        messageAnswers_.pop_front();
+        return result;
+    }
+    QString OpenFile(TFileDialogRequest& request) override { return AnswerFile(request, false); }
+    QString SaveFile(TFileDialogRequest& request) override { return AnswerFile(request, true); }
+    void ShowAbout() override { ++aboutCount_; }
+    void OpenHelp(const QString& url) override { helpUrls_.append(url); }
+
+private:
+    static constexpr int kCancel = 2;
+
+    struct FileAnswer {
+        QString Name;
+        int FilterIndex;
+    };
+
+    QString AnswerFile(TFileDialogRequest& request, bool saving)
+    {
+        fileDialogs_.push_back({saving, request});
+        if (fileAnswers_.empty()) {
+            ADD_FAILURE() << "unexpected " << (saving ? "save" : "open") << " dialog";
+            return {};
+        }
+        const FileAnswer answer = fileAnswers_.front();
+        fileAnswers_.pop_front();
+        if (!answer.Name.isEmpty() && answer.FilterIndex != kKeepFilter)
+            request.FilterIndex = answer.FilterIndex;
+        return answer.Name;
+    }
+
+    std::deque<int> messageAnswers_;
+    std::deque<FileAnswer> fileAnswers_;
+    std::vector<MessageCall> messages_;
+    std::vector<FileCall> fileDialogs_;
+    int aboutCount_ = 0;
+    QStringList helpUrls_;
+};
