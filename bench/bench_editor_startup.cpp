@@ -5,40 +5,24 @@
 #include "formula/formula_document.h"
 #include "formula/formula_file.h"
 
+#include "process_runs.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <map>
-#include <poll.h>
 #include <random>
-#include <signal.h>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 const std::string kBin = BIN_DIR;
 constexpr int kLargeItemCount = 10000;
-constexpr int kTimeoutMs = 30000;
-
-struct ProcessRun {
-    bool Ok = false;  // ended by itself with exit code 0
-    double WallSeconds = 0;
-    double CpuSeconds = 0;  // user and system time of the process
-};
 
 // The temporary folder: the editor's settings go there, and the large formula.
 const std::filesystem::path& TempFolder()
@@ -84,74 +68,14 @@ void WriteLargeFormula()
 
 // The caller's environment with the program told to run offscreen, keep its settings in the
 // temporary folder and quit after its first paint.
-std::vector<std::string> ProgramEnvironment()
+const std::vector<std::string>& ProgramEnvironment()
 {
-    const std::map<std::string, std::string> own = {
+    static const std::vector<std::string> environment = EnvironmentWith({
         {"QT_QPA_PLATFORM", "offscreen"},
         {"XDG_CONFIG_HOME", TempFolder().string()},
         {"FORMULA_EDITOR_QUIT_AFTER_FIRST_PAINT", "1"},
-    };
-    std::vector<std::string> entries;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        if (!own.contains(text.substr(0, text.find('='))))
-            entries.push_back(text);
-    }
-    for (const auto& [name, value] : own)
-        entries.push_back(name + "=" + value);
-    return entries;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts)
-{
-    std::vector<char*> pointers;
-    for (std::string& text : texts)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
-// Waits for the child to end, killing it when it has not ended in time.
-bool WaitWithTimeout(pid_t pid)
-{
-    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-    if (pidfd < 0)
-        return true;
-    pollfd ended{pidfd, POLLIN, 0};
-    const bool inTime = ::poll(&ended, 1, kTimeoutMs) == 1;
-    ::close(pidfd);
-    if (!inTime)
-        ::kill(pid, SIGKILL);
-    return inTime;
-}
-
-// Starts the program with its output thrown away and waits for it to end.
-ProcessRun RunProgram(std::vector<std::string> args)
-{
-    static std::vector<std::string> environment = ProgramEnvironment();
-    const std::vector<char*> argv = Pointers(args);
-    const std::vector<char*> envp = Pointers(environment);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ProcessRun run;
-    if (spawned != 0)
-        return run;
-    const bool inTime = WaitWithTimeout(pid);
-    int status = 0;
-    rusage usage{};
-    if (::wait4(pid, &status, 0, &usage) != pid)
-        return run;
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-    run.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.CpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    run.Ok = inTime && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return run;
+    });
+    return environment;
 }
 
 struct Samples {
@@ -168,8 +92,8 @@ std::map<std::string, Samples>& AllSamples()
 void RunEach(benchmark::State& state, const std::string& key, const std::vector<std::string>& args)
 {
     for (auto _ : state) {
-        const ProcessRun run = RunProgram(args);
-        if (!run.Ok) {
+        const ProcessRun run = RunProgram(args, ProgramEnvironment());
+        if (!run.Succeeded()) {
             state.SkipWithError((args[0] + " failed or did not quit after its first paint").c_str());
             break;
         }
@@ -240,18 +164,11 @@ void PrintSummary()
 
 int main(int argc, char** argv)
 {
-    // the programs' runs take turns, so that a change in the machine's load falls on all
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    if (!InitializeInterleaved(argc, argv))
         return 1;
     WriteLargeFormula();
     // an untimed first run leaves the editor's settings file in place, as every later start finds it
-    RunProgram({kBin + "/formula-editor"});
+    RunProgram({kBin + "/formula-editor"}, ProgramEnvironment());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     PrintSummary();

@@ -61,7 +61,7 @@ void PrintRatio(const char* what, double ratio, double goal)
     std::printf("%s = %.2f x its floor, goal within %gx: %s\n", what, ratio, goal, ratio <= goal ? "met" : "MISSED");
 }
 
-bool RunInterleaved(int argc, char** argv, SummaryReporter& reporter)
+bool InitializeInterleaved(int argc, char** argv)
 {
     std::vector<char*> args(argv, argv + argc);
     std::string interleave = "--benchmark_enable_random_interleaving=true";
@@ -69,7 +69,12 @@ bool RunInterleaved(int argc, char** argv, SummaryReporter& reporter)
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    return !benchmark::ReportUnrecognizedArguments(count, args.data());
+}
+
+bool RunInterleaved(int argc, char** argv, SummaryReporter& reporter)
+{
+    if (!InitializeInterleaved(argc, argv))
         return false;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -24,9 +24,12 @@ private:
     std::map<std::string, double> counters_;  // by "name counter"
 };
 
-// Runs the benchmarks the command line names with the reporter, the repetitions of different
-// benchmarks taking turns unless the command line says otherwise, so that a change in the
-// machine's load falls on all alike. False when the command line holds an unknown argument.
+// Reads the benchmark options from the command line, the repetitions of different benchmarks
+// taking turns unless it says otherwise, so that a change in the machine's load falls on all
+// alike. False when the command line holds an unknown argument.
+bool InitializeInterleaved(int argc, char** argv);
+
+// InitializeInterleaved, then runs the benchmarks the command line names with the reporter.
 bool RunInterleaved(int argc, char** argv, SummaryReporter& reporter);
 
 // One line: the ratio, the goal and whether it was met; "not measured" for a ratio of 0.

@@ -1,19 +1,13 @@
 // formulatool export as a whole process, against a minimal Qt program that writes a picture.
 #include "bench_summary.h"
 
+#include "process_runs.h"
+
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -22,44 +16,6 @@ const std::string kData = DATA_DIR;
 constexpr const char* kToolOutput = "/tmp/bench_export_process_tool.bmp";
 constexpr const char* kMinimalOutput = "/tmp/bench_export_process_minimal.bmp";
 
-struct ProcessRun {
-    int ExitCode = -1;  // -1 when the program did not run or did not end by itself
-    double WallSeconds = 0;
-    double CpuSeconds = 0;  // user and system time of the process
-};
-
-double InSeconds(const timeval& time)
-{
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
-}
-
-// Starts the program with its output and notes thrown away and waits for it to end; a failing
-// one is run again by hand to see why.
-ProcessRun RunProgram(const std::vector<std::string>& args)
-{
-    std::vector<char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ProcessRun run;
-    int status = 0;
-    rusage usage{};
-    if (spawned != 0 || ::wait4(pid, &status, 0, &usage) != pid)
-        return run;
-    run.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.CpuSeconds = InSeconds(usage.ru_utime) + InSeconds(usage.ru_stime);
-    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
 // Wall time is what a user waits; the process's own CPU time shows its work when other
 // programs share the machine.
 void RunEach(benchmark::State& state, const std::vector<std::string>& args)
@@ -67,7 +23,7 @@ void RunEach(benchmark::State& state, const std::vector<std::string>& args)
     double cpuSeconds = 0;
     for (auto _ : state) {
         const ProcessRun run = RunProgram(args);
-        if (run.ExitCode != 0) {
+        if (!run.Succeeded()) {
             state.SkipWithError((args[0] + " exited with " + std::to_string(run.ExitCode)).c_str());
             break;
         }
