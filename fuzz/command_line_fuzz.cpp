@@ -1,5 +1,6 @@
 // Reads any bytes as the editor's arguments, split at NUL bytes: the answer is always one of
 // running with an absolute file name, text for standard output, or an error.
+#include "fuzz_checks.h"
 #include "editor/command_line.h"
 
 #include <cstdint>
@@ -9,12 +10,6 @@
 #include <vector>
 
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 std::vector<std::string> Arguments(const uint8_t* data, size_t size)
 {

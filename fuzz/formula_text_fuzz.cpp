@@ -1,5 +1,6 @@
 // Reads any bytes as a formula text with sign blocks, as an opened file is read, and writes
 // it; reading that written text and writing again must give the same text.
+#include "fuzz_checks.h"
 #include "formula/formula_signs.h"
 
 #include <cstdint>
@@ -17,8 +18,7 @@ void CheckSnapping(TmFormula& formula)
         const TRect snapped = formula.SnapRect(rect);
         const bool sizeKept = int64_t{snapped.Right} - snapped.Left == int64_t{rect.Right} - rect.Left &&
                               int64_t{snapped.Bottom} - snapped.Top == int64_t{rect.Bottom} - rect.Top;
-        if (sizeKept && formula.SnapRect(snapped) != snapped)
-            std::abort();
+        Check(!sizeKept || formula.SnapRect(snapped) == snapped);
     }
 }
 
@@ -37,7 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const TextLines first = LoadAndWrite(TextLines::FromBytes(std::string(reinterpret_cast<const char*>(data), size)));
     const TextLines second = LoadAndWrite(first);
-    if (!(first == second))
-        std::abort();
+    Check(first == second);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Reads any bytes as the language file and looks texts up in it: the lookups must keep their
 // contract whatever the file holds.
+#include "fuzz_checks.h"
 #include "support/lang_texts.h"
 
 #include <QString>
@@ -11,12 +12,6 @@
 #include <string>
 
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // The program folder the language file is read from: made once, filled per input, removed at
 // exit; never destroyed, so that the removal can still name it.

@@ -1,4 +1,5 @@
 // Reads any bytes as a sign block, writes it, reads the text back and works the sign over.
+#include "sign_checks.h"
 #include "platform/text_lines.h"
 #include "signs/lib_item.h"
 
@@ -7,14 +8,6 @@
 #include <string>
 
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-bool IsQuote(char c) { return c == '#' || c == '\''; }
 
 TLibItem ReadBlock(const TextLines& lines)
 {
@@ -25,18 +18,12 @@ TLibItem ReadBlock(const TextLines& lines)
     return sign;
 }
 
-// A written sign reads back unchanged; only a name still wrapped in quotes loses them.
+// A written sign reads back unchanged.
 void CheckRoundTrip(const TLibItem& sign)
 {
     TextLines written;
     sign.ToStringList(written);
-    const TLibItem back = ReadBlock(written);
-    const bool quoted = !sign.Name.empty() && (IsQuote(sign.Name.front()) || IsQuote(sign.Name.back()));
-    Check(quoted || back.Name == sign.Name);
-    Check(back.Width == sign.Width && back.Height == sign.Height);
-    Check(back.GetCount() == sign.GetCount());
-    for (size_t i = 0; i < sign.Regions.size(); ++i)
-        Check(SameRegion(back.Regions[i], sign.Regions[i]));
+    CheckSameSign(ReadBlock(written), sign);
 }
 
 void CheckHit(TLibItem& sign, TPoint p, int32_t tolerance)

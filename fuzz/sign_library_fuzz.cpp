@@ -1,4 +1,5 @@
 // Reads any bytes as a sign library, writes the signs and reads that text back.
+#include "sign_checks.h"
 #include "platform/text_lines.h"
 #include "signs/sign_library.h"
 
@@ -8,14 +9,6 @@
 
 namespace {
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-bool IsQuote(char c) { return c == '#' || c == '\''; }
-
 // The sign as the library writer stores it.
 TLibItem Bounded(const TLibItem& sign)
 {
@@ -24,16 +17,6 @@ TLibItem Bounded(const TLibItem& sign)
     copy.SetItemHeight(false);
     copy.SetBoundingRegions();
     return copy;
-}
-
-void CheckSameSign(const TLibItem& back, const TLibItem& sign)
-{
-    const bool quoted = !sign.Name.empty() && (IsQuote(sign.Name.front()) || IsQuote(sign.Name.back()));
-    Check(quoted || back.Name == sign.Name);
-    Check(back.Width == sign.Width && back.Height == sign.Height);
-    Check(back.GetCount() == sign.GetCount());
-    for (size_t i = 0; i < sign.Regions.size(); ++i)
-        Check(SameRegion(back.Regions[i], sign.Regions[i]));
 }
 
 }  // namespace

@@ -1,20 +1,11 @@
 // Reads any bytes as a stored window placement: a failed read leaves the placement as it was,
 // and a read placement written as text reads back the same.
 #include "editor/window_placement.h"
+#include "fuzz_checks.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
-
-namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
