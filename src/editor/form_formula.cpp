@@ -78,6 +78,7 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(
     column->addWidget(panelFoot_);
     setCentralWidget(central);
     BuildMenus();
+    BuildPopupMenu();
     ApplyTexts();
     formula_.SetTargetCanvas(&sheet_->Canvas());
     SetModified(false);
@@ -91,9 +92,15 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(
     }
     UpdateCaption();
     UpdateToolButtons();
+    UpdateAllMenus();
+    qApp->installEventFilter(this);
 }
 
-TFormFormula::~TFormFormula() { formula_.SetTargetCanvas(nullptr); }
+TFormFormula::~TFormFormula()
+{
+    qApp->removeEventFilter(this);
+    formula_.SetTargetCanvas(nullptr);
+}
 
 void TFormFormula::BuildStatusBar()
 {
@@ -173,6 +180,25 @@ void TFormFormula::BuildMenus()
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
 }
 
+void TFormFormula::BuildPopupMenu()
+{
+    TPopupMenuItems& p = popup_;
+    p.PopupMenu1 = new QMenu(this);
+    p.PopupMenu1->setObjectName("PopupMenu1");
+    p.pmSelectAll = AddItem(p.PopupMenu1, "pmSelectAll");
+    AddSeparator(p.PopupMenu1, "N9");
+    p.pmCut = AddItem(p.PopupMenu1, "pmCut");
+    p.pmCopy = AddItem(p.PopupMenu1, "pmCopy");
+    p.pmPaste = AddItem(p.PopupMenu1, "pmPaste");
+    p.pmDuplicate = AddItem(p.PopupMenu1, "pmDuplicate");
+    p.pmDelete = AddItem(p.PopupMenu1, "pmDelete");
+    AddSeparator(p.PopupMenu1, "N7");
+    p.pmBringToFront = AddItem(p.PopupMenu1, "pmBringToFront");
+    p.pmSendToBack = AddItem(p.PopupMenu1, "pmSendToBack");
+    AddSeparator(p.PopupMenu1, "N6");
+    p.pmProperty = AddItem(p.PopupMenu1, "pmProperty");
+}
+
 void TFormFormula::ApplyTexts()
 {
     const TMainMenuItems& m = menu_;
@@ -220,6 +246,15 @@ void TFormFormula::ApplyTexts()
     };
     for (const ItemText& t : items)
         t.Item->setText(LangText(t.Key, t.Default));
+    const TPopupMenuItems& p = popup_;
+    const std::pair<QAction*, QAction*> twins[] = {
+        {p.pmSelectAll, m.mmSelectAll}, {p.pmCut, m.mmCut}, {p.pmCopy, m.mmCopy},
+        {p.pmPaste, m.mmPaste}, {p.pmDuplicate, m.mmDuplicate}, {p.pmDelete, m.mmDelete},
+        {p.pmBringToFront, m.mmBringToFront}, {p.pmSendToBack, m.mmSendToBack},
+    };
+    for (const auto& [popupItem, mainItem] : twins)
+        popupItem->setText(mainItem->text());
+    p.pmProperty->setText(m.mmProperty->title());
     palette_->SetHints({
         LangText("2011", "Kijelölés"), LangText("2012", "Határoló elem"), LangText("2013", "Szöveg"),
         LangText("2014", "Görög írásjelek"), LangText("2015", "Saját elemek"), LangText("2016", "Szumma jel"),
@@ -261,13 +296,24 @@ void TFormFormula::ConnectCommands()
     connect(m.mmContents, &QAction::triggered, this,
             [this] { dialogs_.OpenHelp(QUrl::fromLocalFile(helpFile_).toString() + "#FormulaEditor"); });
     palette_->SetOnToolChosen([this](int tool) { tool_ = tool; });
+    ConnectEditCommands();
+    sheet_->SetMouseHandlers({
+        [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) { imgWorkMouseDown(button, shift, x, y); },
+        [this](int x, int y) { imgWorkMouseMove(x, y); },
+        [this](int x, int y) { imgWorkMouseUp(x, y); },
+    });
 }
 
 void TFormFormula::SetModified(bool modified)
 {
+    // every move of a drag marks the change; the mark itself needs setting once
+    if (modified == modified_)
+        return;
     modified_ = modified;
     panelModified_->setText(modified ? LangText("2002", "Módosult") : QString());
 }
+
+void TFormFormula::FormulaChanged() { SetModified(true); }
 
 void TFormFormula::UpdateCaption()
 {
@@ -287,15 +333,24 @@ void TFormFormula::Redraw()
 
 void TFormFormula::UpdateStatus()
 {
-    TRect bounds;
-    const int count = formula_.SelectionBounds(bounds);
-    if (formula_.SelIndex() >= 1) {
-        const TFormulaItem* item = formula_.GetItem(formula_.SelIndex() - 1);
-        const QString description = item->Kind == fkText ? FromModelText(item->Text)
-                                                         : QString("#%1").arg(item->Kind);
-        panelBounds_->setText(BoundsText(bounds) + "  : " + description);
-    } else if (formula_.SelIndex() == 0) {
-        panelBounds_->setText(BoundsText(bounds) + "  : " + LangText("2005", "%d kijelölt elem").replace("%d", QString::number(count)));
+    const int selIndex = formula_.SelIndex();
+    if (selIndex >= 1) {
+        const TFormulaItem* item = formula_.GetItem(selIndex - 1);
+        if (!item) {
+            panelBounds_->clear();
+            return;
+        }
+        const QString description = item->Kind == fkText ? FromModelText(item->Text) : QString("#%1").arg(item->Kind);
+        panelBounds_->setText(BoundsText(item->Rect) + "  : " + description);
+    } else if (selIndex == 0) {
+        // the members are known while they only move, so a group drag costs nothing per other item
+        TRect bounds{};
+        for (const int position : SelectedMembers())
+            bounds = UnionRect(bounds, formula_.GetItem(position)->Rect);
+        const QString count = QString::number(SelectedMembers().size());
+        panelBounds_->setText(BoundsText(bounds) + "  : " + LangText("2005", "%d kijelölt elem").replace("%d", count));
+    } else if (dragging_ && rubberBand_) {
+        panelBounds_->setText(BoundsText(rubberRect_) + " : " + LangText("2006", "csoport kijelölés ..."));
     } else {
         panelBounds_->clear();
     }
@@ -305,6 +360,12 @@ void TFormFormula::UpdateToolButtons()
 {
     palette_->SetKindEnabled(fkBound, !formula_.HasFrame());
     palette_->SetKindEnabled(fkUser, !signs_.empty());
+}
+
+void TFormFormula::UpdateAllMenus()
+{
+    for (QMenu* menu : {menu_.mmFile, menu_.mmEdit, menu_.mmProperty, menu_.mmTools})
+        UpdateMenu(menu);
 }
 
 void TFormFormula::UpdateMenu(QMenu* menu)

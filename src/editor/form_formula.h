@@ -8,7 +8,10 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -18,6 +21,15 @@ class TToolPalette;
 class TWorkSheet;
 
 // The menu items, named as the commands they run.
+struct TPopupMenuItems {
+    QMenu* PopupMenu1;
+    QAction *pmSelectAll, *pmCut, *pmCopy, *pmPaste, *pmDuplicate, *pmDelete, *pmBringToFront, *pmSendToBack;
+    QAction* pmProperty;
+};
+
+// What the pop-up's Properties item opens: decided by where the pop-up was opened.
+enum class TPropertyTarget { Options, SelectedItems };
+
 struct TMainMenuItems {
     QMenu *mmFile, *mmEdit, *mmProperty, *mmTools, *mmView, *mmHelp;
     QAction *mmNew, *mmOpen, *mmSave, *mmSaveAs, *N3, *mmExport, *N1, *mmApply, *mmExit;
@@ -46,6 +58,31 @@ public:
     void mmApplyClick();
     void mmExportClick();
 
+    // Edit commands
+    void mmSelectAllClick();
+    void mmCutClick();
+    void mmCopyClick();
+    void mmPasteClick();
+    void mmDuplicateClick();
+    void mmDeleteClick();
+    void mmSendToBackClick();
+    void mmBringToFrontClick();
+    void mmRenderClick();
+    // Fits the frame around the other items (the Tools menu's command).
+    void SetSizeOfFrame();
+
+    // Mouse editing on the sheet, in sheet pixels
+    void imgWorkMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void imgWorkMouseMove(int x, int y);
+    void imgWorkMouseUp(int x, int y);
+    std::unique_ptr<TFormulaItem> CreateToolItem(int x, int y, int tool);
+    void SetActiveSign(std::string_view name);
+    const TLibItem& ActiveSign() const { return activeSign_; }
+
+    // Keys, seen before the focused control sees them; true when the key was used
+    bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    bool FormKeyPress(char32_t key);
+
     // Places the window as the stored placement says, before it is shown.
     void ApplyFormBounds();
 
@@ -57,6 +94,8 @@ public:
     void UpdateToolButtons();
     void UpdateMenu(QMenu* menu);
     void ResetTool();
+    // Every change to the formula ends here, which marks it modified.
+    void FormulaChanged();
 
     TmFormula& Formula() { return formula_; }
     SignList& Signs() { return signs_; }
@@ -65,11 +104,16 @@ public:
     bool ReadOnly() const { return readOnly_; }
     int Tool() const { return tool_; }
     const TMainMenuItems& Menu() const { return menu_; }
+    const TPopupMenuItems& Popup() const { return popup_; }
+    TPropertyTarget PropertyTarget() const { return propertyTarget_; }
+    // A rubber band is drawn on the sheet, over the formula, while the mouse spans it.
+    bool RubberBandDragged() const { return dragging_ && rubberBand_; }
     TWorkSheet& Sheet() { return *sheet_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -79,6 +123,9 @@ private:
     void ApplyTexts();
     void FindHelpFile();
     void ConnectCommands();
+    void BuildPopupMenu();
+    void ConnectEditCommands();
+    void UpdateAllMenus();
 
     // Start-up, resizing and settings
     void FormActivate();
@@ -94,6 +141,25 @@ private:
     bool WriteFormulaText(const QString& name);
     void ShowReadOnlyState();
     TFileDialogRequest FormulaDialog(const QString& lastFile, bool forSaving) const;
+
+    // Mouse editing
+    void OpenPopup(int x, int y);
+    void PressToSelect(Qt::KeyboardModifiers shift, int x, int y);
+    void PressToCreate(Qt::KeyboardModifiers shift, int x, int y);
+    void DragRubberBand(int x, int y);
+    void DragSingle(int& x, int& y);
+    void DragGroup(int& x, int& y);
+    void FollowWithPointer(int& x, int& y, int dx, int dy);
+    void SelectInRubberBand(int x, int y);
+    const std::vector<int>& SelectedMembers();
+
+    // Edit commands
+    void AddCopies(void (TmFormula::*copy)());
+
+    // Keys
+    bool KeyPreview(QObject* watched, QEvent* event);
+    bool NudgeSelection(int dx, int dy, bool resize);
+    void ChangeItemSize(int position, int dx, int dy, bool resize);
 
     // Export
     bool EnsureFrame();
@@ -116,7 +182,19 @@ private:
     QString lastSaveFile_;    // ... in the save dialog
     QString lastExportFile_;  // ... in the export dialog
 
+    // Mouse editing: the tracked press, in sheet pixels
+    bool dragging_ = false;
+    int pressX_ = 0, pressY_ = 0;
+    bool rubberBand_ = false;
+    TRect rubberRect_{};
+    TRect groupRect_{};
+    // The selected positions, valid while the formula's revision stays: moves keep it
+    std::vector<int> members_;
+    uint64_t membersRevision_ = UINT64_MAX;
+    TPropertyTarget propertyTarget_ = TPropertyTarget::Options;
+
     TMainMenuItems menu_{};
+    TPopupMenuItems popup_{};
     QScrollArea* scrollBox_ = nullptr;
     TWorkSheet* sheet_ = nullptr;
     TToolPalette* palette_ = nullptr;

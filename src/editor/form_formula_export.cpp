@@ -21,7 +21,7 @@ bool TFormFormula::EnsureFrame()
 {
     if (!formula_.EnsureFrame())
         return false;
-    SetModified(true);
+    FormulaChanged();
     UpdateToolButtons();
     Redraw();
     return true;

@@ -4,7 +4,10 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QMouseEvent>
 #include <QPaintEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -37,13 +40,51 @@ void TSheetCanvas::FillRect(const TRect& rect) { Target().FillRect(rect); }
 void TSheetCanvas::SetPixel(int32_t x, int32_t y, ColorValue color) { Target().SetPixel(x, y, color); }
 void TSheetCanvas::TextOut(int32_t x, int32_t y, std::string_view text) { Target().TextOut(x, y, text); }
 TSize TSheetCanvas::TextExtent(std::string_view text) { return Target().TextExtent(text); }
-void TSheetCanvas::Draw(int32_t x, int32_t y, const TBitmap& source) { Target().Draw(x, y, source); }
+// Repaints of small areas during a drag must not repaint the whole sheet on screen.
+void TSheetCanvas::Draw(int32_t x, int32_t y, const TBitmap& source)
+{
+    TCanvas& target = sheet_.bitmap_->Canvas();
+    target.Draw(x, y, source);
+    const QRect area(x, y, source.Width(), source.Height());
+    sheet_.PictureChanged(&area);
+}
 
 TWorkSheet::TWorkSheet(QWidget* parent)
     : QWidget(parent), bitmap_(std::make_unique<TBitmap>(1, 1)), canvas_(*this)
 {
     setObjectName("imgWork");
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    // the right button opens the window's own pop-up on the press
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+QPoint TWorkSheet::SheetPointOf(const QPointF& widgetPoint) const
+{
+    return {static_cast<int>(std::floor(widgetPoint.x())), static_cast<int>(std::floor(widgetPoint.y()))};
+}
+
+QPoint TWorkSheet::GlobalPointOf(int x, int y) const { return mapToGlobal(QPoint(x, y)); }
+
+void TWorkSheet::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = SheetPointOf(event->position());
+    if (mouse_.Press)
+        mouse_.Press(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TWorkSheet::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = SheetPointOf(event->position());
+    if (mouse_.Move)
+        mouse_.Move(p.x(), p.y());
+}
+
+void TWorkSheet::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = SheetPointOf(event->position());
+    if (mouse_.Release)
+        mouse_.Release(p.x(), p.y());
 }
 
 void TWorkSheet::SetSheetSize(int width, int height)
@@ -58,13 +99,17 @@ void TWorkSheet::SetSheetSize(int width, int height)
 }
 
 // A redraw makes thousands of drawing calls; one update() for them all keeps it fast.
-void TWorkSheet::PictureChanged()
+void TWorkSheet::PictureChanged(const QRect* area)
 {
     pictureDrawn_ = true;
-    if (!repaintRequested_) {
-        repaintRequested_ = true;
-        update();
+    if (repaintRequested_)
+        return;
+    if (area) {
+        update(*area);
+        return;
     }
+    repaintRequested_ = true;
+    update();
 }
 
 void TWorkSheet::paintEvent(QPaintEvent* event)

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class TWorkSheet;
@@ -31,11 +32,23 @@ private:
     TWorkSheet& sheet_;
 };
 
+// What the window does with the mouse on the sheet; positions are sheet pixels.
+struct TSheetMouseHandlers {
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> Press;
+    std::function<void(int x, int y)> Move;
+    std::function<void(int x, int y)> Release;
+};
+
 // The work sheet: a picture of the sheet's size that the formula is drawn on and that the
 // window shows as it is.
 class TWorkSheet : public QWidget {
 public:
     explicit TWorkSheet(QWidget* parent);
+
+    void SetMouseHandlers(TSheetMouseHandlers handlers) { mouse_ = std::move(handlers); }
+    // Sheet pixels and the screen meet only here.
+    QPoint SheetPointOf(const QPointF& widgetPoint) const;
+    QPoint GlobalPointOf(int x, int y) const;
 
     void SetSheetSize(int width, int height);
     int SheetWidth() const { return bitmap_->Width(); }
@@ -45,15 +58,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     friend class TSheetCanvas;
 
-    // Notes a drawing on the picture and asks for one repaint until the next paint.
-    void PictureChanged();
+    // Notes a drawing on the picture and asks for a repaint of the area drawn on, or of the
+    // whole picture when area is null, once until the next paint.
+    void PictureChanged(const QRect* area = nullptr);
 
     std::unique_ptr<TBitmap> bitmap_;
     TSheetCanvas canvas_;
+    TSheetMouseHandlers mouse_;
     bool pictureDrawn_ = false;      // something has been drawn on the picture since it was made
     bool repaintRequested_ = false;  // a paint is due; asking again only costs time
 };

@@ -61,10 +61,24 @@ void TmFormula::AddItem(std::unique_ptr<TFormulaItem> item)
     ItemsChanged();
 }
 
+void TmFormula::SetItemRect(int position, const TRect& rect)
+{
+    TFormulaItem* item = GetItem(position);
+    if (!item)
+        return;
+    item->Rect = rect;
+    if (!indexStale_)
+        index_.Move(position, rect);
+}
+
 void TmFormula::SetItemRect(TFormulaItem& item, const TRect& rect)
 {
-    item.Rect = rect;
-    ItemsChanged();
+    const auto found = std::find_if(items_.begin(), items_.end(), [&item](const auto& held) { return held.get() == &item; });
+    if (found == items_.end()) {
+        item.Rect = rect;
+        return;
+    }
+    SetItemRect(static_cast<int>(found - items_.begin()), rect);
 }
 
 void TmFormula::DeleteItem(int position)
@@ -89,6 +103,7 @@ void TmFormula::Clear()
 
 void TmFormula::SetSelIndex(int32_t k)
 {
+    ++revision_;
     if (k <= 0) {
         selIndex_ = k;
         current_ = nullptr;
@@ -117,6 +132,7 @@ void TmFormula::SelectNext()
 {
     if (!IsSingleSelection())
         return;
+    ++revision_;
     items_[static_cast<size_t>(selIndex_ - 1)]->Selected = false;
     selIndex_ = selIndex_ == ItemCount() ? 1 : selIndex_ + 1;
     current_ = items_[static_cast<size_t>(selIndex_ - 1)].get();
@@ -127,6 +143,7 @@ void TmFormula::SelectPrev()
 {
     if (!IsSingleSelection())
         return;
+    ++revision_;
     items_[static_cast<size_t>(selIndex_ - 1)]->Selected = false;
     selIndex_ = selIndex_ == 1 ? ItemCount() : selIndex_ - 1;
     current_ = items_[static_cast<size_t>(selIndex_ - 1)].get();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum TGridMode : uint8_t { gridDot = 0, gridLine = 1 };
@@ -65,8 +66,16 @@ public:
     // Repaints find items through an index that the document's own operations keep current;
     // move items with SetItemRect, or call ItemsChanged after changing rects through GetItem.
     TFormulaItem* GetItem(int position) const;
+    void SetItemRect(int position, const TRect& rect);
     void SetItemRect(TFormulaItem& item, const TRect& rect);
-    void ItemsChanged() { indexStale_ = true; }
+    void ItemsChanged()
+    {
+        indexStale_ = true;
+        ++revision_;
+    }
+    // Changes whenever items are added, removed or reordered or the selection changes, but not
+    // when items only move: a drag can keep what it learnt about the selection.
+    uint64_t Revision() const { return revision_; }
     bool IsSelected(int position) const;
     void AddItem(std::unique_ptr<TFormulaItem> item);
     void DeleteItem(int position);
@@ -82,6 +91,32 @@ public:
     static void InitItemDefaults(TFormulaItem& item);
     static void InitNewItem(TFormulaItem& item, int32_t x, int32_t y, uint8_t kind);
     static std::unique_ptr<TFormulaItem> InitNewItem(int32_t x, int32_t y, uint8_t kind);
+
+    // Hit testing and selection. Items are repainted on TargetCanvas where their look changes.
+    // The position of the topmost item whose box holds the point, or -1.
+    int HitTest(int32_t x, int32_t y) const;
+    // Selects every item as a group, repainting nothing; the number of items.
+    int SelectAll();
+    void DeselectAll();
+    void SetSelected(int position, bool selected);
+    std::vector<int> SelectedPositions() const;
+
+    // The copy buffer: item records that outlive Clear, so they paste into another formula.
+    void CopySelection(bool cut);
+    // Removes the single selected item, or every selected item of a group.
+    void DeleteSelection();
+    // Appends the buffer's items as the new selection, each moved by (5, 5) while its box
+    // equals that of an item already there.
+    void Paste();
+    // Pastes copies of the selection without touching the buffer.
+    void Duplicate();
+    // Moves every item so that the formula starts at the sheet's corner; false when it did.
+    bool Comb();
+    // The size of text in the item's font.
+    TSize MeasureText(const TFormulaItem& item, std::string_view text) const;
+    // Fits the item's box to its text, the top-left corner staying; FitTextItem only for texts.
+    void FitToText(TFormulaItem& item);
+    void FitTextItem(TFormulaItem& item);
 
     TRect SnapRect(const TRect& rect) const;
     // The rectangle around the selection and the number of selected items.
@@ -117,8 +152,9 @@ public:
     // The same, with the reason of a failure in error.
     int ExportBitmap(const std::string& fileName, int mode, std::string& error);
 
-    // Fits the last bounding frame around all other items with a 5-pixel margin.
-    void SetSizeOfFrame();
+    // Fits the last bounding frame around all other items with a 5-pixel margin; true when
+    // the frame's box changed.
+    bool SetSizeOfFrame();
     // Adds a frame fitted around all items when there is none; true when one was added.
     bool EnsureFrame();
 
@@ -126,7 +162,21 @@ public:
     static constexpr int64_t kMaxBitmapSide = 16384;
 
 private:
+    // What reading the buffer's records back needs from the formula they were copied from.
+    struct RecordSource {
+        TFormulaVersion Version = fv1_0;
+        std::vector<std::string> Fonts;
+        std::vector<std::unique_ptr<TLibItem>> Signs;  // each record's sign; none for other kinds
+    };
+
     bool IsSingleSelection() const;
+    TFont ItemFont(const TFormulaItem& item) const;
+    ItemReadResult ReadItem(const TextLines& lines, TFormulaItem& item, size_t& index, TFormulaVersion version) const;
+    void WriteSelection(TextLines& lines, RecordSource& source) const;
+    void WriteRecord(const TFormulaItem& item, TextLines& lines, RecordSource& source) const;
+    void PasteRecords(const TextLines& lines, const RecordSource& source);
+    void AdoptRecord(TFormulaItem& item, const RecordSource& source, size_t record);
+    void RepaintAreas(const std::vector<TRect>& areas) const;
     void DrawText(TCanvas& canvas, int64_t left, int64_t top, const TFormulaItem& item) const;
     // Draws the content of a sheet area onto canvas with the area's corner at (0, 0).
     void RenderArea(TCanvas& canvas, const TRect& area) const;
@@ -148,9 +198,11 @@ private:
     TFormulaItem* current_ = nullptr;
     std::vector<std::string> fonts_;
     TextLines buffer_;
+    RecordSource bufferSource_;
     bool exporting_ = false;
     TCanvas* targetCanvas_ = nullptr;
     // Rebuilt on the first query after a change, which const drawing may make.
     mutable TItemIndex index_;
     mutable bool indexStale_ = true;
+    uint64_t revision_ = 0;
 };

@@ -24,6 +24,9 @@ void AppendSignBlocks(const TmFormula& formula, const SignList& signs, TextLines
         if (item->Kind != fkUser || !item->Sign)
             continue;
         const TLibItem* sign = FindSign(signs, item->Sign->Name);
+        // a sign pasted after its library was let go still has its drawing in the item
+        if (!sign && item->Sign->GetCount() > 0)
+            sign = item->Sign.get();
         if (sign && written.insert(sign->Name).second)
             sign->AppendToStringList(lines);
     }

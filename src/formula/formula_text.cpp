@@ -263,6 +263,12 @@ void TmFormula::NoteReadSelection(const TFormulaItem& item)
 
 ItemReadResult TmFormula::ReadItem(const TextLines& lines, TFormulaItem& item, size_t& index) const
 {
+    return ReadItem(lines, item, index, formulaVersion_);
+}
+
+ItemReadResult TmFormula::ReadItem(const TextLines& lines, TFormulaItem& item, size_t& index,
+                                   TFormulaVersion version) const
+{
     if (lines.size() < index + kItemRecordLines)
         return ItemReadResult::Missing;
     size_t pos = 0;
@@ -283,7 +289,7 @@ ItemReadResult TmFormula::ReadItem(const TextLines& lines, TFormulaItem& item, s
     }
     const std::string_view font = lines[index + 4];
     pos = 0;
-    if (formulaVersion_ == fv1_1)
+    if (version == fv1_1)
         item.FontIndex = ReadIntField(font, pos);
     else
         item.FontIndex = item.Kind == fkSymbol ? 1 : 0;

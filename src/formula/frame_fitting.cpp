@@ -1,3 +1,4 @@
+// Arranging the formula as a whole: the frame around it, and its place on the sheet.
 #include "formula/formula_document.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@ constexpr int32_t kFrameMargin = 5;
 
 }  // namespace
 
-void TmFormula::SetSizeOfFrame()
+bool TmFormula::SetSizeOfFrame()
 {
     TFormulaItem* lastFrame = nullptr;
     bool hasContent = false;
@@ -26,10 +27,13 @@ void TmFormula::SetSizeOfFrame()
         hasContent = true;
     }
     if (!lastFrame || !hasContent)
-        return;
-    lastFrame->Rect = {SaturateToInt32(left - kFrameMargin), SaturateToInt32(top - kFrameMargin),
+        return false;
+    const TRect fitted{SaturateToInt32(left - kFrameMargin), SaturateToInt32(top - kFrameMargin),
                        SaturateToInt32(right + kFrameMargin), SaturateToInt32(bottom + kFrameMargin)};
-    ItemsChanged();
+    if (fitted == lastFrame->Rect)
+        return false;
+    SetItemRect(*lastFrame, fitted);
+    return true;
 }
 
 bool TmFormula::EnsureFrame()
@@ -38,5 +42,23 @@ bool TmFormula::EnsureFrame()
         return false;
     AddItem(InitNewItem(0, 0, fkBound));
     SetSizeOfFrame();
+    return true;
+}
+
+bool TmFormula::Comb()
+{
+    if (items_.empty())
+        return false;
+    int32_t left = items_.front()->Rect.Left;
+    int32_t top = items_.front()->Rect.Top;
+    for (const auto& item : items_) {
+        left = std::min(left, item->Rect.Left);
+        top = std::min(top, item->Rect.Top);
+    }
+    if (left == 0 && top == 0)
+        return false;
+    for (const auto& item : items_)
+        item->Rect = OffsetRect(item->Rect, -int64_t{left}, -int64_t{top});
+    ItemsChanged();
     return true;
 }

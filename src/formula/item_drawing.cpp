@@ -238,13 +238,15 @@ void TmFormula::DrawItem(TCanvas& canvas, const TRect& origin, TFormulaItem& ite
                                    SaturateToInt32(box.B)});
 }
 
-void TmFormula::DrawText(TCanvas& canvas, int64_t left, int64_t top, const TFormulaItem& item) const
+TFont TmFormula::ItemFont(const TFormulaItem& item) const
 {
     const bool listed = item.FontIndex >= 0 && static_cast<size_t>(item.FontIndex) < fonts_.size();
-    canvas.Font.Name = listed ? fonts_[static_cast<size_t>(item.FontIndex)] : kFallbackFont;
-    canvas.Font.Size = item.FontSize;
-    canvas.Font.Color = item.Color;
-    canvas.Font.Bold = item.Bold;
-    canvas.Font.Italic = item.Italic;
+    return {listed ? fonts_[static_cast<size_t>(item.FontIndex)] : kFallbackFont, item.FontSize, item.Bold,
+            item.Italic, item.Color};
+}
+
+void TmFormula::DrawText(TCanvas& canvas, int64_t left, int64_t top, const TFormulaItem& item) const
+{
+    canvas.Font = ItemFont(item);
     canvas.TextOut(SaturateToInt32(left + 2), SaturateToInt32(top + 2), item.Text);
 }

@@ -55,6 +55,8 @@ size_t TItemIndex::BucketOf(int32_t row, int32_t column) const
 void TItemIndex::Build(std::vector<TRect> rects)
 {
     rects_ = std::move(rects);
+    moved_.assign(rects_.size(), 0);
+    movedList_.clear();
     large_.clear();
     size_t entries = 0;
     for (size_t i = 0; i < rects_.size(); ++i) {
@@ -76,6 +78,20 @@ void TItemIndex::Build(std::vector<TRect> rects)
     });
 }
 
+void TItemIndex::Move(int position, const TRect& rect)
+{
+    if (position < 0 || static_cast<size_t>(position) >= rects_.size())
+        return;
+    rects_[static_cast<size_t>(position)] = rect;
+    if (!moved_[static_cast<size_t>(position)]) {
+        moved_[static_cast<size_t>(position)] = 1;
+        movedList_.push_back(position);
+    }
+    // scanning the moved ones costs every query; a rebuild now and then keeps that small
+    if (movedList_.size() > std::max<size_t>(kMaxMovedBeforeRebuild, rects_.size() / 8))
+        Build(std::move(rects_));
+}
+
 std::vector<int> TItemIndex::Meeting(const TRect& area) const
 {
     if (!HasArea(area))
@@ -89,13 +105,19 @@ std::vector<int> TItemIndex::Meeting(const TRect& area) const
         for (int32_t column = cells.FirstColumn; column <= cells.LastColumn; ++column) {
             const size_t bucket = BucketOf(row, column);
             for (size_t k = bucketStarts_[bucket]; k < bucketStarts_[bucket + 1]; ++k) {
-                if (Meets(rects_[static_cast<size_t>(positions_[k])], area))
+                const auto position = static_cast<size_t>(positions_[k]);
+                if (!moved_[position] && Meets(rects_[position], area))
                     found.push_back(positions_[k]);
             }
         }
     }
     for (int32_t position : large_) {
-        if (Meets(rects_[static_cast<size_t>(position)], area))
+        if (!moved_[static_cast<size_t>(position)] && Meets(rects_[static_cast<size_t>(position)], area))
+            found.push_back(position);
+    }
+    for (int32_t position : movedList_) {
+        const TRect& r = rects_[static_cast<size_t>(position)];
+        if (HasArea(r) && Meets(r, area))
             found.push_back(position);
     }
     // a rectangle over several of the area's cells, or sharing their buckets, was found more than once

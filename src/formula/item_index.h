@@ -14,9 +14,12 @@ class TItemIndex {
 public:
     static constexpr int kCellShift = 7;  // cells of 128 x 128 pixels
     static constexpr int64_t kMaxCellsPerRect = 32;
+    static constexpr size_t kMaxMovedBeforeRebuild = 256;
 
     // Indexes the rectangles; queries answer with positions in this list.
     void Build(std::vector<TRect> rects);
+    // Gives one rectangle a new place without rebuilding: a drag moves a few items many times.
+    void Move(int position, const TRect& rect);
     // The positions, ascending, of the rectangles that share a pixel with area; none for an
     // empty area. Rectangles without area never meet anything.
     std::vector<int> Meeting(const TRect& area) const;
@@ -30,4 +33,7 @@ private:
     std::vector<size_t> bucketStarts_;  // bucket b holds positions_[bucketStarts_[b] .. bucketStarts_[b + 1])
     std::vector<int32_t> positions_;
     std::vector<int32_t> large_;  // ascending positions
+    // Rectangles moved since the build: their cell entries are stale and queries scan them.
+    std::vector<uint8_t> moved_;
+    std::vector<int32_t> movedList_;
 };

@@ -1,22 +1,7 @@
+// Hit testing, selecting and the bounds of a selection.
 #include "formula/formula_document.h"
 
-#include <algorithm>
-
-namespace {
-
-bool IsEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
-
-// The smallest rectangle holding both; an empty one adds nothing.
-TRect Union(const TRect& a, const TRect& b)
-{
-    if (IsEmpty(a))
-        return b;
-    if (IsEmpty(b))
-        return a;
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
-}  // namespace
+#include <climits>
 
 int TmFormula::SelectionBounds(TRect& rect) const
 {
@@ -33,9 +18,83 @@ int TmFormula::SelectionBounds(TRect& rect) const
     int count = 0;
     for (const auto& item : items_) {
         if (item->Selected) {
-            rect = Union(rect, item->Rect);
+            rect = UnionRect(rect, item->Rect);
             ++count;
         }
     }
     return count;
+}
+
+int TmFormula::HitTest(int32_t x, int32_t y) const
+{
+    // a one-pixel area needs a next pixel: nothing ends after the last coordinate
+    if (x == INT32_MAX || y == INT32_MAX)
+        return -1;
+    const std::vector<int> hits = ItemIndex().Meeting({x, y, x + 1, y + 1});
+    return hits.empty() ? -1 : hits.back();
+}
+
+int TmFormula::SelectAll()
+{
+    if (items_.empty())
+        return 0;
+    for (const auto& item : items_)
+        item->Selected = true;
+    selIndex_ = 0;
+    current_ = items_.front().get();
+    ++revision_;
+    return ItemCount();
+}
+
+// Only the items that were selected change their look, so only their areas are repainted.
+void TmFormula::DeselectAll()
+{
+    std::vector<TRect> changed;
+    for (const auto& item : items_) {
+        if (item->Selected)
+            changed.push_back(item->Rect);
+        item->Selected = false;
+    }
+    current_ = nullptr;
+    selIndex_ = -1;
+    ++revision_;
+    RepaintAreas(changed);
+}
+
+void TmFormula::SetSelected(int position, bool selected)
+{
+    if (TFormulaItem* item = GetItem(position)) {
+        item->Selected = selected;
+        ++revision_;
+    }
+}
+
+std::vector<int> TmFormula::SelectedPositions() const
+{
+    std::vector<int> positions;
+    for (int i = 0; i < ItemCount(); ++i) {
+        if (items_[static_cast<size_t>(i)]->Selected)
+            positions.push_back(i);
+    }
+    return positions;
+}
+
+void TmFormula::RepaintAreas(const std::vector<TRect>& areas) const
+{
+    if (!targetCanvas_ || areas.empty())
+        return;
+    // many small repaints cost more than one over their union, which looks the same, as long
+    // as the union stays a modest picture
+    constexpr size_t kMaxSeparateRepaints = 32;
+    constexpr int64_t kMaxUnionPixels = 4'000'000;
+    TRect all{};
+    for (const TRect& area : areas)
+        all = UnionRect(all, area);
+    const int64_t unionPixels = (int64_t{all.Right} - all.Left) * (int64_t{all.Bottom} - all.Top);
+    if (areas.size() > kMaxSeparateRepaints && unionPixels <= kMaxUnionPixels) {
+        RedrawArea(*targetCanvas_, all);
+        return;
+    }
+    for (const TRect& area : areas)
+        RedrawArea(*targetCanvas_, area);
 }

@@ -1,5 +1,6 @@
 #include "platform/geometry.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -14,6 +15,23 @@ int32_t SaturateToInt32(int64_t value)
     constexpr int64_t lo = std::numeric_limits<int32_t>::min();
     constexpr int64_t hi = std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(value < lo ? lo : (value > hi ? hi : value));
+}
+
+bool IsEmptyRect(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
+
+TRect UnionRect(const TRect& a, const TRect& b)
+{
+    if (IsEmptyRect(a))
+        return b;
+    if (IsEmptyRect(b))
+        return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
+TRect OffsetRect(const TRect& r, int64_t dx, int64_t dy)
+{
+    return {SaturateToInt32(r.Left + dx), SaturateToInt32(r.Top + dy), SaturateToInt32(r.Right + dx),
+            SaturateToInt32(r.Bottom + dy)};
 }
 
 int64_t MulDivRound(int64_t a, int64_t b, int64_t c)

@@ -23,6 +23,12 @@ struct TRect {
 // sizes and moves computed from extreme file values never overflow.
 int32_t SaturateToInt32(int64_t value);
 
+bool IsEmptyRect(const TRect& r);
+// The smallest rectangle holding both; an empty one adds nothing.
+TRect UnionRect(const TRect& a, const TRect& b);
+// Moved by (dx, dy), each edge kept in the coordinate range.
+TRect OffsetRect(const TRect& r, int64_t dx, int64_t dy);
+
 // a * b / c rounded to the nearest integer, halves away from zero; c must not be 0.
 int64_t MulDivRound(int64_t a, int64_t b, int64_t c);
 

@@ -39,6 +39,18 @@ TEST_F(FormulaSignsTest, TextCarriesOneBlockPerUsedSign)
     EXPECT_EQ(FormulaTextWithSigns(formula_, signs_), expected);
 }
 
+// An item pasted after its library was let go keeps its drawing, and so does its saved text.
+TEST_F(FormulaSignsTest, ASignMissingFromTheListIsWrittenFromTheItemThatDrawsIt)
+{
+    *formula_.GetItem(3)->Sign = MakeSign("missing", 12);
+    TextLines expected;
+    formula_.SaveToStrings(expected);
+    expected.append(BlockOf(signs_[2]));
+    expected.append(BlockOf(MakeSign("missing", 12)));
+    expected.append(BlockOf(signs_[1]));
+    EXPECT_EQ(FormulaTextWithSigns(formula_, signs_), expected);
+}
+
 TEST_F(FormulaSignsTest, LoadingBindsItemsToTheFirstMatch)
 {
     const TextLines text = FormulaTextWithSigns(formula_, signs_);

@@ -18,6 +18,17 @@ inline TextLines LinesOf(std::initializer_list<std::string_view> lines)
     return text;
 }
 
+// Adds an item of a kind with the given box and text; the added item.
+inline TFormulaItem& AddBox(TmFormula& formula, uint8_t kind, const TRect& rect, const std::string& text = {})
+{
+    auto item = TmFormula::InitNewItem(rect.Left, rect.Top, kind);
+    item->Rect = rect;
+    item->Text = text;
+    TFormulaItem& added = *item;
+    formula.AddItem(std::move(item));
+    return added;
+}
+
 // A sign with one closed region whose size follows width, so that copies show their source.
 inline TLibItem MakeSign(std::string name, int32_t width)
 {

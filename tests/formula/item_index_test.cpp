@@ -70,6 +70,25 @@ TEST(ItemIndexTest, FindsExactlyTheRectanglesThatShareAPixelWithTheArea)
     }
 }
 
+// A drag moves a few rectangles many times and a rubber band many once: both without a rebuild
+// until so many have moved that one pays.
+TEST(ItemIndexTest, MovedRectanglesAreFoundAtTheirNewPlaceOnly)
+{
+    std::mt19937 random(11);
+    std::vector<TRect> rects(1200);
+    std::generate(rects.begin(), rects.end(), [&] { return RandomRect(random); });
+    TItemIndex index;
+    index.Build(rects);
+    for (int move = 0; move < 900; ++move) {
+        // the first moves keep to a few rectangles, the later ones spread over many
+        const auto position = static_cast<size_t>(move < 300 ? random() % 5 : random() % rects.size());
+        rects[position] = RandomRect(random);
+        index.Move(static_cast<int>(position), rects[position]);
+        const TRect area = RandomRect(random);
+        ASSERT_EQ(index.Meeting(area), MeetingByLookingAtAll(rects, area)) << "move " << move;
+    }
+}
+
 TEST(ItemIndexTest, EdgesAndCellBordersDecideExactly)
 {
     constexpr int32_t cell = 1 << TItemIndex::kCellShift;
@@ -173,6 +192,15 @@ TEST(RedrawAreaIndexTest, RepaintsFollowEveryChangeOfTheItems)
         {"ReadFromStrings", [](TmFormula& f) { f.ReadFromStrings(TextWithOneItem(150, 10, fkVLine)); }},
         {"LoadFromStrings", [](TmFormula& f) { f.LoadFromStrings(TextWithOneItem(160, 80, fkOpen2)); }},
         {"SetSizeOfFrame", [](TmFormula& f) { f.SetSizeOfFrame(); }},
+        {"SetItemRect by position, back and forth",
+         [](TmFormula& f) {
+             TBitmap scratch(10, 10);
+             for (int step = 0; step < 40; ++step) {
+                 f.SetItemRect(1, {4 * step, 3 * step, 4 * step + 30, 3 * step + 20});
+                 f.RedrawArea(scratch.Canvas(), {0, 0, 10, 10});
+             }
+             f.SetItemRect(2, {-50, -50, 5, 5});
+         }},
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);

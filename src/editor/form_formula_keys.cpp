@@ -1,0 +1,183 @@
+// The keyboard: keys are seen before the focused control sees them, as the window's key
+// preview; arrows move and resize the selection, Page Up and Down step it, and characters are
+// typed into the selected text.
+#include "editor/form_formula.h"
+
+#include "editor/work_sheet.h"
+#include "platform/cp1250.h"
+#include "platform/symbol_encoding.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include <optional>
+
+namespace {
+
+constexpr char32_t kCtrlB = 2;
+constexpr char32_t kBackspace = 8;
+constexpr char32_t kTab = 9;  // also Ctrl+I
+constexpr char32_t kDelete = 127;
+constexpr int kMaxFontSize = 100;
+constexpr int kMinFontSize = 3;
+
+// The characters a key press types: Ctrl with a letter gives its control character whatever
+// text the platform sends with it, other Ctrl combinations type nothing.
+std::u32string TypedCharacters(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    const int key = event.key();
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return std::u32string(1, static_cast<char32_t>(key - Qt::Key_A + 1));
+        return {};
+    }
+    if (key == Qt::Key_Backspace)
+        return std::u32string(1, kBackspace);
+    if (key == Qt::Key_Tab)
+        return std::u32string(1, kTab);
+    std::u32string typed = event.text().toStdU32String();
+    std::erase(typed, kDelete);
+    return typed;
+}
+
+// A Greek item holds Symbol-font bytes, so a Greek letter typed on a Greek layout becomes the
+// byte that draws it; everything else is taken in the model's code page.
+std::optional<unsigned char> TypedByte(char32_t c, bool symbolFont)
+{
+    if (symbolFont && c >= 0x80) {
+        for (int byte = 0x20; byte <= 0xFF; ++byte) {
+            if (SymbolToUnicode(static_cast<unsigned char>(byte)) == c)
+                return static_cast<unsigned char>(byte);
+        }
+    }
+    return UnicodeToCp1250(c);
+}
+
+}  // namespace
+
+bool TFormFormula::eventFilter(QObject* watched, QEvent* event)
+{
+    return KeyPreview(watched, event) || QMainWindow::eventFilter(watched, event);
+}
+
+bool TFormFormula::KeyPreview(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // the menu bar, once reached with Alt, walks its menus with the arrows
+    if (!widget || widget->window() != this || qobject_cast<QMenuBar*>(widget))
+        return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // a disabled item swallows its shortcut: its enabling must follow the state of now
+        UpdateAllMenus();
+        return false;
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        bool used = FormKeyDown(key.key(), key.modifiers());
+        for (const char32_t c : TypedCharacters(key))
+            used = FormKeyPress(c) || used;
+        return used;
+    }
+    case QEvent::InputMethod: {
+        bool used = false;
+        for (const char32_t c : static_cast<const QInputMethodEvent&>(*event).commitString().toStdU32String())
+            used = FormKeyPress(c) || used;
+        return used;
+    }
+    default:
+        return false;
+    }
+}
+
+bool TFormFormula::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    const bool ctrl = shift & Qt::ControlModifier;
+    bool used = false;
+    switch (key) {
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        if (formula_.SelIndex() < 1)
+            return false;
+        if (key == Qt::Key_PageDown)
+            formula_.SelectNext();
+        else
+            formula_.SelectPrev();
+        Redraw();
+        used = true;
+        break;
+    case Qt::Key_Left: used = NudgeSelection(-1, 0, ctrl); break;
+    case Qt::Key_Right: used = NudgeSelection(1, 0, ctrl); break;
+    case Qt::Key_Up: used = NudgeSelection(0, ctrl ? 1 : -1, ctrl); break;
+    case Qt::Key_Down: used = NudgeSelection(0, ctrl ? -1 : 1, ctrl); break;
+    default: break;
+    }
+    UpdateStatus();
+    return used;
+}
+
+// Moves every selected item by one pixel, or with resize grows or shrinks it (a text changes
+// its font size instead); snapping does not apply.
+bool TFormFormula::NudgeSelection(int dx, int dy, bool resize)
+{
+    if (formula_.SelIndex() < 0)
+        return false;
+    for (const int position : SelectedMembers())
+        ChangeItemSize(position, dx, dy, resize);
+    Redraw();
+    FormulaChanged();
+    return true;
+}
+
+void TFormFormula::ChangeItemSize(int position, int dx, int dy, bool resize)
+{
+    TFormulaItem& item = *formula_.GetItem(position);
+    const TRect& r = item.Rect;
+    if (!resize) {
+        formula_.SetItemRect(position, OffsetRect(r, dx, dy));
+        return;
+    }
+    if (item.Kind != fkText && item.Kind != fkSymbol) {
+        formula_.SetItemRect(position, {SaturateToInt32(int64_t{r.Left} - dx), SaturateToInt32(int64_t{r.Top} - dy),
+                                        SaturateToInt32(int64_t{r.Right} + dx), SaturateToInt32(int64_t{r.Bottom} + dy)});
+        return;
+    }
+    if (dy > 0 && item.FontSize < kMaxFontSize)
+        ++item.FontSize;
+    else if (dy < 0 && item.FontSize > kMinFontSize)
+        --item.FontSize;
+    else
+        return;
+    formula_.FitToText(item);
+}
+
+bool TFormFormula::FormKeyPress(char32_t key)
+{
+    TFormulaItem* item = formula_.Current();
+    if (formula_.SelIndex() < 1 || !item || (item->Kind != fkText && item->Kind != fkSymbol))
+        return false;
+    const TRect old = item->Rect;
+    if (key == kTab || key == kCtrlB) {
+        (key == kTab ? item->Italic : item->Bold) ^= true;
+        formula_.FitTextItem(*item);
+    } else if (key == kBackspace || key >= 0x20) {
+        if (key != kBackspace) {
+            const std::optional<unsigned char> byte = TypedByte(key, item->Kind == fkSymbol);
+            if (!byte) {
+                QApplication::beep();
+                return true;
+            }
+            item->Text += static_cast<char>(*byte);
+        } else if (!item->Text.empty()) {
+            item->Text.pop_back();
+        }
+        const TSize size = formula_.MeasureText(*item, item->Text + "a");
+        formula_.SetItemRect(*item, {old.Left, old.Top, SaturateToInt32(int64_t{old.Left} + size.Width), old.Bottom});
+    }
+    formula_.RedrawArea(sheet_->Canvas(), UnionRect(old, item->Rect));
+    UpdateStatus();
+    FormulaChanged();
+    return true;
+}

@@ -1,0 +1,158 @@
+// The keyboard: arrows, Page Up and Down, and typing into texts, whatever control has the focus.
+#include "sheet_editing_fixture.h"
+
+#include <QInputMethodEvent>
+
+namespace {
+
+using EditorKeys = SheetEditingTest;
+
+TEST_F(EditorKeys, ArrowsMoveAndCtrlArrowsResizeTheSelection)
+{
+    TFormFormula& window = StartEditing();
+    AddItem(Formula(), fkSqr, {0, 0, 70, 30});
+    AddItem(Formula(), fkSumma, {100, 100, 130, 150});
+    window.Redraw();
+    struct Case {
+        int Key;
+        Qt::KeyboardModifiers Mods;
+        TRect Box;  // of the root sign, which starts at (0,0)-(70,30)
+    };
+    const Case cases[] = {
+        {Qt::Key_Left, {}, {-1, 0, 69, 30}},
+        {Qt::Key_Right, {}, {1, 0, 71, 30}},
+        {Qt::Key_Up, {}, {0, -1, 70, 29}},
+        {Qt::Key_Down, Qt::ShiftModifier, {0, 1, 70, 31}},
+        {Qt::Key_Right, Qt::ControlModifier, {-1, 0, 71, 30}},
+        {Qt::Key_Left, Qt::ControlModifier, {1, 0, 69, 30}},
+        {Qt::Key_Up, Qt::ControlModifier, {0, -1, 70, 31}},
+        {Qt::Key_Down, Qt::ControlModifier, {0, 1, 70, 29}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Key);
+        Formula().SetItemRect(0, {0, 0, 70, 30});
+        Formula().SetSelIndex(1);
+        window.SetModified(false);
+        Key(c.Key, c.Mods);
+        EXPECT_EQ(Formula().GetItem(0)->Rect, c.Box);
+        EXPECT_EQ(Formula().GetItem(1)->Rect, (TRect{100, 100, 130, 150}));
+        EXPECT_TRUE(window.Modified());
+    }
+    Formula().SelectAll();
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Boxes(), (std::vector<TRect>{{1, 1, 71, 29}, {101, 100, 131, 150}}));
+
+    Click(300, 300);
+    window.SetModified(false);
+    for (const int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
+        Key(key);
+    EXPECT_EQ(Boxes(), (std::vector<TRect>{{1, 1, 71, 29}, {101, 100, 131, 150}}));
+    EXPECT_FALSE(window.Modified());
+}
+
+TEST_F(EditorKeys, CtrlUpAndDownChangeATextsSizeWithinItsBounds)
+{
+    TFormFormula& window = StartEditing();
+    TFormulaItem& text = AddItem(Formula(), fkText, {10, 10, 40, 30}, kColorBlack, "x+1");
+    window.Redraw();
+    struct Case {
+        int From;
+        int Key;
+        int To;
+    };
+    const Case cases[] = {
+        {13, Qt::Key_Up, 14}, {100, Qt::Key_Up, 100}, {4, Qt::Key_Down, 3}, {3, Qt::Key_Down, 3},
+        {13, Qt::Key_Left, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.From);
+        text.FontSize = c.From;
+        Formula().SetSelIndex(1);
+        Key(c.Key, Qt::ControlModifier);
+        EXPECT_EQ(text.FontSize, c.To);
+    }
+    text.FontSize = 13;
+    Key(Qt::Key_Up, Qt::ControlModifier);
+    const TSize size = Formula().MeasureText(text, "x+1");
+    EXPECT_EQ(text.Rect, (TRect{10, 10, 10 + size.Width + 6, 10 + size.Height + 4}));
+}
+
+TEST_F(EditorKeys, PageUpAndDownStepASingleSelection)
+{
+    TFormFormula& window = StartEditing();
+    for (int i = 0; i < 3; ++i)
+        AddItem(Formula(), fkSqr, {i * 80, 0, i * 80 + 70, 30});
+    window.Redraw();
+    Click(170, 10);
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(Formula().SelIndex(), 1);
+    EXPECT_EQ(PanelText("PanelBounds"), " (0,0-70,30) [70 X 30]  : #0");
+    Key(Qt::Key_PageUp);
+    EXPECT_EQ(Formula().SelIndex(), 3);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(Formula().SelIndex(), 0);
+    EXPECT_EQ(Formula().SelectedCount(), 3);
+}
+
+TEST_F(EditorKeys, TypingGoesIntoTheSelectedTextAndItsBoxGrows)
+{
+    TFormFormula& window = StartEditing();
+    const int text = Place("tbText", 20, 30);
+    const TFormulaItem& item = *Formula().GetItem(text);
+    Type("ab");
+    EXPECT_EQ(item.Text, "ab");
+    EXPECT_EQ(item.Rect.Right, 20 + Formula().MeasureText(item, "aba").Width);
+    EXPECT_EQ(item.Rect.Bottom, 50);
+    EXPECT_EQ(PanelText("PanelBounds").section(": ", 1), "ab");
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(item.Text, "a");
+    Key(Qt::Key_Backspace);
+    window.SetModified(false);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(item.Text, "");
+    EXPECT_TRUE(window.Modified());
+
+    // the code page's own letters are taken, others are refused without a change
+    Type(QString::fromUtf8("ő€"));
+    EXPECT_EQ(item.Text, "\xF5\x80");
+    window.SetModified(false);
+    Type(QString::fromUtf8("ж"));
+    EXPECT_EQ(item.Text, "\xF5\x80");
+    EXPECT_FALSE(window.Modified());
+
+    Key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(item.Bold);
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(item.Italic);
+    Key(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_FALSE(item.Italic);
+    const TSize size = Formula().MeasureText(item, item.Text);
+    EXPECT_EQ(item.Rect, (TRect{20, 30, 20 + size.Width + 6, 30 + size.Height + 4}));
+}
+
+TEST_F(EditorKeys, AGreekItemTakesTheSymbolFontsBytes)
+{
+    StartEditing();
+    const int symbol = Place("tbSymbol", 20, 30);
+    Type(QString::fromUtf8("aα"));
+    EXPECT_EQ(Formula().GetItem(symbol)->Text, "aa");
+}
+
+TEST_F(EditorKeys, CharactersReachTheTextWhateverHasTheFocusButShortcutsStayShortcuts)
+{
+    TFormFormula& window = StartEditing();
+    const int text = Place("tbText", 20, 30);
+    QToolButton* button = window.findChild<QToolButton*>("tbSumma");
+    button->setFocus();
+    QTest::sendKeyEvent(QTest::Click, button, Qt::Key_X, QString("x"), Qt::NoModifier);
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("é"));
+    QCoreApplication::sendEvent(&Sheet(), &composed);
+    EXPECT_EQ(Formula().GetItem(text)->Text, "x\xE9");
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Formula().GetItem(text)->Text, "x\xE9");
+    EXPECT_TRUE(Formula().CanPaste());
+}
+
+}  // namespace
