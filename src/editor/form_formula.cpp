@@ -93,6 +93,7 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(
     UpdateCaption();
     UpdateToolButtons();
     UpdateAllMenus();
+    CreateHistory();
     qApp->installEventFilter(this);
 }
 
@@ -148,6 +149,10 @@ void TFormFormula::BuildMenus()
     m.mmApply->setVisible(false);
     m.mmExit = AddItem(m.mmFile, "mmExit");
     m.mmEdit = topMenu("mmEdit");
+    m.mmUndo = AddItem(m.mmEdit, "mmUndo", QKeySequence::Undo);
+    m.mmRedo = AddItem(m.mmEdit, "mmRedo");
+    m.mmRedo->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
+    AddSeparator(m.mmEdit, "N10");
     m.mmSelectAll = AddItem(m.mmEdit, "mmSelectAll", QKeySequence("Ctrl+A"));
     AddSeparator(m.mmEdit, "N8");
     m.mmCut = AddItem(m.mmEdit, "mmCut", QKeySequence("Ctrl+X"));
@@ -177,7 +182,10 @@ void TFormFormula::BuildMenus()
     m.mmAbout = AddItem(m.mmHelp, "mmAbout");
     m.mmContents = AddItem(m.mmHelp, "mmContents", QKeySequence(Qt::Key_F1));
     for (QMenu* menu : {m.mmFile, m.mmEdit, m.mmProperty, m.mmTools})
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            NoteSelectionBefore();
+            UpdateMenu(menu);
+        });
 }
 
 void TFormFormula::BuildPopupMenu()
@@ -306,14 +314,15 @@ void TFormFormula::ConnectCommands()
 
 void TFormFormula::SetModified(bool modified)
 {
+    // the state now is the one saved or opened
+    if (!modified && history_)
+        history_->SetClean();
     // every move of a drag marks the change; the mark itself needs setting once
     if (modified == modified_)
         return;
     modified_ = modified;
     panelModified_->setText(modified ? LangText("2002", "Módosult") : QString());
 }
-
-void TFormFormula::FormulaChanged() { SetModified(true); }
 
 void TFormFormula::UpdateCaption()
 {

@@ -2,6 +2,7 @@
 
 #include "editor/editor_settings.h"
 #include "editor/start_values.h"
+#include "editor/undo_history.h"
 #include "editor/user_dialogs.h"
 #include "formula/formula_document.h"
 #include "signs/sign_library.h"
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +35,7 @@ enum class TPropertyTarget { Options, SelectedItems };
 struct TMainMenuItems {
     QMenu *mmFile, *mmEdit, *mmProperty, *mmTools, *mmView, *mmHelp;
     QAction *mmNew, *mmOpen, *mmSave, *mmSaveAs, *N3, *mmExport, *N1, *mmApply, *mmExit;
+    QAction *mmUndo, *mmRedo;
     QAction *mmSelectAll, *mmCut, *mmCopy, *mmPaste, *mmDuplicate, *mmDelete, *mmSendToBack, *mmBringToFront;
     QAction *mmItemProp, *mmEditorProp, *mmSetFrameSize, *mmRender;
     QAction *mmViewTools, *mmViewGrid, *mmViewStatus, *mmAbout, *mmContents;
@@ -94,8 +97,14 @@ public:
     void UpdateToolButtons();
     void UpdateMenu(QMenu* menu);
     void ResetTool();
-    // Every change to the formula ends here, which marks it modified.
-    void FormulaChanged();
+    // Every change to the formula ends here: it marks the formula modified and becomes an undo
+    // step, merged with the step before when both have the same kind and merge key.
+    void FormulaChanged(TEditKind kind, std::vector<int> mergeKey = {});
+    // Records the change of a gesture still going on; undo must not lose it.
+    void CommitChange();
+    // Forgets every step: the formula as it is now was opened.
+    void ResetHistory();
+    const TUndoHistory& History() const { return *history_; }
 
     TmFormula& Formula() { return formula_; }
     SignList& Signs() { return signs_; }
@@ -154,7 +163,13 @@ private:
     const std::vector<int>& SelectedMembers();
 
     // Edit commands
-    void AddCopies(void (TmFormula::*copy)());
+    void AddCopies(void (TmFormula::*copy)(), TEditKind kind);
+
+    // Undo
+    void CreateHistory();
+    void NoteSelectionBefore();
+    void ApplyState(const TFormulaState& state);
+    void HistoryChanged();
 
     // Keys
     bool KeyPreview(QObject* watched, QEvent* event);
@@ -192,6 +207,17 @@ private:
     std::vector<int> members_;
     uint64_t membersRevision_ = UINT64_MAX;
     TPropertyTarget propertyTarget_ = TPropertyTarget::Options;
+
+    // Undo: the formula as the newest step left it, the selection the present input found,
+    // and a change whose gesture goes on
+    struct TPendingStep {
+        TEditKind Kind;
+        std::vector<int> MergeKey;
+    };
+    std::unique_ptr<TUndoHistory> history_;
+    TFormulaState current_;
+    TSelectionState selectionBefore_;
+    std::optional<TPendingStep> pending_;
 
     TMainMenuItems menu_{};
     TPopupMenuItems popup_{};

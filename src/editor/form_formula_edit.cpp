@@ -44,7 +44,7 @@ void TFormFormula::mmCutClick()
     Redraw();
     UpdateToolButtons();
     if (formula_.ItemCount() != before)
-        FormulaChanged();
+        FormulaChanged(TEditKind::Cut);
 }
 
 void TFormFormula::mmCopyClick()
@@ -53,23 +53,23 @@ void TFormFormula::mmCopyClick()
         formula_.CopySelection(false);
 }
 
-void TFormFormula::mmPasteClick() { AddCopies(&TmFormula::Paste); }
+void TFormFormula::mmPasteClick() { AddCopies(&TmFormula::Paste, TEditKind::Paste); }
 
 void TFormFormula::mmDuplicateClick()
 {
     if (formula_.SelIndex() >= 0)
-        AddCopies(&TmFormula::Duplicate);
+        AddCopies(&TmFormula::Duplicate, TEditKind::Duplicate);
 }
 
 // Pasting and duplicating add items as the new selection; adding none is no change.
-void TFormFormula::AddCopies(void (TmFormula::*copy)())
+void TFormFormula::AddCopies(void (TmFormula::*copy)(), TEditKind kind)
 {
     const int before = formula_.ItemCount();
     (formula_.*copy)();
     Redraw();
     UpdateToolButtons();
     if (formula_.ItemCount() != before)
-        FormulaChanged();
+        FormulaChanged(kind);
 }
 
 void TFormFormula::mmDeleteClick()
@@ -84,7 +84,7 @@ void TFormFormula::mmDeleteClick()
     formula_.DeselectAll();
     Redraw();
     UpdateToolButtons();
-    FormulaChanged();
+    FormulaChanged(TEditKind::Delete);
 }
 
 void TFormFormula::mmSendToBackClick()
@@ -94,7 +94,7 @@ void TFormFormula::mmSendToBackClick()
         return;
     formula_.SendToBack(position);
     Redraw();
-    FormulaChanged();
+    FormulaChanged(TEditKind::Restack);
 }
 
 void TFormFormula::mmBringToFrontClick()
@@ -104,7 +104,7 @@ void TFormFormula::mmBringToFrontClick()
         return;
     formula_.BringToFront(position);
     Redraw();
-    FormulaChanged();
+    FormulaChanged(TEditKind::Restack);
 }
 
 void TFormFormula::SetSizeOfFrame()
@@ -112,13 +112,13 @@ void TFormFormula::SetSizeOfFrame()
     if (formula_.ItemCount() == 0)
         return;
     if (formula_.SetSizeOfFrame())
-        FormulaChanged();
+        FormulaChanged(TEditKind::FitFrame);
     Redraw();
 }
 
 void TFormFormula::mmRenderClick()
 {
     if (formula_.Comb())
-        FormulaChanged();
+        FormulaChanged(TEditKind::Comb);
     Redraw();
 }

@@ -21,7 +21,7 @@ bool TFormFormula::EnsureFrame()
 {
     if (!formula_.EnsureFrame())
         return false;
-    FormulaChanged();
+    FormulaChanged(TEditKind::Create);
     UpdateToolButtons();
     Redraw();
     return true;

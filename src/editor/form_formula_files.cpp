@@ -44,6 +44,7 @@ int TFormFormula::LoadFormulaFile(const QString& name)
     readOnly_ = readOnly;
     SetModified(false);
     LoadFormulaText(formula_, *lines, signs_);
+    ResetHistory();
     Redraw();
     start_.CurrentFileName = name;
     UpdateCaption();
@@ -78,6 +79,7 @@ void TFormFormula::mmNewClick()
     }
     SetModified(false);
     formula_.Clear();
+    ResetHistory();
     Redraw();
     start_.CurrentFileName.clear();
     UpdateCaption();

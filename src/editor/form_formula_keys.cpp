@@ -72,9 +72,11 @@ bool TFormFormula::KeyPreview(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // a disabled item swallows its shortcut: its enabling must follow the state of now
+        NoteSelectionBefore();
         UpdateAllMenus();
         return false;
     case QEvent::KeyPress: {
+        NoteSelectionBefore();
         const auto& key = static_cast<const QKeyEvent&>(*event);
         bool used = FormKeyDown(key.key(), key.modifiers());
         for (const char32_t c : TypedCharacters(key))
@@ -82,6 +84,7 @@ bool TFormFormula::KeyPreview(QObject* watched, QEvent* event)
         return used;
     }
     case QEvent::InputMethod: {
+        NoteSelectionBefore();
         bool used = false;
         for (const char32_t c : static_cast<const QInputMethodEvent&>(*event).commitString().toStdU32String())
             used = FormKeyPress(c) || used;
@@ -124,10 +127,14 @@ bool TFormFormula::NudgeSelection(int dx, int dy, bool resize)
 {
     if (formula_.SelIndex() < 0)
         return false;
-    for (const int position : SelectedMembers())
+    // presses of one key on one selection are one step
+    std::vector<int> sameKeyAndSelection{dx, dy, resize};
+    for (const int position : SelectedMembers()) {
         ChangeItemSize(position, dx, dy, resize);
+        sameKeyAndSelection.push_back(position);
+    }
     Redraw();
-    FormulaChanged();
+    FormulaChanged(resize ? TEditKind::Resize : TEditKind::Move, std::move(sameKeyAndSelection));
     return true;
 }
 
@@ -159,7 +166,8 @@ bool TFormFormula::FormKeyPress(char32_t key)
     if (formula_.SelIndex() < 1 || !item || (item->Kind != fkText && item->Kind != fkSymbol))
         return false;
     const TRect old = item->Rect;
-    if (key == kTab || key == kCtrlB) {
+    const bool formatting = key == kTab || key == kCtrlB;
+    if (formatting) {
         (key == kTab ? item->Italic : item->Bold) ^= true;
         formula_.FitTextItem(*item);
     } else if (key == kBackspace || key >= 0x20) {
@@ -178,6 +186,8 @@ bool TFormFormula::FormKeyPress(char32_t key)
     }
     formula_.RedrawArea(sheet_->Canvas(), UnionRect(old, item->Rect));
     UpdateStatus();
-    FormulaChanged();
+    // a run of typing into one item is one step
+    FormulaChanged(formatting ? TEditKind::Format : TEditKind::Type,
+                   formatting ? TUndoHistory::kNoMerge : std::vector<int>{formula_.SelIndex()});
     return true;
 }

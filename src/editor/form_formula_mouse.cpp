@@ -31,6 +31,7 @@ bool Lies(const TRect& inner, const TRect& outer)
 
 void TFormFormula::imgWorkMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
+    NoteSelectionBefore();
     if (button == Qt::RightButton) {
         OpenPopup(x, y);
         return;
@@ -64,6 +65,7 @@ void TFormFormula::OpenPopup(int x, int y)
     for (QAction* item : {p.pmBringToFront, p.pmSendToBack})
         item->setEnabled(n > 1 && s == 1 && onSelected);
     propertyTarget_ = onSelected ? TPropertyTarget::SelectedItems : TPropertyTarget::Options;
+    NoteSelectionBefore();
     p.PopupMenu1->popup(sheet_->GlobalPointOf(x, y));
 }
 
@@ -106,6 +108,11 @@ void TFormFormula::PressToCreate(Qt::KeyboardModifiers shift, int x, int y)
     const bool frame = created->Kind == fkBound;
     formula_.AddItem(std::move(created));
     const int position = formula_.ItemCount() - 1;
+    // the new item can be dragged at once; creating and dragging it are one step
+    dragging_ = true;
+    pressX_ = x;
+    pressY_ = y;
+    FormulaChanged(TEditKind::Create);
     if (frame)
         SetSizeOfFrame();
     formula_.SetSelected(position, true);
@@ -113,10 +120,6 @@ void TFormFormula::PressToCreate(Qt::KeyboardModifiers shift, int x, int y)
         formula_.SetSelIndex(formula_.ItemCount());
     formula_.MakeCurrent(position);
     formula_.RedrawArea(sheet_->Canvas(), formula_.GetItem(position)->Rect);
-    FormulaChanged();
-    dragging_ = true;
-    pressX_ = x;
-    pressY_ = y;
     UpdateToolButtons();
 }
 
@@ -183,7 +186,7 @@ void TFormFormula::DragSingle(int& x, int& y)
         return;
     formula_.SetItemRect(position, r1);
     FollowWithPointer(x, y, r1.Left - r0.Left, r1.Top - r0.Top);
-    FormulaChanged();
+    FormulaChanged(TEditKind::Move);
     formula_.RedrawArea(sheet_->Canvas(), UnionRect(r0, r1));
 }
 
@@ -203,7 +206,7 @@ void TFormFormula::DragGroup(int& x, int& y)
         formula_.RedrawArea(sheet_->Canvas(), UnionRect(old, moved));
     }
     FollowWithPointer(x, y, static_cast<int>(dx), static_cast<int>(dy));
-    FormulaChanged();
+    FormulaChanged(TEditKind::Move);
 }
 
 // The press point moves by what the items really moved; with snapping the pointer jumps with them.
@@ -234,6 +237,7 @@ void TFormFormula::imgWorkMouseUp(int x, int y)
     if (rubberBand_ && x != pressX_ && y != pressY_)
         SelectInRubberBand(x, y);
     dragging_ = false;
+    CommitChange();
     Redraw();
     rubberBand_ = false;
     UpdateStatus();

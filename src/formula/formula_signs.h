@@ -7,8 +7,8 @@
 // A formula text carries, after its items, one sign block for each user sign it uses, so
 // that it draws its signs even where the library lacks them.
 
-// Appends the block of each used sign once, taken from signs by the first name match;
-// a sign missing from signs gets no block.
+// Appends the block of each used sign once, taken from signs by the first name match; a sign
+// missing from signs is taken from the first item that draws it, else it gets no block.
 void AppendSignBlocks(const TmFormula& formula, const SignList& signs, TextLines& lines);
 
 // Reads every sign block of a formula text and appends its sign to signs.
