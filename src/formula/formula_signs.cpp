@@ -34,8 +34,8 @@ void AppendSignBlocks(const TmFormula& formula, const SignList& signs, TextLines
 
 void ReadSignBlocks(const TextLines& lines, SignList& signs)
 {
-    // A block tag on the very last line starts no block.
-    for (size_t begin = NextBlockTag(lines, 0); begin + 1 < lines.size();) {
+    // A block tag on the very last line starts a sign too: an empty one, as the library reader has it.
+    for (size_t begin = NextBlockTag(lines, 0); begin < lines.size();) {
         const size_t end = NextBlockTag(lines, begin + 1);
         TLibItem sign;
         size_t index = begin;

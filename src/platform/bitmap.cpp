@@ -70,10 +70,10 @@ bool TBitmap::SaveToFile(const std::filesystem::path& path, BitmapFileFormat for
         error = "the picture is empty";
         return false;
     }
-    const std::optional<std::string> bytes = HasPngExtension(path) ? EncodePng(picture, format) : EncodeBmp(picture, format);
+    const std::optional<QByteArray> bytes = EncodePicture(picture, format, HasPngExtension(path) ? "PNG" : "BMP");
     if (!bytes) {
         error = "the picture could not be encoded";
         return false;
     }
-    return WriteFileAtomically(path, *bytes, error);
+    return WriteFileAtomically(path, std::string_view(bytes->constData(), static_cast<size_t>(bytes->size())), error);
 }

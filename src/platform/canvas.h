@@ -11,7 +11,8 @@
 
 class TBitmap;
 
-// A font as items ask for it: a family name that fontconfig resolves, a size in points.
+// A font as items ask for it: a family name that fontconfig resolves, a size in points
+// (0 for the platform's default size).
 // Text in the family "Symbol" is bytes of the Symbol font encoding ('a' draws as alpha).
 struct TFont {
     std::string Name = "Times New Roman";

@@ -27,6 +27,8 @@ const char* const kSymbolDrawingFamily = "DejaVu Serif";
 // Bounds that keep absurd sizes from files cheap to draw.
 constexpr int32_t kMaxPenWidth = 1000;
 constexpr int64_t kMaxFontPixels = 2000;
+// A font of size 0 takes the platform's default text size, that of the window's own texts.
+constexpr int64_t kDefaultFontPoints = 8;
 constexpr int kFullCircle16 = 360 * 16;
 
 // Patterns in pixels of styled one-pixel pens, as Windows draws them.
@@ -110,7 +112,8 @@ QFont ToQFont(const TFont& font)
 {
     QFont result;
     result.setFamily(font.Name == kSymbolFontName ? QString::fromLatin1(kSymbolDrawingFamily) : FromCp1250(font.Name));
-    const int64_t pixels = MulDivRound(std::abs(static_cast<int64_t>(font.Size)), 96, 72);
+    const int64_t points = font.Size == 0 ? kDefaultFontPoints : std::abs(static_cast<int64_t>(font.Size));
+    const int64_t pixels = MulDivRound(points, 96, 72);
     result.setPixelSize(static_cast<int>(std::clamp<int64_t>(pixels, 1, kMaxFontPixels)));
     result.setBold(font.Bold);
     result.setItalic(font.Italic);

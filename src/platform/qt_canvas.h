@@ -19,7 +19,8 @@
 QColor ToQColor(ColorValue value);
 
 // The font a canvas font draws with: pixel size from points at 96 dpi, so that sizes do not
-// depend on the screen; no antialiasing and no kerning, as the platform drew text.
+// depend on the screen, size 0 being 8 points; no antialiasing and no kerning, as the
+// platform drew text.
 QFont ToQFont(const TFont& font);
 
 // The characters text bytes stand for in a font: the Symbol encoding in the font "Symbol"

@@ -16,9 +16,9 @@ int32_t Scale(int32_t value, int64_t targetSize, int32_t sourceSize)
 
 void DrawRegion(const TLibRegion& region, TCanvas& canvas, const TRect& target, int32_t srcWidth, int32_t srcHeight)
 {
-    // A sign read without a size line has 0 x 0; it is drawn as 1 x 1 rather than divided by 0.
-    srcWidth = std::max(srcWidth, 1);
-    srcHeight = std::max(srcHeight, 1);
+    // A design without area (a sign read without its size line is 0 x 0) has nothing to scale from.
+    if (srcWidth < 1 || srcHeight < 1)
+        return;
     const int64_t dw = int64_t{target.Right} - target.Left;
     const int64_t dh = int64_t{target.Bottom} - target.Top;
     std::vector<TPoint> points;

@@ -1,10 +1,11 @@
 #include "support/lang_texts.h"
 
+#include "platform/code_page_text.h"
 #include "platform/cp1250.h"
-#include "platform/cp1252.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "platform/text_lines.h"
+#include "platform/windows_charset.h"
 #include "support/integer_text.h"
 
 #include <QFile>
@@ -19,7 +20,7 @@ namespace {
 constexpr const char* kInitialSettingsKey = "Software\\Nimbrosa\\Tovira\\";
 constexpr const char* kFallbackSettingsKey = "Software\\Nimbrosa\\Tovira2";
 constexpr int kCentralEuropeanCharset = 238;
-constexpr int kWesternCharset = 0;
+constexpr int kCentralEuropeanCodePage = 1250;
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 struct LanguageState {
@@ -36,37 +37,37 @@ LanguageState& State()
     return state;
 }
 
-enum class Encoding { Cp1250, Cp1252, Utf8 };
-
-QString DecodeLine(std::string_view line, Encoding encoding)
+QString FromUtf8(std::string_view line)
 {
-    if (encoding == Encoding::Utf8)
-        return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    const auto toUnicode = encoding == Encoding::Cp1252 ? Cp1252ToUnicode : Cp1250ToUnicode;
+    return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+}
+
+QString FromCp1250(std::string_view line)
+{
     QString text;
     text.reserve(static_cast<qsizetype>(line.size()));
     for (char byte : line)
-        text += QChar(static_cast<char16_t>(toUnicode(static_cast<unsigned char>(byte))));
+        text += QChar(static_cast<char16_t>(Cp1250ToUnicode(static_cast<unsigned char>(byte))));
     return text;
 }
 
-QStringList SortedTable(const TextLines& lines, Encoding encoding)
+QStringList SortedTable(const TextLines& lines, QString (*decode)(std::string_view))
 {
     QStringList table;
     table.reserve(static_cast<qsizetype>(lines.size()));
     for (size_t i = 0; i < lines.size(); ++i)
-        table << DecodeLine(lines[i], encoding);
+        table << decode(lines[i]);
     std::stable_sort(table.begin(), table.end(), [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
     return table;
 }
 
-// Only the two code pages the program knows: Western for the default character set,
-// Central European for every other.
-Encoding EncodingOfCharset(int charset)
+// The "CharSet" of the loaded table; 238 when it has none or it is no integer.
+int CharsetOfTable()
 {
-    return charset == kWesternCharset ? Encoding::Cp1252 : Encoding::Cp1250;
+    return ParseIntegerText(LangText(QStringLiteral("CharSet"), QStringLiteral("238")).toStdString())
+        .value_or(kCentralEuropeanCharset);
 }
 
 std::optional<QString> FindLanguageFile(const QString& id)
@@ -139,13 +140,15 @@ void LoadLanguage(const QString& id)
     const bool utf8 = bytes->starts_with(kUtf8ByteOrderMark);
     if (utf8)
         bytes->erase(0, kUtf8ByteOrderMark.size());
-    const TextLines lines = TextLines::FromBytes(std::move(*bytes));
-    // The character set is read from the file itself; its digits read the same in either page.
-    state.Table = SortedTable(lines, utf8 ? Encoding::Utf8 : Encoding::Cp1250);
-    state.Charset = ParseIntegerText(LangText(QStringLiteral("CharSet"), QStringLiteral("238")).toStdString())
-                        .value_or(kCentralEuropeanCharset);
-    if (!utf8 && EncodingOfCharset(state.Charset) != Encoding::Cp1250)
-        state.Table = SortedTable(lines, EncodingOfCharset(state.Charset));
+    // The character set is read from the file itself: its line is plain ASCII in every code page.
+    state.Table = SortedTable(TextLines::FromBytes(*bytes), utf8 ? FromUtf8 : FromCp1250);
+    state.Charset = CharsetOfTable();
+    // A set without a code page of its own, or one the C library cannot convert, stays Central European.
+    const int codePage = CodePageOfCharset(state.Charset).value_or(kCentralEuropeanCodePage);
+    if (utf8 || codePage == kCentralEuropeanCodePage)
+        return;
+    if (std::optional<std::string> text = CodePageTextToUtf8(codePage, *bytes))
+        state.Table = SortedTable(TextLines::FromBytes(std::move(*text)), FromUtf8);
 }
 
 QString LanguageID()

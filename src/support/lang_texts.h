@@ -21,6 +21,8 @@ QString StripAmpersands(const QString& text);
 void InitLanguage(const QString& programFolder);
 
 // Loads "Tovira2_<id>.lng" from the program folder, else from its "Program/" subfolder.
+// Its text is in the Windows code page of its "CharSet" (1250 for a set without one of its
+// own), or UTF-8 when it begins with a byte order mark.
 // Without either file, or when it cannot be read, the table and LangCharset() stay as they are.
 void LoadLanguage(const QString& id);
 

@@ -91,15 +91,38 @@ TEST_F(FormulaSignsTest, LoadingTheSameTextTwiceAppendsItsBlocksTwice)
     EXPECT_EQ(formula.GetItem(0)->Sign->Width, 30);
 }
 
-TEST(FormulaSigns, BlockTagOnTheLastLineStartsNoBlock)
+TEST(FormulaSigns, BlockTagOnTheLastLineStartsAnEmptySign)
 {
     TextLines text = LinesOf({"%HEAD", "version: 1.10"});
     text.append(BlockOf(MakeSign("arrow", 30)));
     text.push_back("%USER");
     SignList signs = {MakeSign("first", 1)};
     ReadSignBlocks(text, signs);
-    ASSERT_EQ(signs.size(), 2u);
+    ASSERT_EQ(signs.size(), 3u);
     EXPECT_EQ(BlockOf(signs[1]), BlockOf(MakeSign("arrow", 30)));
+    EXPECT_EQ(BlockOf(signs[2]), BlockOf(TLibItem{}));
+}
+
+// The sign writer puts a name that begins or ends with "#" or "'" between apostrophes,
+// since the reader takes one such mark off each end.
+TEST(FormulaSigns, NamesWithQuoteMarksAtTheirEndsComeBackWhole)
+{
+    const std::string names[] = {"#x", "x'", "'", "#", "'pi'", "##", "a#b"};
+    TmFormula formula;
+    SignList signs;
+    for (size_t i = 0; i < std::size(names); ++i) {
+        AddUserItem(formula, names[i]);
+        signs.push_back(MakeSign(names[i], static_cast<int32_t>(i) + 2));
+    }
+    TmFormula loaded;
+    SignList loadedSigns;
+    LoadFormulaText(loaded, FormulaTextWithSigns(formula, signs), loadedSigns);
+
+    ASSERT_EQ(loadedSigns.size(), std::size(names));
+    for (size_t i = 0; i < std::size(names); ++i) {
+        EXPECT_EQ(loadedSigns[i].Name, names[i]);
+        EXPECT_EQ(loaded.GetItem(static_cast<int>(i))->Sign->Width, static_cast<int32_t>(i) + 2) << names[i];
+    }
 }
 
 TEST(FormulaSigns, ATextWithoutBlocksAddsNoSigns)

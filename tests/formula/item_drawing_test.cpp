@@ -177,17 +177,23 @@ TEST(UserSignRuleTest, RegionsAreScaledIntoTheBoxLessATenthMargin)
     EXPECT_EQ(LineWidths(canvas), (std::vector<int32_t>{2}));  // 4 * min(80, 40) / 100, rounded
 }
 
-TEST(UserSignRuleTest, EachRegionIsDrawnOnceAndASignWithoutSizeDoesNotDivideByZero)
+TEST(UserSignRuleTest, EachRegionIsDrawnOnceAndASignWithoutDesignAreaNotAtAll)
 {
-    TFormulaItem item = ItemOf(fkUser, {0, 0, 5, 5});
-    item.Sign = std::make_unique<TLibItem>();
-    for (int32_t x : {1, 2, 3}) {
-        TLibRegion region;
-        region.Points = {{x, 0, pkLine}, {x, 1, pkLine}};
-        item.Sign->AddRegion(region);
+    const std::pair<TSize, size_t> cases[] = {{{4, 4}, 3}, {{0, 0}, 0}, {{0, 4}, 0}, {{4, 0}, 0}, {{-4, -4}, 0}};
+    for (const auto& [size, strokes] : cases) {
+        TFormulaItem item = ItemOf(fkUser, {0, 0, 50, 50});
+        item.Sign = std::make_unique<TLibItem>();
+        item.Sign->Width = size.Width;
+        item.Sign->Height = size.Height;
+        for (int32_t x : {1, 2, 3}) {
+            TLibRegion region;
+            region.Points = {{x, 0, pkLine}, {x, 1, pkLine}};
+            item.Sign->AddRegion(region);
+        }
+        const RecordingCanvas canvas = Draw(std::move(item));
+        EXPECT_EQ(canvas.CallsOf(CanvasCall::MoveTo).size(), strokes) << size.Width << " x " << size.Height;
+        EXPECT_EQ(canvas.Calls.size(), 2 * strokes) << size.Width << " x " << size.Height;
     }
-    const RecordingCanvas canvas = Draw(std::move(item));
-    EXPECT_EQ(canvas.CallsOf(CanvasCall::MoveTo).size(), 3u);
 }
 
 TEST(TextRuleTest, TextIsWrittenInsideTheBoxInItsFontOrTheFallback)

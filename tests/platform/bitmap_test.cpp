@@ -65,7 +65,10 @@ TEST_F(BitmapFileTest, MonochromeIsOneBitWithABlackAndWhitePaletteAndOnlyWhiteSt
     EXPECT_EQ(Field(file, 28, 2), 1u);
     EXPECT_EQ(Field(file, 30, 4), 0u);
     EXPECT_EQ(Field(file, 34, 4), 12u);
+    EXPECT_EQ(Field(file, 38, 4), 3780u);  // 96 dots per inch across and down
+    EXPECT_EQ(Field(file, 42, 4), 3780u);
     EXPECT_EQ(Field(file, 46, 4), 2u);
+    EXPECT_EQ(Field(file, 50, 4), 2u);  // both entries important
     EXPECT_EQ(Field(file, 54, 4), 0x000000u);
     EXPECT_EQ(Field(file, 58, 4), 0xFFFFFFu);
     // rows bottom-up, most significant bit first, each padded to four bytes with zeros
@@ -86,6 +89,8 @@ TEST_F(BitmapFileTest, ColorIsTwentyFourBitsBlueGreenRed)
     EXPECT_EQ(Field(file, 22, 4), 2u);
     EXPECT_EQ(Field(file, 28, 2), 24u);
     EXPECT_EQ(Field(file, 34, 4), 24u);
+    EXPECT_EQ(Field(file, 38, 4), 3780u);
+    EXPECT_EQ(Field(file, 42, 4), 3780u);
     EXPECT_EQ(Field(file, 46, 4), 0u);
     const std::string rows = file.substr(54);
     EXPECT_EQ(rows, std::string("\xFF\xFF\xFF\xFF\xFF\xFF\x12\x34\x56\0\0\0"

@@ -269,6 +269,21 @@ TEST_F(CanvasTest, FontsAreSizedInPointsAtNinetySixDotsPerInch)
     EXPECT_GT(large.Height, small.Height);
 }
 
+// A size of 0 is the platform's default text size: 8 points, the size of the window's own texts.
+TEST_F(CanvasTest, FontSizeZeroIsTheDefaultSizeOfEightPoints)
+{
+    TFont font;
+    font.Size = 0;
+    EXPECT_EQ(ToQFont(font).pixelSize(), 11);
+
+    canvas_.Font.Size = 8;
+    const TSize eight = canvas_.TextExtent("Wide text");
+    canvas_.Font.Size = 0;
+    EXPECT_EQ(canvas_.TextExtent("Wide text"), eight);
+    canvas_.TextOut(0, 0, "Wide text");
+    EXPECT_GT(DrawnPixels(bitmap_, kColorWhite).size(), 20u);
+}
+
 TEST_F(CanvasTest, TextBytesAreCodePage1250OrTheSymbolEncoding)
 {
     EXPECT_EQ(ToDrawnText("abg", "Symbol"), QString::fromUtf8("αβγ"));

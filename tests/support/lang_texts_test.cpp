@@ -114,7 +114,9 @@ TEST_F(LangTexts, TheCharacterSetChoosesTheCodePage)
     const Case cases[] = {
         {"2000=\xF5\x8C\r\nCharSet=238", "őŚ", 238},
         {"2000=\xF5\x8C\r\nCharSet=0", "õŒ", 0},
-        {"2000=\xF5\x8C\r\ncharset=204", "őŚ", 204},
+        {"2000=\xF5\x8C\r\ncharset=204", "хЊ", 204},
+        // the symbol set has no code page of its own
+        {"2000=\xF5\x8C\r\nCharSet=2", "őŚ", 2},
         {"2000=\xF5\x8C", "őŚ", 238},
         {"2000=\xF5\x8C\r\nCharSet=abc", "őŚ", 238},
         {"\xEF\xBB\xBF" "2000=\xC5\x91\xC5\x9A\r\nCharSet=0", "őŚ", 0},
@@ -124,6 +126,54 @@ TEST_F(LangTexts, TheCharacterSetChoosesTheCodePage)
         LoadFile(c.File);
         EXPECT_EQ(LangText("2000", "-"), c.Text) << c.File.toStdString();
         EXPECT_EQ(LangCharset(), c.Charset) << c.File.toStdString();
+    }
+}
+
+TEST_F(LangTexts, EveryCharacterSetIsReadInItsWindowsCodePage)
+{
+    struct Case {
+        int Charset;
+        QByteArray Text;
+        QString Expected;
+    };
+    const Case cases[] = {
+        {161, "\xC1\xEB\xF6\xE1", "Αλφα"},
+        {204, "\xD4\xE0\xE9\xEB", "Файл"},
+        {162, "\xF0\xFD\xFE", "ğış"},
+        {186, "\xE0\xE8", "ąč"},
+        {177, "\xF9\xEC\xE5\xED", "שלום"},
+        {178, "\xE3\xE1\xDD", "ملف"},
+        {163, "\xD0\xF5\xFD", "Đơư"},
+        {222, "\xE4\xB7\xC2", "ไทย"},
+        // the second byte of "ポ" is "|", which must not become a line break
+        {128, "\x83\x74\x83\x40\x83\x43\x83\x8B\x83\x7C", "ファイルポ"},
+        {129, "\xC6\xC4\xC0\xCF", "파일"},
+        {130, "\xD0\x65\x8B\x69", "한글"},
+        {134, "\xCE\xC4\xBC\xFE", "文件"},
+        {136, "\xC0\xC9\xAE\xD7", "檔案"},
+        {0, "\x80\x8C\x9F\xF5", "€ŒŸõ"},
+    };
+    for (const Case& c : cases) {
+        ResetLanguageState();
+        LoadFile("CharSet=" + QByteArray::number(c.Charset) + "\r\n2000=" + c.Text + "\r\n2001=b");
+        EXPECT_EQ(LangText("2000", "-"), c.Expected) << c.Charset;
+        EXPECT_EQ(LangText("2001", "-"), "b") << c.Charset;
+        EXPECT_EQ(LangCharset(), c.Charset);
+    }
+}
+
+TEST_F(LangTexts, BytesThatAreNoCharacterOfTheCodePageShowAsReplacementCharacters)
+{
+    // 0x81 is undefined in code page 1252; a Shift JIS lead byte needs a second byte
+    const std::pair<QByteArray, QString> cases[] = {
+        {"CharSet=0\r\n2000=a\x81z\r\n", "a\uFFFDz"},
+        {"2000=a\x83\r\nCharSet=128", "a\uFFFD"},
+        {"CharSet=128\r\n2000=a\x83", "a\uFFFD"},
+    };
+    for (const auto& [file, expected] : cases) {
+        ResetLanguageState();
+        LoadFile(file);
+        EXPECT_EQ(LangText("2000", "-"), expected) << file.toStdString();
     }
 }
 

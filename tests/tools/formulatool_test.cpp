@@ -365,6 +365,23 @@ TEST_F(FormulatoolExportTest, AFrameWithoutAreaOrTooLargeFailsWithOneLineAndNoFi
     EXPECT_EQ(Entries(), (std::vector<std::string>{"flat.frm", "wide.frm"}));
 }
 
+TEST_F(FormulatoolExportTest, AFormulaWithoutItemsExportsNothing)
+{
+    const std::pair<std::string, std::string> inputs[] = {
+        {"no_items.frm", FormulaText({})},
+        {"no_formula.txt", "just a text\r\nof two lines\r\n"},
+        {"empty.frm", ""},
+    };
+    for (const auto& [name, text] : inputs) {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+        const fs::path out = dir_ / "out.bmp";
+        const ToolRun run = RunTool({"export", dir_ / name, out});
+        EXPECT_NE(run.ExitCode, 0) << name;
+        EXPECT_EQ(run.Err, "formulatool: cannot export to " + out.string() + ": the formula has no items\n") << name;
+        EXPECT_FALSE(fs::exists(out)) << name;
+    }
+}
+
 TEST_F(FormulatoolExportTest, AFailedWriteLeavesTheExistingPictureWhole)
 {
     const std::string input = Write("in.frm", {{kHLine, 0, 0, 40, 5}, {kFrame, 0, 0, 50, 20}});

@@ -73,6 +73,10 @@ void ShowOnlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& 
 // Fonts need a running application; a batch tool draws offscreen.
 int RunExport(const ToolCommand& command, LoadedFormula& loaded, int argc, char** argv)
 {
+    // A text that is no formula reads as one without items; a frame fitted around nothing
+    // would only give a blank picture.
+    if (loaded.Formula.ItemCount() == 0)
+        return Fail("cannot export to", command.Files[1], "the formula has no items");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(ShowOnlyQtErrors);
