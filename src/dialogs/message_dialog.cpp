@@ -1,5 +1,6 @@
 #include "dialogs/message_dialog.h"
 
+#include "dialogs/dialog_font.h"
 #include "dialogs/message_layout.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ namespace {
 constexpr int kPictureLeft = 11;
 constexpr int kPictureTop = 11;
 constexpr int kPictureSize = 32;
+constexpr int kMessageFontPixels = 11;
 
 struct PictureIcon {
     TMsgPicture Picture;
@@ -37,13 +39,6 @@ TMsgHelpHandler& HelpHandler()
     return handler;
 }
 
-QFont MessageFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    return font;
-}
-
 }  // namespace
 
 void SetMsgHelpHandler(TMsgHelpHandler handler)
@@ -55,7 +50,7 @@ TMsgDialog::TMsgDialog(QWidget* owner, const TMsgContent& content)
     : QDialog(owner), helpContext_(content.HelpContext)
 {
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    setFont(MessageFont());
+    setFont(ArialFont(kMessageFontPixels));
     AddPictures();
     const TMsgPicture picture = MsgPictureFor(content.Flags);
     ShowPicture(picture);

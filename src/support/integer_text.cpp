@@ -1,5 +1,7 @@
 #include "support/integer_text.h"
 
+#include <QByteArray>
+
 namespace {
 
 std::optional<int32_t> ParseHex(std::string_view digits)
@@ -54,4 +56,10 @@ std::optional<int32_t> ParseIntegerText(std::string_view text)
     if (!text.empty() && text.front() == '$')
         return ParseHex(text.substr(1));
     return ParseDecimal(text);
+}
+
+std::optional<int32_t> ParseIntegerText(QStringView text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return ParseIntegerText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }

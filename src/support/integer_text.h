@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringView>
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -10,3 +12,6 @@
 // a trailing blank or a decimal value outside the signed 32-bit range, gives no value; each
 // caller picks its own fallback.
 std::optional<int32_t> ParseIntegerText(std::string_view text);
+
+// The same for Unicode text: a character beyond ASCII makes it no integer text.
+std::optional<int32_t> ParseIntegerText(QStringView text);

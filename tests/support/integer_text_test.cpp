@@ -1,5 +1,7 @@
 #include "support/integer_text.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -46,5 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{"$-1", std::nullopt}, IntegerCase{"$ 1", std::nullopt},
                     IntegerCase{"$1G", std::nullopt}, IntegerCase{"$FF ", std::nullopt},
                     IntegerCase{"$100000000", std::nullopt}, IntegerCase{"$FFFFFFFFFFFFFFFFF", std::nullopt}));
+
+TEST_P(IntegerText, ReadsTheSameFromUnicodeText)
+{
+    EXPECT_EQ(ParseIntegerText(QString::fromStdString(GetParam().Text)), GetParam().Value);
+}
+
+TEST(IntegerUnicodeText, CharactersBeyondAsciiAreNoDigits)
+{
+    for (const char16_t* text : {u"\uFF11\uFF12", u"\u0661", u"1\u00A0", u"\u00A01", u"$\uFF26"})
+        EXPECT_EQ(ParseIntegerText(QStringView(text)), std::nullopt);
+}
 
 }  // namespace
