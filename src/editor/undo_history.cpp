@@ -114,13 +114,14 @@ const TUndoHistory::Step& TUndoHistory::StepAt(int index) const
     return *static_cast<const Step*>(stack_->command(index));
 }
 
-// Counts from the newest step back; the newest is kept whatever its size.
+// Counts from the newest step back, with the state before the oldest one kept; the newest
+// step stays whatever its size.
 void TUndoHistory::Trim()
 {
     size_t total = 0;
     for (int i = stack_->count() - 1; i >= 0; --i) {
         total += StepAt(i).Bytes();
-        if (total > kMaxBytes && i < stack_->count() - 1) {
+        if (i < stack_->count() - 1 && total + StepAt(i).BeforeBytes() > kMaxBytes) {
             KeepFrom(i + 1);
             return;
         }

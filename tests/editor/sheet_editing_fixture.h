@@ -14,8 +14,9 @@
 inline void PrintTo(const TRect& r, std::ostream* out) { *out << "(" << r.Left << "," << r.Top << "-" << r.Right << "," << r.Bottom << ")"; }
 
 // The editor window driven as a user drives it: the mouse on the sheet, keys on the window.
+// Public, so that the steps of a table of cases can drive it too.
 class SheetEditingTest : public EditorWindowTest {
-protected:
+public:
     // Starts the window with the settings changed as adjust says, active so shortcuts work.
     template <typename Adjust>
     TFormFormula& StartEditing(Adjust adjust)
