@@ -178,6 +178,11 @@ void TFormFormula::BuildMenus()
         item->setCheckable(true);
         item->setChecked(true);
     }
+    AddSeparator(m.mmView, "N11");
+    m.mmZoomIn = AddItem(m.mmView, "mmZoomIn");
+    m.mmZoomIn->setShortcuts({QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")});
+    m.mmZoomOut = AddItem(m.mmView, "mmZoomOut", QKeySequence("Ctrl+-"));
+    m.mmZoomReset = AddItem(m.mmView, "mmZoomReset", QKeySequence("Ctrl+0"));
     m.mmHelp = topMenu("mmHelp");
     m.mmAbout = AddItem(m.mmHelp, "mmAbout");
     m.mmContents = AddItem(m.mmHelp, "mmContents", QKeySequence(Qt::Key_F1));
@@ -249,6 +254,9 @@ void TFormFormula::ApplyTexts()
         {m.mmViewTools, "2151", "&Eszköz paletta"},
         {m.mmViewGrid, "2152", "&Rácsozat"},
         {m.mmViewStatus, "2153", "Állapot kijelző"},
+        {m.mmZoomIn, "2165", "Nagyítás"},
+        {m.mmZoomOut, "2166", "Kicsinyítés"},
+        {m.mmZoomReset, "2167", "Eredeti méret"},
         {m.mmAbout, "2161", "&Névjegy"},
         {m.mmContents, "2162", "&Leírás"},
     };
@@ -305,10 +313,12 @@ void TFormFormula::ConnectCommands()
             [this] { dialogs_.OpenHelp(QUrl::fromLocalFile(helpFile_).toString() + "#FormulaEditor"); });
     palette_->SetOnToolChosen([this](int tool) { tool_ = tool; });
     ConnectEditCommands();
+    ConnectZoom();
     sheet_->SetMouseHandlers({
         [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) { imgWorkMouseDown(button, shift, x, y); },
         [this](int x, int y) { imgWorkMouseMove(x, y); },
         [this](int x, int y) { imgWorkMouseUp(x, y); },
+        [this](int steps, QPoint at) { ZoomBy(steps, sheet_->mapTo(scrollBox_->viewport(), at)); },
     });
 }
 

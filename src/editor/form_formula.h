@@ -38,7 +38,7 @@ struct TMainMenuItems {
     QAction *mmUndo, *mmRedo;
     QAction *mmSelectAll, *mmCut, *mmCopy, *mmPaste, *mmDuplicate, *mmDelete, *mmSendToBack, *mmBringToFront;
     QAction *mmItemProp, *mmEditorProp, *mmSetFrameSize, *mmRender;
-    QAction *mmViewTools, *mmViewGrid, *mmViewStatus, *mmAbout, *mmContents;
+    QAction *mmViewTools, *mmViewGrid, *mmViewStatus, *mmZoomIn, *mmZoomOut, *mmZoomReset, *mmAbout, *mmContents;
 };
 
 // The editor's main window: the work sheet in a scrolling area, the tool palette, the
@@ -170,6 +170,11 @@ private:
     void NoteSelectionBefore();
     void ApplyState(const TFormulaState& state);
     void HistoryChanged();
+
+    // Zoom
+    void ConnectZoom();
+    void ZoomBy(int steps, QPoint anchor);
+    void ZoomTo(int zoom, QPoint anchor);
 
     // Keys
     bool KeyPreview(QObject* watched, QEvent* event);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -61,10 +62,21 @@ TWorkSheet::TWorkSheet(QWidget* parent)
 
 QPoint TWorkSheet::SheetPointOf(const QPointF& widgetPoint) const
 {
-    return {static_cast<int>(std::floor(widgetPoint.x())), static_cast<int>(std::floor(widgetPoint.y()))};
+    return {static_cast<int>(std::floor(widgetPoint.x() / zoom_)), static_cast<int>(std::floor(widgetPoint.y() / zoom_))};
 }
 
-QPoint TWorkSheet::GlobalPointOf(int x, int y) const { return mapToGlobal(QPoint(x, y)); }
+// The middle of the sheet pixel, so that the pointer placed there reads back as that pixel.
+QPoint TWorkSheet::GlobalPointOf(int x, int y) const
+{
+    return mapToGlobal(QPoint(x * zoom_ + zoom_ / 2, y * zoom_ + zoom_ / 2));
+}
+
+void TWorkSheet::SetZoom(int zoom)
+{
+    zoom_ = std::max(zoom, 1);
+    setFixedSize(bitmap_->Width() * zoom_, bitmap_->Height() * zoom_);
+    update();
+}
 
 void TWorkSheet::mousePressEvent(QMouseEvent* event)
 {
@@ -78,6 +90,21 @@ void TWorkSheet::mouseMoveEvent(QMouseEvent* event)
     const QPoint p = SheetPointOf(event->position());
     if (mouse_.Move)
         mouse_.Move(p.x(), p.y());
+}
+
+void TWorkSheet::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || !mouse_.Zoom) {
+        event->ignore();
+        return;
+    }
+    constexpr int kWheelStep = 120;  // one notch
+    wheelAngle_ += event->angleDelta().y();
+    const int steps = wheelAngle_ / kWheelStep;
+    wheelAngle_ %= kWheelStep;
+    if (steps != 0)
+        mouse_.Zoom(steps, event->position().toPoint());
+    event->accept();
 }
 
 void TWorkSheet::mouseReleaseEvent(QMouseEvent* event)
@@ -95,7 +122,7 @@ void TWorkSheet::SetSheetSize(int width, int height)
         return;
     bitmap_ = std::make_unique<TBitmap>(width, height);
     pictureDrawn_ = false;
-    setFixedSize(width, height);
+    setFixedSize(width * zoom_, height * zoom_);
 }
 
 // A redraw makes thousands of drawing calls; one update() for them all keeps it fast.
@@ -105,7 +132,7 @@ void TWorkSheet::PictureChanged(const QRect* area)
     if (repaintRequested_)
         return;
     if (area) {
-        update(*area);
+        update(area->x() * zoom_, area->y() * zoom_, area->width() * zoom_, area->height() * zoom_);
         return;
     }
     repaintRequested_ = true;
@@ -116,7 +143,12 @@ void TWorkSheet::paintEvent(QPaintEvent* event)
 {
     repaintRequested_ = false;
     QPainter painter(this);
-    painter.drawImage(event->rect(), BitmapImage(*bitmap_), event->rect());
+    // the sheet pixels under the area, each drawn as a square of the zoom's size
+    const QRect shown = event->rect();
+    const QRect source(QPoint(shown.left() / zoom_, shown.top() / zoom_),
+                       QPoint(shown.right() / zoom_, shown.bottom() / zoom_));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), BitmapImage(*bitmap_), source);
     if (pictureDrawn_)
         QuitIfTimingStartUp();
 }

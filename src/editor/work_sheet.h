@@ -37,10 +37,12 @@ struct TSheetMouseHandlers {
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> Press;
     std::function<void(int x, int y)> Move;
     std::function<void(int x, int y)> Release;
+    // Ctrl with the wheel: steps in or out around the widget point under the pointer.
+    std::function<void(int steps, QPoint widgetPoint)> Zoom;
 };
 
 // The work sheet: a picture of the sheet's size that the formula is drawn on and that the
-// window shows as it is.
+// window shows as it is, or magnified a whole number of times without smoothing.
 class TWorkSheet : public QWidget {
 public:
     explicit TWorkSheet(QWidget* parent);
@@ -51,6 +53,9 @@ public:
     QPoint GlobalPointOf(int x, int y) const;
 
     void SetSheetSize(int width, int height);
+    // Each sheet pixel shows as zoom x zoom pixels.
+    void SetZoom(int zoom);
+    int Zoom() const { return zoom_; }
     int SheetWidth() const { return bitmap_->Width(); }
     int SheetHeight() const { return bitmap_->Height(); }
     TCanvas& Canvas() { return canvas_; }
@@ -61,6 +66,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     friend class TSheetCanvas;
@@ -72,6 +78,8 @@ private:
     std::unique_ptr<TBitmap> bitmap_;
     TSheetCanvas canvas_;
     TSheetMouseHandlers mouse_;
+    int zoom_ = 1;
+    int wheelAngle_ = 0;  // of a fine wheel, until it makes a whole step
     bool pictureDrawn_ = false;      // something has been drawn on the picture since it was made
     bool repaintRequested_ = false;  // a paint is due; asking again only costs time
 };
