@@ -169,6 +169,7 @@ private:
     void CreateHistory();
     void NoteSelectionBefore();
     void ApplyState(const TFormulaState& state);
+    TRect SelectionArea();
     void HistoryChanged();
 
     // Zoom

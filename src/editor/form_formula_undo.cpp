@@ -1,6 +1,7 @@
 // Undo and redo: every change to the formula becomes one step when its gesture ends.
 #include "editor/form_formula.h"
 
+#include "editor/work_sheet.h"
 #include "support/lang_texts.h"
 
 #include <QAction>
@@ -58,16 +59,35 @@ void TFormFormula::NoteSelectionBefore()
         selectionBefore_ = SelectionStateOf(formula_);
 }
 
+// Only what can look different is repainted: the items that differ and the selection marks.
 void TFormFormula::ApplyState(const TFormulaState& state)
 {
     dragging_ = false;
     rubberBand_ = false;
+    const std::optional<TRect> changed = ChangedArea(*current_.Snapshot, *state.Snapshot);
+    const TRect marksBefore = SelectionArea();
     RestoreSnapshot(formula_, *state.Snapshot);
     RestoreSelectionState(formula_, state.Selection);
     current_ = state;
     selectionBefore_ = state.Selection;
-    Redraw();
     UpdateToolButtons();
+    if (!changed) {
+        Redraw();
+        return;
+    }
+    const TRect sheet{0, 0, sheet_->SheetWidth(), sheet_->SheetHeight()};
+    const TRect area = IntersectRect(UnionRect(UnionRect(*changed, marksBefore), SelectionArea()), sheet);
+    if (!IsEmptyRect(area))
+        formula_.RedrawArea(sheet_->Canvas(), area);
+    UpdateStatus();
+}
+
+TRect TFormFormula::SelectionArea()
+{
+    TRect area{};
+    for (const int position : SelectedMembers())
+        area = UnionRect(area, formula_.GetItem(position)->Rect);
+    return area;
 }
 
 void TFormFormula::HistoryChanged()

@@ -71,6 +71,7 @@ public:
     void ItemsChanged()
     {
         indexStale_ = true;
+        scannedSinceChange_ = false;
         ++revision_;
     }
     // Changes whenever items are added, removed or reordered or the selection changes, but not
@@ -181,6 +182,7 @@ private:
     // Draws the content of a sheet area onto canvas with the area's corner at (0, 0).
     void RenderArea(TCanvas& canvas, const TRect& area) const;
     const TItemIndex& ItemIndex() const;
+    std::vector<int> ItemsMeeting(const TRect& area) const;
     bool ReadProperties(const TextLines& lines, size_t& index);
     void NoteReadSelection(const TFormulaItem& item);
 
@@ -204,5 +206,6 @@ private:
     // Rebuilt on the first query after a change, which const drawing may make.
     mutable TItemIndex index_;
     mutable bool indexStale_ = true;
+    mutable bool scannedSinceChange_ = false;
     uint64_t revision_ = 0;
 };

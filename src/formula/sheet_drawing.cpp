@@ -62,11 +62,27 @@ void TmFormula::RenderArea(TCanvas& canvas, const TRect& area) const
     FillBackground(canvas, {0, 0, width, height}, colorBk_);
     if (gridVisible_ && !exporting_)
         DrawGrid(canvas, area.Left % gridx_, area.Top % gridy_, {0, 0, width, height});
-    for (const int position : ItemIndex().Meeting(area)) {
+    for (const int position : ItemsMeeting(area)) {
         TFormulaItem& item = *items_[static_cast<size_t>(position)];
         if (!(exporting_ && item.Kind == fkBound))
             DrawItem(canvas, area, item, item.Selected, true);
     }
+}
+
+// The one repaint that follows a change of the list (a load, an undo) looks at every box,
+// which costs less than building the index; a second query builds it for those to come.
+std::vector<int> TmFormula::ItemsMeeting(const TRect& area) const
+{
+    if (!indexStale_ || scannedSinceChange_)
+        return ItemIndex().Meeting(area);
+    scannedSinceChange_ = true;
+    std::vector<int> found;
+    for (int i = 0; i < ItemCount(); ++i) {
+        const TRect& r = items_[static_cast<size_t>(i)]->Rect;
+        if (!IsEmptyRect(r) && r.Left < area.Right && area.Left < r.Right && r.Top < area.Bottom && area.Top < r.Bottom)
+            found.push_back(i);
+    }
+    return found;
 }
 
 const TItemIndex& TmFormula::ItemIndex() const

@@ -28,6 +28,13 @@ TRect UnionRect(const TRect& a, const TRect& b)
     return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
 
+TRect IntersectRect(const TRect& a, const TRect& b)
+{
+    const TRect common{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+                       std::min(a.Bottom, b.Bottom)};
+    return IsEmptyRect(common) ? TRect{} : common;
+}
+
 TRect OffsetRect(const TRect& r, int64_t dx, int64_t dy)
 {
     return {SaturateToInt32(r.Left + dx), SaturateToInt32(r.Top + dy), SaturateToInt32(r.Right + dx),

@@ -26,6 +26,8 @@ int32_t SaturateToInt32(int64_t value);
 bool IsEmptyRect(const TRect& r);
 // The smallest rectangle holding both; an empty one adds nothing.
 TRect UnionRect(const TRect& a, const TRect& b);
+// The part both share; empty when they share nothing.
+TRect IntersectRect(const TRect& a, const TRect& b);
 // Moved by (dx, dy), each edge kept in the coordinate range.
 TRect OffsetRect(const TRect& r, int64_t dx, int64_t dy);
 

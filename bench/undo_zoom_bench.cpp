@@ -1,0 +1,157 @@
+// Undoing a step of a 10,000-item formula against loading the same formula text, and showing a
+// dragged item's repaint at 400 % against the same repaint at 100 % plus scaling its pixels.
+#include "bench_summary.h"
+
+#include "editor/form_formula.h"
+#include "editor/work_sheet.h"
+#include "formula/formula_snapshot.h"
+#include "platform/qt_canvas.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int32_t kSheetWidth = 1600;
+constexpr int32_t kSheetHeight = 1200;
+constexpr int kItems = 10000;
+constexpr int kZoom = 4;
+// a dragged root sign's two boxes, one pixel apart
+constexpr TRect kDragArea{400, 300, 471, 330};
+
+class SilentDialogs : public TUserDialogs {
+public:
+    int Message(const QString&, const QString&, int, const QString&) override { return 2; }
+    QString OpenFile(TFileDialogRequest&) override { return {}; }
+    QString SaveFile(TFileDialogRequest&) override { return {}; }
+    void ShowAbout() override {}
+    void OpenHelp(const QString&) override {}
+};
+
+// A window holding 10,000 items over a plane larger than its sheet, the first one selected.
+struct Scene {
+    TStartValues start;
+    SilentDialogs dialogs;
+    std::unique_ptr<TFormFormula> window;
+
+    Scene()
+    {
+        start.StartingUp = false;
+        window = std::make_unique<TFormFormula>(start, dialogs);
+        window->Sheet().SetSheetSize(kSheetWidth, kSheetHeight);
+        TmFormula& formula = window->Formula();
+        std::mt19937 random(1250);
+        const auto pick = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+        for (int i = 0; i < kItems; ++i) {
+            const int32_t x = pick(0, 4000), y = pick(0, 3000);
+            const bool text = i % 2 == 0;
+            auto item = TmFormula::InitNewItem(x, y, text ? fkText : static_cast<uint8_t>(pick(fkSqr, fkInt)));
+            item->Rect = {x, y, x + pick(5, 300), y + pick(5, 200)};
+            if (text)
+                item->Text = "f(x)";
+            formula.AddItem(std::move(item));
+        }
+        formula.SetItemRect(0, {kDragArea.Left, kDragArea.Top, kDragArea.Right - 1, kDragArea.Bottom});
+        formula.SetSelIndex(1);
+        window->ResetHistory();
+    }
+};
+
+Scene& TheScene()
+{
+    static Scene scene;
+    return scene;
+}
+
+// One nudge recorded, then undone and redone: each applies a whole formula state.
+void BM_UndoStep(benchmark::State& state)
+{
+    TFormFormula& window = *TheScene().window;
+    window.FormKeyDown(Qt::Key_Right, {});
+    for (auto _ : state) {
+        window.findChild<QAction*>("mmUndo")->trigger();
+        window.findChild<QAction*>("mmRedo")->trigger();
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+}
+
+void BM_LoadSameText(benchmark::State& state)
+{
+    const TFormulaSnapshot snapshot = TakeSnapshot(TheScene().window->Formula());
+    TmFormula formula;
+    for (auto _ : state)
+        formula.LoadFromStrings(snapshot.Text);
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The area repainted and then shown: at the zoom, its pixels drawn as squares.
+void RepaintShown(benchmark::State& state, int zoom)
+{
+    TFormFormula& window = *TheScene().window;
+    TWorkSheet& sheet = window.Sheet();
+    sheet.SetZoom(zoom);
+    const QRect shown(kDragArea.Left * zoom, kDragArea.Top * zoom, (kDragArea.Right - kDragArea.Left) * zoom,
+                      (kDragArea.Bottom - kDragArea.Top) * zoom);
+    QImage screen(shown.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        window.Formula().RedrawArea(sheet.Canvas(), kDragArea);
+        sheet.render(&screen, QPoint(), QRegion(shown));
+    }
+    sheet.SetZoom(1);
+}
+
+void BM_RepaintAt400(benchmark::State& state) { RepaintShown(state, kZoom); }
+void BM_RepaintAt100(benchmark::State& state) { RepaintShown(state, 1); }
+
+void BM_ScaleAreaPixels(benchmark::State& state)
+{
+    const QImage& picture = BitmapImage(TheScene().window->Sheet().Picture());
+    const QRect area(kDragArea.Left, kDragArea.Top, kDragArea.Right - kDragArea.Left, kDragArea.Bottom - kDragArea.Top);
+    for (auto _ : state) {
+        QImage scaled = picture.copy(area).scaled(area.size() * kZoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        benchmark::DoNotOptimize(scaled);
+    }
+}
+
+BENCHMARK(BM_UndoStep)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_LoadSameText)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_RepaintAt400)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_RepaintAt100)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_ScaleAreaPixels)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+void PrintSummary(const SummaryReporter& reporter)
+{
+    const double undo = reporter.Seconds("BM_UndoStep") / 2;
+    const double load = reporter.Seconds("BM_LoadSameText");
+    std::printf("\nundo of a step among %d items: %.2f ms; floor, loading the same text: %.2f ms\n", kItems, undo * 1e3,
+                load * 1e3);
+    PrintRatio("undo a step", load > 0 ? undo / load : 0, 2.0);
+    const double zoomed = reporter.Seconds("BM_RepaintAt400");
+    const double floor = reporter.Seconds("BM_RepaintAt100") + reporter.Seconds("BM_ScaleAreaPixels");
+    std::printf("repaint shown at 400 %%: %.1f us; floor, at 100 %% plus scaling the area: %.1f us\n", zoomed * 1e6,
+                floor * 1e6);
+    PrintRatio("repaint at 400 %", floor > 0 ? zoomed / floor : 0, 2.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    SummaryReporter reporter;
+    const bool ran = RunInterleaved(argc, argv, reporter);
+    TheScene().window.reset();
+    if (!ran)
+        return 1;
+    PrintSummary(reporter);
+    return 0;
+}
