@@ -4,6 +4,7 @@
 #include "editor/start_values.h"
 #include "editor/user_dialogs.h"
 #include "formula/formula_document.h"
+#include "formula/formula_file.h"
 #include "signs/sign_library.h"
 
 #include <QMainWindow>
@@ -41,7 +42,7 @@ public:
     void mmNewClick();
     void mmOpenClick();
     void mmSaveClick();
-    void SaveAsClick();
+    bool SaveAsClick();  // true when the formula was saved
     void mmExitClick();
     void mmApplyClick();
     void mmExportClick();
@@ -105,6 +106,7 @@ private:
     TmFormula formula_;
     SignList signs_;
     TLibItem activeSign_;
+    TFormulaFileWriter fileWriter_;
     TEditorSettings settings_;
     bool modified_ = false;
     bool readOnly_ = false;
