@@ -2,6 +2,7 @@
 #include "bench_summary.h"
 
 #include "formula/formula_document.h"
+#include "formula/formula_file.h"
 #include "formula/formula_signs.h"
 #include "platform/text_file.h"
 #include "platform/text_lines.h"
@@ -201,14 +202,16 @@ void BM_LoadFloor(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(workload.Bytes.size()));
 }
 
-// Saving as the editor saves: the text formed, written beside the target, flushed, renamed.
+// Saving as the editor saves, again and again with one writer: the text formed, written
+// beside the target, flushed, renamed.
 void BM_Save(benchmark::State& state)
 {
     const Workload& workload = TheWorkload();
-    std::string error;
+    TFormulaFileWriter writer;
+    std::error_code error;
     for (auto _ : state) {
-        if (!WriteTextLinesFile(kOutputPath, FormulaTextWithSigns(workload.Formula, workload.Signs), error)) {
-            state.SkipWithError(error.c_str());
+        if (!writer.Write(kOutputPath, workload.Formula, workload.Signs, error)) {
+            state.SkipWithError(error.message().c_str());
             break;
         }
     }
@@ -269,7 +272,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     std::printf("\n%zu items, file %zu bytes\n", static_cast<size_t>(kItemCount), TheWorkload().Bytes.size());
     PrintRatio("load", reporter.Ratio("BM_Load", "BM_LoadFloor"), 3);
-    PrintRatio("save", reporter.Ratio("BM_Save", "BM_SaveFloor"), 2);
+    PrintRatio("save", reporter.Ratio("BM_Save", "BM_SaveFloor"), 1.5);
     PrintLoadPeakHeap();
     std::remove(kOutputPath);
     return 0;

@@ -4,6 +4,7 @@
 #include "dialogs/message_layout.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -73,6 +74,36 @@ TMsgPicture TMsgDialog::ShownPicture() const
 void TMsgDialog::reject()
 {
     done(kMsgResultCancel);
+}
+
+void TMsgDialog::keyPressEvent(QKeyEvent* event)
+{
+    const std::vector<QPushButton*> marked = ButtonsMarkedWith(*event);
+    if (marked.empty()) {
+        QDialog::keyPressEvent(event);
+    } else if (marked.size() == 1) {
+        marked.front()->click();
+    } else {
+        // Buttons that share a letter take the focus in turn rather than answer.
+        const auto focused = std::find(marked.begin(), marked.end(), focusWidget());
+        QPushButton* next = focused == marked.end() || focused + 1 == marked.end() ? marked.front() : *(focused + 1);
+        FocusButton(static_cast<int>(std::find(buttons_.begin(), buttons_.end(), next) - buttons_.begin()));
+    }
+}
+
+std::vector<QPushButton*> TMsgDialog::ButtonsMarkedWith(const QKeyEvent& event) const
+{
+    const QString typed = event.text();
+    const bool plain = (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+    std::vector<QPushButton*> marked;
+    if (!plain || typed.size() != 1)
+        return marked;
+    for (QPushButton* button : buttons_) {
+        const QChar mnemonic = MsgMnemonic(button->text());
+        if (!mnemonic.isNull() && QString(mnemonic).compare(typed, Qt::CaseInsensitive) == 0)
+            marked.push_back(button);
+    }
+    return marked;
 }
 
 void TMsgDialog::AddPictures()

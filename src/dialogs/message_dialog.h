@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QScreen;
@@ -44,6 +45,11 @@ public:
     // Escape and the close box close with Cancel, whatever buttons there are.
     void reject() override;
 
+protected:
+    // A button answers to its marked letter alone, without Alt, as on the system the
+    // dialog's callers were written for.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void AddPictures();
     void ShowPicture(TMsgPicture picture);
@@ -51,6 +57,8 @@ private:
     void AddButtons(int flags, const QString& captions);
     void Arrange();
     void FocusButton(int index);
+    // The buttons whose marked letter a key typed; none for a key held with Control or Alt.
+    std::vector<QPushButton*> ButtonsMarkedWith(const QKeyEvent& event) const;
     const QScreen* Screen() const;
     void CentreOnScreen();
     void RequestHelp() const;

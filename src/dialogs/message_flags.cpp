@@ -106,6 +106,18 @@ QStringList MsgButtonCaptions(const QString& buttonsText, const std::vector<TMsg
     return captions;
 }
 
+QChar MsgMnemonic(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1];
+        ++i;
+    }
+    return {};
+}
+
 int MsgFocusedButton(int flags, int buttonCount)
 {
     if (buttonCount == 0)

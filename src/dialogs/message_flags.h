@@ -38,6 +38,10 @@ QString MsgButtonBuiltInCaption(TMsgButton button);
 // built-in captions once the text runs out.
 QStringList MsgButtonCaptions(const QString& buttonsText, const std::vector<TMsgButton>& buttons);
 
+// The character a caption marks with "&" for its key ("&&" stands for "&" itself); a null
+// character when it marks none.
+QChar MsgMnemonic(const QString& caption);
+
 // The button that starts with the focus: the second with 256, else the third with 512, else
 // the first; the first too when the asked one does not exist; -1 without buttons.
 int MsgFocusedButton(int flags, int buttonCount);

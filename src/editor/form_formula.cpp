@@ -15,9 +15,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFootHeight = 20;
+// The widest position the mouse panel shows: a drag may run past the sheet on either side.
+constexpr const char* kWidestMousePosition = "-0000:-0000";
 
 QLabel* FootPanel(QWidget* parent, const char* name, int width)
 {
@@ -27,6 +31,15 @@ QLabel* FootPanel(QWidget* parent, const char* name, int width)
     if (width > 0)
         panel->setFixedWidth(width);
     return panel;
+}
+
+// Widens a status panel to show text whole; it stays at least as wide as it was made.
+void FitPanelTo(QLabel* panel, const QString& text)
+{
+    QLabel probe(text);
+    probe.setFont(panel->font());
+    probe.setFrameStyle(panel->frameStyle());
+    panel->setFixedWidth(std::max(panel->minimumWidth(), probe.sizeHint().width()));
 }
 
 QAction* AddItem(QMenu* menu, const char* name, const QKeySequence& shortcut = {})
@@ -89,8 +102,11 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(
             item->setVisible(false);
         menu_.mmApply->setVisible(true);
         start_.CurrentFileName = LangText("2003", "beépített képlet");
+        UpdateCaption();
     }
-    UpdateCaption();
+    // Menus are windows of their own and would otherwise take the application's font; some,
+    // as the menu bar's overflow, come into being only later.
+    QApplication::setFont(font, "QMenu");
     UpdateToolButtons();
     UpdateAllMenus();
     CreateHistory();
@@ -280,6 +296,10 @@ void TFormFormula::ApplyTexts()
         LangText("2024", "Záró kapcsos zárójel"), LangText("2025", "Vízszintes vonal"),
         LangText("2026", "Függőleges vonal"),
     });
+    FitPanelTo(panelLogo_, panelLogo_->text());
+    FitPanelTo(panelReadOnly_, panelReadOnly_->text());
+    FitPanelTo(panelModified_, LangText("2002", "Módosult"));
+    FitPanelTo(panelMouse_, kWidestMousePosition);
 }
 
 // The help page beside the program: its own name with ".html", else "tovira2.html".

@@ -5,6 +5,7 @@
 #include "editor/undo_history.h"
 #include "editor/user_dialogs.h"
 #include "formula/formula_document.h"
+#include "formula/formula_file.h"
 #include "signs/sign_library.h"
 
 #include <QMainWindow>
@@ -56,7 +57,7 @@ public:
     void mmNewClick();
     void mmOpenClick();
     void mmSaveClick();
-    void SaveAsClick();
+    bool SaveAsClick();  // true when the formula was saved
     void mmExitClick();
     void mmApplyClick();
     void mmExportClick();
@@ -192,6 +193,7 @@ private:
     TmFormula formula_;
     SignList signs_;
     TLibItem activeSign_;
+    TFormulaFileWriter fileWriter_;
     TEditorSettings settings_;
     bool modified_ = false;
     bool readOnly_ = false;

@@ -1,18 +1,31 @@
 // Picture export: the Export command and the automatic export after every save.
 #include "editor/form_formula.h"
 
+#include "editor/dialog_folder.h"
+#include "editor/failure_reasons.h"
 #include "editor/messages.h"
+#include "formula/export_error.h"
 #include "support/lang_texts.h"
 
 #include <QFileInfo>
 
 namespace {
 
-
 // The name part of a file with the extension ".bmp"; ".bmp" alone for no name.
 QString PictureNameOf(const QString& formulaName)
 {
     return formulaName.isEmpty() ? QString(".bmp") : QFileInfo(formulaName).completeBaseName() + ".bmp";
+}
+
+// Writes the frame's area as a picture. A frame without area gives none and says nothing;
+// any other failure is told with its reason.
+void ExportPicture(TmFormula& formula, TUserDialogs& dialogs, const QString& name, int mode)
+{
+    std::error_code error;
+    if (formula.ExportBitmap(name.toStdString(), mode, error) == 0 || error == ExportError::NoFrame ||
+        error == ExportError::NoFrameArea)
+        return;
+    ShowMessage(dialogs, MessageKind::Error, name + "\r" + FailureReason(error));
 }
 
 }  // namespace
@@ -38,7 +51,7 @@ void TFormFormula::mmExportClick()
 {
     EnsureFrame();
     TFileDialogRequest request;
-    request.Folder = ExportFolder();
+    request.Folder = DialogStartFolder(ExportFolder());
     request.Filters = {"fekete-fehér bitkép|*.bmp", "színes bitkép|*.bmp"};
     request.FilterIndex = formula_.IsMultiColored() ? 1 : 0;
     request.FileName = PictureNameOf(start_.CurrentFileName);
@@ -53,9 +66,7 @@ void TFormFormula::mmExportClick()
         if (ShowMessage(dialogs_, MessageKind::WarningYesNo, text) != kResultYes)
             return;
     }
-    std::string error;
-    if (formula_.ExportBitmap(chosen.toStdString(), request.FilterIndex, error) != 0)
-        ShowMessage(dialogs_, MessageKind::Error, chosen + "\r" + QString::fromStdString(error));
+    ExportPicture(formula_, dialogs_, chosen, request.FilterIndex);
 }
 
 void TFormFormula::AutoExport(const QString& formulaName)
@@ -74,7 +85,5 @@ void TFormFormula::AutoExport(const QString& formulaName)
             return;
     }
     EnsureFrame();
-    std::string error;
-    if (formula_.ExportBitmap(name.toStdString(), settings_.ExportMode, error) != 0)
-        ShowMessage(dialogs_, MessageKind::Error, name + "\r" + QString::fromStdString(error));
+    ExportPicture(formula_, dialogs_, name, settings_.ExportMode);
 }

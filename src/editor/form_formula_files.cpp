@@ -1,6 +1,8 @@
 // File commands: new, open, save, save as, the sign library, and the questions around them.
 #include "editor/form_formula.h"
 
+#include "editor/dialog_folder.h"
+#include "editor/failure_reasons.h"
 #include "editor/messages.h"
 #include "formula/formula_signs.h"
 #include "platform/text_file.h"
@@ -24,7 +26,7 @@ TFileDialogRequest TFormFormula::FormulaDialog(const QString& lastFile, bool for
 {
     TFileDialogRequest request;
     const bool useDefault = settings_.UseDefPath && !settings_.PathFormula.isEmpty();
-    request.Folder = useDefault ? settings_.PathFormula : FolderOf(lastFile);
+    request.Folder = DialogStartFolder(useDefault ? settings_.PathFormula : FolderOf(lastFile));
     request.Filters = {forSaving ? QString("Képlet (*.frm)|*.frm") : QString("Tovira képlet (*.frm)|*.frm")};
     request.DefaultSuffix = forSaving ? "frm" : QString();
     return request;
@@ -72,10 +74,9 @@ void TFormFormula::mmNewClick()
     if (modified_) {
         const int answer = ShowMessage(dialogs_, MessageKind::WarningYesNoCancel,
                                        LangText("117", "Kívánja menteni a változtatásokat?"));
-        if (answer == kResultCancel)
+        // Without the changes saved, going on would lose them.
+        if (answer == kResultCancel || (answer == kResultYes && !SaveAsClick()))
             return;
-        if (answer == kResultYes)
-            SaveAsClick();
     }
     SetModified(false);
     formula_.Clear();
@@ -93,10 +94,8 @@ void TFormFormula::mmOpenClick()
     if (modified_ && formula_.ItemCount() > 0) {
         const int answer = ShowMessage(dialogs_, MessageKind::WarningYesNoCancel,
                                        LangText("117", "Kívánja menteni a változtatásokat?"));
-        if (answer == kResultCancel)
+        if (answer == kResultCancel || (answer == kResultYes && !SaveFormula(start_.CurrentFileName)))
             return;
-        if (answer == kResultYes)
-            SaveFormula(start_.CurrentFileName);
     }
     TFileDialogRequest request = FormulaDialog(lastOpenFile_, false);
     const QString chosen = dialogs_.OpenFile(request);
@@ -115,11 +114,10 @@ void TFormFormula::ShowReadOnlyState() { panelReadOnly_->setVisible(readOnly_); 
 
 void TFormFormula::mmSaveClick() { SaveFormula(start_.CurrentFileName); }
 
-void TFormFormula::SaveAsClick()
+bool TFormFormula::SaveAsClick()
 {
     const QString name = AskSaveName();
-    if (!name.isEmpty())
-        SaveFormula(name);
+    return !name.isEmpty() && SaveFormula(name);
 }
 
 QString TFormFormula::AskSaveName()
@@ -167,19 +165,21 @@ bool TFormFormula::SaveFormula(QString name)
         return false;
     start_.CurrentFileName = name;
     UpdateCaption();
+    readOnly_ = IsReadOnlyFile(PathOf(name));
+    ShowReadOnlyState();
     if (settings_.AutoExport)
         AutoExport(name);
     SetModified(false);
     return true;
 }
 
-// Writes the formula with the blocks of its signs; a failure is shown with the system's reason.
+// Writes the formula with the blocks of its signs; a failure is shown with its reason.
 bool TFormFormula::WriteFormulaText(const QString& name)
 {
-    std::string error;
-    if (WriteTextLinesFile(PathOf(name), FormulaTextWithSigns(formula_, signs_), error))
+    std::error_code error;
+    if (fileWriter_.Write(PathOf(name), formula_, signs_, error))
         return true;
-    ShowMessage(dialogs_, MessageKind::Error, name + "\r" + QString::fromStdString(error));
+    ShowMessage(dialogs_, MessageKind::Error, name + "\r" + FailureReason(error));
     return false;
 }
 

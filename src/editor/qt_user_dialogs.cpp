@@ -27,6 +27,8 @@ QString RunFileDialog(QWidget* owner, TFileDialogRequest& request, QFileDialog::
 {
     QFileDialog dialog(owner);
     dialog.setAcceptMode(mode);
+    // The window asks its own overwrite question, and only when the settings want it.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDirectory(request.Folder);
     const QStringList filters = QtFilters(request.Filters);

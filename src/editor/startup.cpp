@@ -2,11 +2,13 @@
 
 #include "editor/command_line.h"
 #include "editor/form_formula.h"
+#include "editor/qt_translations.h"
 #include "editor/qt_user_dialogs.h"
 #include "support/lang_texts.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTranslator>
 
 #include <cstdio>
 #include <filesystem>
@@ -57,6 +59,8 @@ int RunEditor(int argc, char** argv)
     QApplication::setApplicationVersion(FORMULA_EDITOR_VERSION);
     const QString folder = WithSlash(programFolder);
     InitLanguage(folder);
+    QTranslator qtTexts;
+    InstallQtTranslations(qtTexts, TextsLocale());
     TStartValues start = StartValuesOf(*parsed.Run, folder);
     TQtUserDialogs dialogs;
     TFormFormula window(start, dialogs);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 enum TGridMode : uint8_t { gridDot = 0, gridLine = 1 };
@@ -150,7 +151,9 @@ public:
     // picture: mode 0 black-and-white, 1 colour, -1 colour only when IsMultiColored.
     // 0 when written, -1 otherwise.
     int ExportBitmap(const std::string& fileName, int mode);
-    // The same, with the reason of a failure in error.
+    // The same, with the reason of a failure in error: an ExportError, a PictureError or the
+    // system's.
+    int ExportBitmap(const std::string& fileName, int mode, std::error_code& error);
     int ExportBitmap(const std::string& fileName, int mode, std::string& error);
 
     // Fits the last bounding frame around all other items with a 5-pixel margin; true when

@@ -1,3 +1,4 @@
+#include "formula/export_error.h"
 #include "formula/formula_document.h"
 #include "platform/bitmap.h"
 
@@ -5,34 +6,47 @@
 
 namespace {
 
-// A bitmap within the limits of the writers and of memory: 16,384 pixels a side.
-bool IsExportableFrame(const TRect& frame)
+// Why a frame gives no picture: it has no area, or it lies beyond the limits of the writers
+// and of memory (16,384 pixels a side); no error when it gives one.
+std::error_code FrameError(const TRect& frame)
 {
     const int64_t width = int64_t{frame.Right} - frame.Left;
     const int64_t height = int64_t{frame.Bottom} - frame.Top;
-    return width > 0 && height > 0 && width <= TmFormula::kMaxBitmapSide && height <= TmFormula::kMaxBitmapSide;
+    if (width <= 0 || height <= 0)
+        return ExportError::NoFrameArea;
+    if (width > TmFormula::kMaxBitmapSide || height > TmFormula::kMaxBitmapSide)
+        return ExportError::FrameTooLarge;
+    return {};
 }
 
 }  // namespace
 
 int TmFormula::ExportBitmap(const std::string& fileName, int mode)
 {
-    std::string error;
+    std::error_code error;
     return ExportBitmap(fileName, mode, error);
 }
 
 int TmFormula::ExportBitmap(const std::string& fileName, int mode, std::string& error)
 {
+    std::error_code code;
+    if (ExportBitmap(fileName, mode, code) == 0)
+        return 0;
+    error = code.message();
+    return -1;
+}
+
+int TmFormula::ExportBitmap(const std::string& fileName, int mode, std::error_code& error)
+{
     const auto frameItem = std::find_if(items_.begin(), items_.end(), [](const auto& item) { return item->Kind == fkBound; });
     if (frameItem == items_.end()) {
-        error = "the formula has no bounding frame";
+        error = ExportError::NoFrame;
         return -1;
     }
     const TRect frame = (*frameItem)->Rect;
-    if (!IsExportableFrame(frame)) {
-        error = "the bounding frame has no area or is wider or higher than 16384 pixels";
+    error = FrameError(frame);
+    if (error)
         return -1;
-    }
     TBitmap picture(frame.Right - frame.Left, frame.Bottom - frame.Top);
     exporting_ = true;
     RenderArea(picture.Canvas(), frame);

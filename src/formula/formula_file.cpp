@@ -17,3 +17,10 @@ bool WriteFormulaFile(const std::filesystem::path& path, const TmFormula& formul
 {
     return WriteTextLinesFile(path, FormulaTextWithSigns(formula, signs), error);
 }
+
+bool TFormulaFileWriter::Write(const std::filesystem::path& path, const TmFormula& formula, const SignList& signs,
+                               std::error_code& error)
+{
+    FormulaTextWithSigns(formula, signs, text_);
+    return WriteTextLinesFile(path, text_, error);
+}

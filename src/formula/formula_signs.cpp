@@ -59,9 +59,14 @@ void BindSigns(TmFormula& formula, const SignList& signs)
 TextLines FormulaTextWithSigns(const TmFormula& formula, const SignList& signs)
 {
     TextLines lines;
+    FormulaTextWithSigns(formula, signs, lines);
+    return lines;
+}
+
+void FormulaTextWithSigns(const TmFormula& formula, const SignList& signs, TextLines& lines)
+{
     formula.SaveToStrings(lines);
     AppendSignBlocks(formula, signs, lines);
-    return lines;
 }
 
 int LoadFormulaText(TmFormula& formula, const TextLines& lines, SignList& signs)

@@ -19,6 +19,8 @@ void BindSigns(TmFormula& formula, const SignList& signs);
 
 // The whole text of a formula file: the formula followed by its sign blocks.
 TextLines FormulaTextWithSigns(const TmFormula& formula, const SignList& signs);
+// The same text in place of what lines held, reusing its memory.
+void FormulaTextWithSigns(const TmFormula& formula, const SignList& signs, TextLines& lines);
 
 // Loads a formula text as an opened file is loaded: the formula, then its sign blocks
 // appended to signs, then the binding. The result is the formula reader's.

@@ -63,17 +63,26 @@ ColorValue TBitmap::Pixel(int32_t x, int32_t y) const
                                    static_cast<uint32_t>(qBlue(rgb)) << 16);
 }
 
-bool TBitmap::SaveToFile(const std::filesystem::path& path, BitmapFileFormat format, std::string& error) const
+bool TBitmap::SaveToFile(const std::filesystem::path& path, BitmapFileFormat format, std::error_code& error) const
 {
     const QImage& picture = impl_->Picture;
     if (picture.isNull()) {
-        error = "the picture is empty";
+        error = PictureError::Empty;
         return false;
     }
     const std::optional<QByteArray> bytes = EncodePicture(picture, format, HasPngExtension(path) ? "PNG" : "BMP");
     if (!bytes) {
-        error = "the picture could not be encoded";
+        error = PictureError::NotEncoded;
         return false;
     }
     return WriteFileAtomically(path, std::string_view(bytes->constData(), static_cast<size_t>(bytes->size())), error);
+}
+
+bool TBitmap::SaveToFile(const std::filesystem::path& path, BitmapFileFormat format, std::string& error) const
+{
+    std::error_code code;
+    if (SaveToFile(path, format, code))
+        return true;
+    error = code.message();
+    return false;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/picture_error.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 enum class BitmapFileFormat {
     Monochrome,  // 1 bit per pixel: white stays white, every other pixel becomes black
@@ -30,7 +32,10 @@ public:
     ColorValue Pixel(int32_t x, int32_t y) const;
 
     // Writes a Windows bitmap, or a PNG when the name ends in ".png", through a temporary
-    // file beside it; creates missing folders. False with the reason in error on failure.
+    // file beside it; creates missing folders. False with the reason in error on failure: the
+    // system's, or a PictureError.
+    bool SaveToFile(const std::filesystem::path& path, BitmapFileFormat format, std::error_code& error) const;
+    // The same, with the reason as text.
     bool SaveToFile(const std::filesystem::path& path, BitmapFileFormat format, std::string& error) const;
 
     struct Impl;

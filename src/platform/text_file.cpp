@@ -11,6 +11,8 @@ namespace {
 
 std::string SystemReason(int err) { return std::strerror(err); }
 
+std::error_code SystemError(int err) { return {err, std::generic_category()}; }
+
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -57,6 +59,41 @@ int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::
     return -1;
 }
 
+// The file a name stands for: symbolic links followed to their last target, which need not
+// exist yet, so that writing replaces the file and keeps the links.
+bool FollowLinks(std::filesystem::path path, std::filesystem::path& target, std::error_code& error)
+{
+    constexpr int kMostLinks = 40;  // as many as the system follows in one name
+    for (int link = 0; link <= kMostLinks; ++link) {
+        std::error_code notALink;
+        const std::filesystem::path next = std::filesystem::read_symlink(path, notALink);
+        if (notALink) {
+            target = path;
+            return true;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    error = SystemError(ELOOP);
+    return false;
+}
+
+// Overwrites the file itself: a failure part of the way leaves it damaged, so this serves
+// only where no temporary file can be made.
+bool WriteInPlace(const std::filesystem::path& path, std::string_view bytes, std::error_code& error)
+{
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    bool ok = fd.get() >= 0 && WriteAll(fd.get(), bytes) &&
+              ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd.get()) == 0;
+    int err = errno;
+    if (fd.get() >= 0 && ::close(fd.release()) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok)
+        error = SystemError(err);
+    return ok;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::string& error)
@@ -98,25 +135,30 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
     return bytes;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error)
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::error_code& error)
 {
-    std::error_code ec;
-    const std::filesystem::path folder = path.parent_path();
+    std::filesystem::path target;
+    if (!FollowLinks(path, target, error))
+        return false;
+    const std::filesystem::path folder = target.parent_path();
     if (!folder.empty()) {
-        std::filesystem::create_directories(folder, ec);
-        if (ec) {
-            error = ec.message();
+        std::filesystem::create_directories(folder, error);
+        if (error)
             return false;
-        }
     }
     std::filesystem::path tempPath;
-    FileDescriptor fd(CreateTemporaryBeside(path, tempPath));
+    FileDescriptor fd(CreateTemporaryBeside(target, tempPath));
     if (fd.get() < 0) {
-        error = SystemReason(errno);
+        const int err = errno;
+        // A folder the user may not add to can still hold a file the user may write.
+        std::error_code noFile;
+        if ((err == EACCES || err == EPERM) && std::filesystem::is_regular_file(target, noFile))
+            return WriteInPlace(target, bytes, error);
+        error = SystemError(err);
         return false;
     }
     struct stat existing {};
-    const bool keepMode = ::stat(path.c_str(), &existing) == 0;
+    const bool keepMode = ::stat(target.c_str(), &existing) == 0;
     bool ok = WriteAll(fd.get(), bytes) && (!keepMode || ::fchmod(fd.get(), existing.st_mode & 07777) == 0) &&
               ::fsync(fd.get()) == 0;
     int err = errno;
@@ -124,15 +166,24 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         ok = false;
         err = errno;
     }
-    if (ok && ::rename(tempPath.c_str(), path.c_str()) != 0) {
+    if (ok && ::rename(tempPath.c_str(), target.c_str()) != 0) {
         ok = false;
         err = errno;
     }
     if (!ok) {
         ::unlink(tempPath.c_str());
-        error = SystemReason(err);
+        error = SystemError(err);
     }
     return ok;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error)
+{
+    std::error_code code;
+    if (WriteFileAtomically(path, bytes, code))
+        return true;
+    error = code.message();
+    return false;
 }
 
 std::optional<TextLines> ReadTextLinesFile(const std::filesystem::path& path, std::string& error)
@@ -148,15 +199,18 @@ bool WriteTextLinesFile(const std::filesystem::path& path, const TextLines& line
     return WriteFileAtomically(path, lines.Bytes(), error);
 }
 
+bool WriteTextLinesFile(const std::filesystem::path& path, const TextLines& lines, std::error_code& error)
+{
+    return WriteFileAtomically(path, lines.Bytes(), error);
+}
+
 bool IsReadOnlyFile(const std::filesystem::path& path)
 {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
         return false;
-    mode_t writeBit = S_IWOTH;
-    if (info.st_uid == ::geteuid())
-        writeBit = S_IWUSR;
-    else if (info.st_gid == ::getegid())
-        writeBit = S_IWGRP;
-    return (info.st_mode & writeBit) == 0;
+    // Without any write bit the file is marked read-only, which holds for every user.
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // Larger files are refused as too large: text of this size is no formula, and even with
 // every line end widened to CR LF it stays within what TextLines can hold.
@@ -15,8 +16,12 @@ constexpr size_t kMaxTextFileBytes = size_t{1} << 30;
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::string& error);
 
 // Writes bytes to a temporary file beside path and renames it over path, creating missing
-// folders first. A failure leaves no temporary behind and an existing file untouched; an
-// existing file's permissions are kept. On failure returns false with the reason in error.
+// folders first. A symbolic link is followed: the file it points to is replaced, the link
+// stays. A failure leaves no temporary behind and an existing file untouched; an existing
+// file's permissions are kept. Where the folder takes no new file but the file itself may be
+// written, the file is overwritten in place. On failure returns false with the reason in error.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
+// The same, with the reason as the system's text.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
 // A text file split into lines (CR LF, LF or a lone CR), or empty with the reason in error.
@@ -24,7 +29,9 @@ std::optional<TextLines> ReadTextLinesFile(const std::filesystem::path& path, st
 
 // Writes the lines, each ended by CR LF, as WriteFileAtomically does.
 bool WriteTextLinesFile(const std::filesystem::path& path, const TextLines& lines, std::string& error);
+bool WriteTextLinesFile(const std::filesystem::path& path, const TextLines& lines, std::error_code& error);
 
-// True when the file's permission bits give the current user no write access. The bits are
-// read as they stand, so a file marked read-only counts as such even for the superuser.
+// True when the system refuses the current user write access to an existing file (its owner,
+// group and supplementary groups counted as the system counts them), or when the file has no
+// write bit at all: such a file is marked read-only, which holds even for the superuser.
 bool IsReadOnlyFile(const std::filesystem::path& path);

@@ -170,6 +170,53 @@ TEST_F(MsgDialogTest, DefaultButtonHasTheFocusAndTakesEnterAndSpace)
     }
 }
 
+TEST_F(MsgDialogTest, AButtonAnswersToItsMarkedLetterAlone)
+{
+    struct Case {
+        const char* Name;
+        int Flags;
+        const char* Buttons;
+        Qt::Key Key;
+        const char* Typed;
+        Qt::KeyboardModifiers Modifiers;
+        int Result;  // 0: the dialog stays open
+    };
+    const Case cases[] = {
+        {"yes", 52, "&Igen\r&Nem", Qt::Key_I, "i", Qt::NoModifier, kMsgResultYes},
+        {"no, not the focused button", 52, "&Igen\r&Nem", Qt::Key_N, "n", Qt::NoModifier, kMsgResultNo},
+        {"cancel, typed with Shift", 51, "&Igen\r&Nem\r&Mégsem", Qt::Key_M, "M", Qt::ShiftModifier, kMsgResultCancel},
+        {"built-in caption", 0, "", Qt::Key_O, "o", Qt::NoModifier, kMsgResultOk},
+        {"accented letter", 4, "&Új\r&Nem", Qt::Key_Uacute, "ú", Qt::NoModifier, kMsgResultYes},
+        {"a letter no button marks", 52, "&Igen\r&Nem", Qt::Key_X, "x", Qt::NoModifier, 0},
+        {"a caption that marks none", 4, "Igen\r&Nem", Qt::Key_I, "i", Qt::NoModifier, 0},
+        {"with Control", 52, "&Igen\r&Nem", Qt::Key_N, "n", Qt::ControlModifier, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMsgDialog dialog(nullptr, {.Text = "Message", .Flags = c.Flags, .Buttons = QString::fromUtf8(c.Buttons)});
+        dialog.show();
+        QTest::sendKeyEvent(QTest::Click, dialog.focusWidget(), c.Key, QString::fromUtf8(c.Typed), c.Modifiers);
+        EXPECT_EQ(dialog.isHidden(), c.Result != 0);
+        if (c.Result != 0) {
+            EXPECT_EQ(dialog.result(), c.Result);
+        }
+    }
+}
+
+TEST_F(MsgDialogTest, ButtonsSharingALetterTakeTheFocusInTurn)
+{
+    TMsgDialog& dialog = Show({.Text = "Message", .Flags = 3, .Buttons = "&Igen\r&Nem\r&Nincs"});
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_N);
+    EXPECT_EQ(dialog.focusWidget(), dialog.Button(1));
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_N);
+    EXPECT_EQ(dialog.focusWidget(), dialog.Button(2));
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_N);
+    EXPECT_EQ(dialog.focusWidget(), dialog.Button(1));
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), kMsgResultNo);
+}
+
 TEST_F(MsgDialogTest, EachButtonClosesWithItsCode)
 {
     struct Case {

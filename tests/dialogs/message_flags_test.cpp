@@ -130,4 +130,20 @@ TEST(MsgFlags, LinesSplitAtEveryKindOfLineBreak)
     }
 }
 
+TEST(MsgFlags, MnemonicIsTheCharacterAfterASingleAmpersand)
+{
+    struct Case {
+        const char* Caption;
+        const char* Mnemonic;  // empty for none
+    };
+    const Case cases[] = {
+        {"&Igen", "I"}, {"M&égsem", "é"}, {"A&&B", ""}, {"A&&&B", "B"}, {"OK", ""}, {"Trailing&", ""}, {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        const QChar mnemonic = MsgMnemonic(QString::fromUtf8(c.Caption));
+        EXPECT_EQ(mnemonic.isNull() ? QString() : QString(mnemonic), QString::fromUtf8(c.Mnemonic));
+    }
+}
+
 }  // namespace

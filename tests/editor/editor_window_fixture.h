@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -81,6 +82,8 @@ protected:
         ResetLanguageState();
         SetSettingsKey(kEditorKey);
         start_.ProgramFolder = program_.path() + "/";
+        WriteBytes(configs_.UserFolder() + "/user-dirs.dirs",
+                   "XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents_.path()) + "\"\n");
     }
 
     void TearDown() override
@@ -129,6 +132,36 @@ protected:
     }
 
     TFormFormula& Window() { return *window_; }
+    // The user's documents folder, where file dialogs start when no other folder serves.
+    QString Documents() const { return documents_.path(); }
+
+    // Starts the texts afresh from a language file of these lines; none gives the built-in texts.
+    void UseLanguageFile(const QByteArray& lines)
+    {
+        ResetLanguageState();
+        const QString name = start_.ProgramFolder + "Tovira2_H.lng";
+        QFile::remove(name);
+        if (!lines.isEmpty())
+            WriteBytes(name, lines);
+        InitLanguage(start_.ProgramFolder);
+    }
+
+    // Presses a key combination on the window, made the active one as the user's would be.
+    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyClick(window_.get(), key, modifiers);
+    }
+    // Opens the item's menu, which sets its items' enabling, and chooses the item.
+    void ChooseMenuItem(QAction* item)
+    {
+        for (QObject* menu : item->associatedObjects()) {
+            if (auto* shown = qobject_cast<QMenu*>(menu))
+                emit shown->aboutToShow();
+        }
+        item->trigger();
+    }
     QString File(const QString& name) const { return files_.path() + "/" + name; }
     // A case's name as a file name, so that the cases of a table keep apart.
     static QString Slug(const char* caseName) { return QString(caseName).replace(", ", "-").replace(' ', '-'); }
@@ -149,6 +182,7 @@ protected:
     TempConfigDirs configs_;
     QTemporaryDir program_;
     QTemporaryDir files_;
+    QTemporaryDir documents_;
     TStartValues start_;
     TScriptedUserDialogs dialogs_;
     std::unique_ptr<TFormFormula> window_;

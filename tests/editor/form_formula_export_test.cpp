@@ -94,7 +94,7 @@ TEST_F(PictureExport, ExportFitsAFrameAroundTheFormulaAndWritesItsArea)
         EXPECT_EQ(request.FileName, c.Proposed);
         EXPECT_EQ(request.FilterIndex, c.ShownFilter);
         EXPECT_EQ(request.Filters, (QStringList{"fekete-fehér bitkép|*.bmp", "színes bitkép|*.bmp"}));
-        EXPECT_EQ(request.Folder, start_.ProgramFolder + "FORMULA/");
+        EXPECT_EQ(request.Folder, Documents()) << "the default folder does not exist";
         const BmpInfo info = ReadBmpInfo(picture);
         EXPECT_EQ(info.Width, 90);
         EXPECT_EQ(info.Height, 60);
@@ -125,18 +125,63 @@ TEST_F(PictureExport, ExportAsksBeforeOverwritingAPicture)
     }
 }
 
-TEST_F(PictureExport, AFailedExportShowsTheReason)
+TEST_F(PictureExport, AFailedExportShowsItsReasonInTheWindowsLanguage)
 {
+    struct Case {
+        const char* Name;
+        const char* Target;
+        TRect Frame;
+        const char* LanguageFile;  // empty for the built-in texts
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"the folder is a file", "plain/x.bmp", {0, 0, 90, 60}, "", "Az útvonal egy része fájl, nem mappa."},
+        {"a folder of that name", "taken.bmp", {0, 0, 90, 60}, "", "A megadott néven egy mappa áll."},
+        {"a frame too wide", "wide.bmp", {0, 0, 16385, 60}, "",
+         "A határoló elem túl nagy: a kép oldala legfeljebb 16384 képpont lehet."},
+        {"a reason from the language file", "plain/y.bmp", {0, 0, 90, 60}, "135=Path through a file\r\n",
+         "Path through a file"},
+    };
     WriteBytes(File("plain"), "a file, not a folder");
-    TFormFormula& window = StartWithThreeItems({}, kColorBlack);
-    dialogs_.ChooseFile(File("plain/x.bmp"));
-    dialogs_.AnswerMessage(kResultOk);
+    ASSERT_TRUE(QDir().mkpath(File("taken.bmp")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        UseLanguageFile(c.LanguageFile);
+        TFormFormula& window = Start();
+        AddItem(window.Formula(), fkBound, c.Frame);
+        AddItem(window.Formula(), fkHLine, {10, 10, 50, 20});
+        const QString target = File(c.Target);
+        dialogs_.ChooseFile(target);
+        if (QFileInfo::exists(target))
+            dialogs_.AnswerMessage(kResultYes);  // to overwriting
+        dialogs_.AnswerMessage(kResultOk);
 
-    window.mmExportClick();
+        PressKey(Qt::Key_E, Qt::ControlModifier);
 
-    ASSERT_EQ(dialogs_.Messages().size(), 1u);
-    EXPECT_EQ(dialogs_.Messages()[0].Flags, 16);
-    EXPECT_TRUE(dialogs_.Messages()[0].Text.startsWith(File("plain/x.bmp") + "\r"));
+        ASSERT_FALSE(dialogs_.Messages().empty());
+        const TScriptedUserDialogs::MessageCall& message = dialogs_.Messages().back();
+        EXPECT_EQ(message.Flags, 16);
+        EXPECT_EQ(message.Caption, "Hiba!");
+        EXPECT_EQ(message.Text, target + "\r" + QString::fromUtf8(c.Reason));
+    }
+}
+
+TEST_F(PictureExport, AFrameWithoutAreaExportsNothingAndSaysNothing)
+{
+    for (const TRect frame : {TRect{0, 0, 0, 0}, TRect{40, 30, 20, 10}}) {
+        SCOPED_TRACE(frame.Left);
+        TFormFormula& window = Start();
+        AddItem(window.Formula(), fkBound, frame);
+        AddItem(window.Formula(), fkHLine, {10, 10, 50, 20});
+        const QString picture = File(QString("flat%1.bmp").arg(frame.Left));
+        dialogs_.ChooseFile(picture);
+
+        PressKey(Qt::Key_E, Qt::ControlModifier);
+
+        EXPECT_EQ(dialogs_.FileDialogs().size(), 1u);
+        EXPECT_TRUE(dialogs_.Messages().empty());
+        EXPECT_FALSE(QFileInfo::exists(picture));
+    }
 }
 
 TEST_F(PictureExport, SavingExportsAPictureWhenAutomaticExportIsOn)

@@ -83,7 +83,7 @@ TEST_F(FileCommands, NewOnAModifiedFormulaAsksToSaveFirst)
         bool Cleared;
     };
     const Case cases[] = {
-        {"yes, name dialog cancelled", kResultYes, QString(), true},
+        {"yes, name dialog cancelled", kResultYes, QString(), false},
         {"yes, a name given", kResultYes, QString("saved.frm"), true},
         {"no", kResultNo, std::nullopt, true},
         {"cancel", kResultCancel, std::nullopt, false},
@@ -138,7 +138,7 @@ TEST_F(FileCommands, OpenOnAModifiedFormulaWithoutItemsDoesNotAsk)
     ASSERT_EQ(dialogs_.FileDialogs().size(), 1u);
     const TFileDialogRequest& request = dialogs_.FileDialogs()[0].Request;
     EXPECT_FALSE(dialogs_.FileDialogs()[0].Saving);
-    EXPECT_EQ(request.Folder, start_.ProgramFolder + "FORMULA/");
+    EXPECT_EQ(request.Folder, Documents()) << "the default folder does not exist";
     EXPECT_EQ(request.Filters, QStringList{"Tovira képlet (*.frm)|*.frm"});
     EXPECT_EQ(request.FilterIndex, 0);
 }
@@ -170,6 +170,63 @@ TEST_F(FileCommands, OpenOnAModifiedFormulaAsksToSaveFirst)
         EXPECT_EQ(dialogs_.FileDialogs().size(), c.DialogShown ? 1u : 0u);
         EXPECT_EQ(ItemsInFile(name), c.ItemsInOwnFile);
         EXPECT_EQ(window.Formula().ItemCount(), 2);
+    }
+}
+
+TEST_F(FileCommands, OpenAnsweredYesOnAnUnnamedFormulaStopsWhenNoNameIsGiven)
+{
+    TFormFormula& window = Start();
+    AddItem(window.Formula(), fkHLine, {0, 0, 50, 10});
+    window.SetModified(true);
+    dialogs_.AnswerMessage(kResultYes);
+    dialogs_.CancelFile();
+
+    PressKey(Qt::Key_O, Qt::ControlModifier);
+
+    ExpectMessage(0, 51, "Figyelem!", kSaveQuestion);
+    ASSERT_EQ(dialogs_.FileDialogs().size(), 1u) << "no open dialog follows the cancelled save";
+    EXPECT_TRUE(dialogs_.FileDialogs()[0].Saving);
+    EXPECT_EQ(window.Formula().ItemCount(), 1);
+    EXPECT_TRUE(window.Modified());
+}
+
+TEST_F(FileCommands, FileDialogsStartInTheDefaultFolderWhenItExistsElseInTheDocuments)
+{
+    struct Case {
+        const char* Name;
+        bool UseDefPath;
+        bool FolderExists;
+        bool InDefaultFolder;
+    };
+    const Case cases[] = {
+        {"default folder there", true, true, true},
+        {"default folder missing", true, false, false},
+        {"default folders off, nothing chosen before", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString folder = File(Slug(c.Name) + "/");
+        if (c.FolderExists) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+        }
+        {
+            TSettingsStore store = UserKey();
+            store.WriteBool("UseDefPath", c.UseDefPath);
+            store.WriteString("PathFormula", folder.toStdString());
+            store.WriteString("PathExport", folder.toStdString());
+        }
+        TFormFormula& window = Start();
+        AddItem(window.Formula(), fkHLine, {0, 0, 50, 10});
+        for (int i = 0; i < 3; ++i)
+            dialogs_.CancelFile();
+
+        PressKey(Qt::Key_O, Qt::ControlModifier);
+        ChooseMenuItem(window.Menu().mmSaveAs);
+        PressKey(Qt::Key_E, Qt::ControlModifier);
+
+        ASSERT_EQ(dialogs_.FileDialogs().size(), 3u);
+        for (const TScriptedUserDialogs::FileCall& call : dialogs_.FileDialogs())
+            EXPECT_EQ(call.Request.Folder, c.InDefaultFolder ? folder : Documents());
     }
 }
 
@@ -236,6 +293,31 @@ TEST_F(FileCommands, OpeningAReadOnlyFileAsksFirst)
     }
 }
 
+TEST_F(FileCommands, SavingAwayFromAReadOnlyFileEndsTheReadOnlyState)
+{
+    WriteSimpleFormulaFile(File("locked.frm"));
+    MakeReadOnly(File("locked.frm"));
+    dialogs_.AnswerMessage(kResultYes);  // open it all the same
+    start_.CurrentFileName = File("locked.frm");
+    TFormFormula& window = Start();
+    ASSERT_TRUE(PanelShown("PanelReadOnly"));
+    AddItem(window.Formula(), fkHLine, {0, 40, 50, 50});
+    window.SetModified(true);
+    dialogs_.ChooseFile(File("free.frm"));
+
+    ChooseMenuItem(window.Menu().mmSaveAs);
+
+    EXPECT_FALSE(window.ReadOnly());
+    EXPECT_FALSE(PanelShown("PanelReadOnly"));
+    AddItem(window.Formula(), fkVLine, {60, 0, 70, 50});
+    window.SetModified(true);
+    ASSERT_TRUE(SaveEnabled());
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window.Modified());
+    EXPECT_EQ(ItemsInFile(File("free.frm")), 3);
+    EXPECT_EQ(ItemsInFile(File("locked.frm")), 1);
+}
+
 TEST_F(FileCommands, LoadingAMissingFileChangesNothing)
 {
     TFormFormula& window = StartWithModifiedFile(File("kept.frm"));
@@ -263,7 +345,7 @@ TEST_F(FileCommands, SaveAsProposesTheFirstFreeNumberedName)
     const TScriptedUserDialogs::FileCall& first = dialogs_.FileDialogs()[0];
     EXPECT_TRUE(first.Saving);
     EXPECT_EQ(first.Request.FileName, "képlet1.frm");
-    EXPECT_EQ(first.Request.Folder, start_.ProgramFolder + "FORMULA/");
+    EXPECT_EQ(first.Request.Folder, Documents()) << "the default folder does not exist";
     EXPECT_EQ(first.Request.Filters, QStringList{"Képlet (*.frm)|*.frm"});
     EXPECT_EQ(first.Request.DefaultSuffix, "frm");
     EXPECT_EQ(dialogs_.FileDialogs()[1].Request.FileName, "képlet2.frm");
@@ -347,10 +429,11 @@ TEST_F(FileCommands, AFailedWriteShowsTheReasonAndKeepsTheOldFileTheNameAndTheCh
     struct Case {
         const char* Name;
         const char* Target;  // chosen with Save as; none saves onto the open file
+        const char* Reason;
     };
     const Case cases[] = {
-        {"the folder is a file", "plain/x.frm"},
-        {"the disk refuses the bytes", nullptr},
+        {"the folder is a file", "plain/x.frm", "Az útvonal egy része fájl, nem mappa."},
+        {"the disk refuses the bytes", nullptr, "A fájl túl nagy."},
     };
     WriteBytes(File("plain"), "a file, not a folder");
     for (const Case& c : cases) {
@@ -372,8 +455,7 @@ TEST_F(FileCommands, AFailedWriteShowsTheReasonAndKeepsTheOldFileTheNameAndTheCh
         const TScriptedUserDialogs::MessageCall& message = dialogs_.Messages()[0];
         EXPECT_EQ(message.Flags, 16);
         EXPECT_EQ(message.Caption, "Hiba!");
-        EXPECT_TRUE(message.Text.startsWith(target + "\r")) << message.Text.toStdString();
-        EXPECT_GT(message.Text.size(), target.size() + 1) << "the system's reason follows the name";
+        EXPECT_EQ(message.Text, target + "\r" + c.Reason);
         EXPECT_EQ(start_.CurrentFileName, own);
         EXPECT_EQ(window.windowTitle(), "Képlet szerkesztő - [" + own + "]");
         EXPECT_TRUE(window.Modified());

@@ -25,6 +25,8 @@ protected:
 TEST_F(WindowSettings, StoredValuesApplyAtStartUp)
 {
     InstallLibrary(File("lib/"));
+    ASSERT_TRUE(QDir().mkpath(File("forms")));
+    ASSERT_TRUE(QDir().mkpath(File("pics")));
     {
         TSettingsStore store = UserKey();
         store.WriteInteger("Grid_X", 7);

@@ -3,6 +3,7 @@
 #include "editor_window_fixture.h"
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QUrl>
@@ -117,9 +118,15 @@ TEST_F(EditorWindow, AStartFileThatIsNotLoadedLeavesANewUnnamedFormula)
             MakeReadOnly(name);
         if (c.Answer != 0)
             dialogs_.AnswerMessage(c.Answer);
+        QString captionWhileAsked;
+        dialogs_.WhileAsking([this, &captionWhileAsked] { captionWhileAsked = Window().windowTitle(); });
         start_.CurrentFileName = name;
 
         TFormFormula& window = Start();
+
+        if (c.Answer != 0) {
+            EXPECT_EQ(captionWhileAsked, "Képlet szerkesztő") << "the file is named only once it is loaded";
+        }
 
         EXPECT_EQ(window.Formula().ItemCount(), c.Loaded ? 1 : 0);
         EXPECT_EQ(start_.CurrentFileName, c.Loaded ? name : QString());
@@ -174,6 +181,43 @@ TEST_F(EditorWindow, StatusBarDescribesTheSelection)
         c.Build(window.Formula());
         window.Redraw();
         EXPECT_EQ(PanelText("PanelBounds"), QString::fromUtf8(c.Expected));
+    }
+}
+
+TEST_F(EditorWindow, TheWindowsTextsShareOneFontAndEveryPanelShowsItsTextWhole)
+{
+    struct Case {
+        const char* Name;
+        const char* LanguageFile;  // empty for the built-in texts
+    };
+    const Case cases[] = {
+        {"built-in texts", ""},
+        {"longer texts of a language file", "2001=Csak olvashato fajl\r\n2002=Modositva, meg nincs mentve\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        UseLanguageFile(c.LanguageFile);
+        TFormFormula& window = Start();
+        window.SetModified(true);
+        window.findChild<QLabel*>("PanelMouse")->setText("-1600:-1200");
+
+        const QFontInfo font(window.font());
+        std::vector<QWidget*> parts = {window.menuBar()};
+        for (QMenu* menu : window.findChildren<QMenu*>())
+            parts.push_back(menu);
+        for (QLabel* panel : window.findChild<QWidget*>("PanelFoot")->findChildren<QLabel*>())
+            parts.push_back(panel);
+        for (QWidget* part : parts) {
+            SCOPED_TRACE(part->metaObject()->className());
+            const QFontInfo info(part->font());
+            EXPECT_EQ(info.family(), font.family());
+            EXPECT_EQ(info.pixelSize(), font.pixelSize());
+        }
+        for (const char* name : {"PanelLogo", "PanelReadOnly", "PanelModified", "PanelMouse"}) {
+            const QLabel* panel = window.findChild<QLabel*>(name);
+            EXPECT_GE(panel->width(), panel->sizeHint().width()) << name << " cuts off " << panel->text().toStdString();
+        }
+        EXPECT_EQ(PanelText("PanelLogo"), "Nimbrosa");
     }
 }
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <utility>
 #include <vector>
 
 // Answers the window's questions and file dialogs from queues a test fills, and records every
@@ -30,6 +32,8 @@ public:
     // filterIndex is the filter the user picks; kKeepFilter leaves the one the window showed.
     void ChooseFile(const QString& name, int filterIndex = kKeepFilter) { fileAnswers_.push_back({name, filterIndex}); }
     void CancelFile() { fileAnswers_.push_back({QString(), kKeepFilter}); }
+    // Runs whenever a message is shown, before it is answered: to look at the window meanwhile.
+    void WhileAsking(std::function<void()> look) { whileAsking_ = std::move(look); }
 
     const std::vector<MessageCall>& Messages() const { return messages_; }
     const std::vector<FileCall>& FileDialogs() const { return fileDialogs_; }
@@ -45,6 +49,8 @@ public:
     int Message(const QString& text, const QString& caption, int flags, const QString& buttons) override
     {
         messages_.push_back({text, caption, flags, buttons});
+        if (whileAsking_)
+            whileAsking_();
         if (messageAnswers_.empty()) {
             ADD_FAILURE() << "unexpected message: " << text.toStdString();
             return kCancel;
@@ -86,4 +92,5 @@ private:
     std::vector<FileCall> fileDialogs_;
     int aboutCount_ = 0;
     QStringList helpUrls_;
+    std::function<void()> whileAsking_;
 };

@@ -84,14 +84,5 @@ public:
         return boxes;
     }
     QAction* Action(const char* name) { return Window().findChild<QAction*>(name); }
-    // Opens the item's menu, which sets its items' enabling, and chooses the item.
-    void ChooseMenuItem(const char* name)
-    {
-        QAction* item = Action(name);
-        for (QObject* menu : item->associatedObjects()) {
-            if (auto* shown = qobject_cast<QMenu*>(menu))
-                emit shown->aboutToShow();
-        }
-        item->trigger();
-    }
+    void ChooseMenuItem(const char* name) { EditorWindowTest::ChooseMenuItem(Action(name)); }
 };

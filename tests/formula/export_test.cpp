@@ -1,4 +1,5 @@
 #include "common/recording_canvas.h"
+#include "formula/export_error.h"
 #include "formula/formula_document.h"
 #include "platform/bitmap.h"
 
@@ -35,16 +36,36 @@ private:
     }();
 };
 
-TEST_F(ExportTest, NothingIsWrittenWithoutAFrameWithArea)
+TEST_F(ExportTest, NothingIsWrittenWithoutAFrameWithAreaAndTheReasonIsTold)
 {
-    EXPECT_EQ(formula_.ExportBitmap(Path("empty.bmp"), -1), -1);
+    std::error_code error;
+    EXPECT_EQ(formula_.ExportBitmap(Path("empty.bmp"), -1, error), -1);
+    EXPECT_EQ(error, ExportError::NoFrame);
     Add(fkSqr, {0, 0, 70, 30});
-    EXPECT_EQ(formula_.ExportBitmap(Path("noframe.bmp"), -1), -1);
+    EXPECT_EQ(formula_.ExportBitmap(Path("noframe.bmp"), -1, error), -1);
+    EXPECT_EQ(error, ExportError::NoFrame);
     Add(fkBound, {0, 0, 0, 0});
-    EXPECT_EQ(formula_.ExportBitmap(Path("flat.bmp"), -1), -1);
+    EXPECT_EQ(formula_.ExportBitmap(Path("flat.bmp"), -1, error), -1);
+    EXPECT_EQ(error, ExportError::NoFrameArea);
+    formula_.GetItem(1)->Rect = {40, 0, 30, 10};
+    EXPECT_EQ(formula_.ExportBitmap(Path("reversed.bmp"), -1, error), -1);
+    EXPECT_EQ(error, ExportError::NoFrameArea);
     formula_.GetItem(1)->Rect = {0, 0, 16385, 10};
-    EXPECT_EQ(formula_.ExportBitmap(Path("wide.bmp"), -1), -1);
+    EXPECT_EQ(formula_.ExportBitmap(Path("wide.bmp"), -1, error), -1);
+    EXPECT_EQ(error, ExportError::FrameTooLarge);
+    std::string text;
+    EXPECT_EQ(formula_.ExportBitmap(Path("wide.bmp"), -1, text), -1);
+    EXPECT_EQ(text, "the bounding frame is wider or higher than 16384 pixels");
     EXPECT_FALSE(std::filesystem::exists(Path("")));
+}
+
+TEST_F(ExportTest, AFailedWriteTellsTheSystemsReason)
+{
+    Add(fkBound, {0, 0, 20, 10});
+    std::filesystem::create_directories(Path("taken.bmp"));
+    std::error_code error;
+    EXPECT_EQ(formula_.ExportBitmap(Path("taken.bmp"), 0, error), -1);
+    EXPECT_EQ(error, std::errc::is_a_directory);
 }
 
 TEST_F(ExportTest, TheFirstFrameSetsTheAreaAndNoFrameMarkOrGridIsDrawn)

@@ -6,8 +6,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -22,6 +26,25 @@ namespace {
     std::string error;
     const bool ok = WriteFileAtomically(path, std::string(4096, 'n'), error);
     std::_Exit(!ok && !error.empty() ? 0 : 1);
+}
+
+// An ordinary user and groups that no file of the test belongs to otherwise.
+constexpr uid_t kUser = 65534;
+constexpr gid_t kUserGroup = 65534;
+constexpr gid_t kOtherGroup = 4242;
+
+// Runs check in a child process as the ordinary user, member of the supplementary groups
+// given, and tells whether it returned true. Changing identity needs the superuser.
+bool TrueForOrdinaryUser(const std::function<bool()>& check, const std::vector<gid_t>& groups = {})
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(kUserGroup) != 0 || ::setuid(kUser) != 0)
+            std::_Exit(2);
+        std::_Exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class TextFileTest : public testing::Test {
@@ -127,6 +150,111 @@ TEST_F(TextFileTest, WriteThatFailsMidwayLeavesTheOldFileWhole)
     EXPECT_EXIT(WriteBeyondFileSizeLimit(path), testing::ExitedWithCode(0), "");
     EXPECT_EQ(Get(path), "old");
     EXPECT_EQ(Entries(dir_), std::vector<std::string>{"out.frm"});
+}
+
+TEST_F(TextFileTest, WriteThroughALinkReplacesTheFileItPointsTo)
+{
+    struct Case {
+        const char* Name;
+        std::vector<std::pair<const char*, const char*>> Links;  // link, its target
+        const char* Written;  // the name written through
+        const char* Target;   // the file that takes the bytes
+    };
+    const Case cases[] = {
+        {"relative link into another folder", {{"links/a.frm", "../files/a.frm"}}, "links/a.frm", "files/a.frm"},
+        {"chain of links", {{"b.frm", "files/b-link.frm"}, {"files/b-link.frm", "b.frm"}}, "b.frm", "files/b.frm"},
+        {"link to a file not yet there", {{"c.frm", "files/c.frm"}}, "c.frm", "files/c.frm"},
+    };
+    fs::create_directories(dir_ / "links");
+    fs::create_directories(dir_ / "files");
+    Put(dir_ / "files/a.frm", "old");
+    Put(dir_ / "files/b.frm", "old");
+    ASSERT_EQ(::chmod((dir_ / "files/a.frm").c_str(), 0640), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const auto& [link, target] : c.Links)
+            fs::create_symlink(target, dir_ / link);
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(dir_ / c.Written, "new", error)) << error;
+        for (const auto& link : c.Links)
+            EXPECT_TRUE(fs::is_symlink(dir_ / link.first)) << link.first;
+        EXPECT_EQ(Get(dir_ / c.Target), "new");
+        EXPECT_FALSE(IsReadOnlyFile(dir_ / c.Written));
+    }
+    EXPECT_EQ(fs::status(dir_ / "files/a.frm").permissions(), fs::perms(0640));
+    EXPECT_EQ(Entries(dir_ / "files"), (std::vector<std::string>{"a.frm", "b-link.frm", "b.frm", "c.frm"}));
+    EXPECT_EQ(Entries(dir_ / "links"), std::vector<std::string>{"a.frm"});
+}
+
+TEST_F(TextFileTest, WriteInPlaceWhenTheFolderTakesNoNewFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "writing as another user needs the superuser";
+    const fs::path folder = dir_ / "shared";
+    fs::create_directory(folder);
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    const fs::path own = folder / "own.frm";
+    const fs::path locked = folder / "locked.frm";
+    Put(own, "old contents that are longer");
+    Put(locked, "locked");
+    ASSERT_EQ(::chown(own.c_str(), kUser, kUserGroup), 0);
+    ASSERT_EQ(::chmod(locked.c_str(), 0644), 0);
+
+    EXPECT_TRUE(TrueForOrdinaryUser([&] {
+        std::string error;
+        return WriteFileAtomically(own, "new", error);
+    }));
+    EXPECT_TRUE(TrueForOrdinaryUser([&] {
+        std::string error;
+        return !WriteFileAtomically(locked, "new", error) && !error.empty() &&
+               !WriteFileAtomically(folder / "missing.frm", "new", error) && !error.empty();
+    })) << "a file the user may not write, and a new one, still fail with a reason";
+
+    EXPECT_EQ(Get(own), "new");
+    EXPECT_EQ(Get(locked), "locked");
+    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"locked.frm", "own.frm"}));
+}
+
+TEST_F(TextFileTest, ReadOnlyIsWhatTheSystemAnswersForTheUser)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "files of other users and groups need the superuser";
+    struct Case {
+        const char* Name;
+        uid_t Owner;
+        gid_t Group;
+        mode_t Mode;
+        bool ReadOnly;
+    };
+    const Case cases[] = {
+        {"writable by a supplementary group", 0, kOtherGroup, 0664, false},
+        {"not writable by that group", 0, kOtherGroup, 0644, true},
+        {"writable by the group of another", 0, 0, 0664, true},
+        {"writable by everyone", 0, 0, 0666, false},
+        {"own file", kUser, 0, 0644, false},
+        {"own file without a write bit", kUser, kOtherGroup, 0464, true},
+    };
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const fs::path path = dir_ / (std::string(c.Name) + ".frm");
+        Put(path, "x");
+        ASSERT_EQ(::chown(path.c_str(), c.Owner, c.Group), 0);
+        ASSERT_EQ(::chmod(path.c_str(), c.Mode), 0);
+        EXPECT_EQ(TrueForOrdinaryUser([&] { return IsReadOnlyFile(path); }, {kOtherGroup}), c.ReadOnly);
+    }
+}
+
+TEST_F(TextFileTest, AFileWithoutAnyWriteBitIsReadOnlyEvenForTheSuperuser)
+{
+    const fs::path path = dir_ / "marked.frm";
+    Put(path, "x");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_TRUE(IsReadOnlyFile(path));
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    EXPECT_FALSE(IsReadOnlyFile(path));
+    EXPECT_FALSE(IsReadOnlyFile(dir_ / "missing.frm"));
 }
 
 TEST_F(TextFileTest, LinesWrittenReadBackEqual)

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The folder a file dialog starts in: folder when it exists, otherwise the user's documents
+// folder, or the home folder where there is none.
+QString DialogStartFolder(const QString& folder);

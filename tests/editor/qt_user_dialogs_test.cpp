@@ -1,0 +1,138 @@
+// The program's real Qt dialogs: what Qt itself adds to them must fit the window's questions and language.
+#include "common/temp_config_dirs.h"
+#include "editor/qt_translations.h"
+#include "editor/qt_user_dialogs.h"
+#include "support/lang_texts.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Answers whatever modal window Qt shows next, again and again, until it is stopped.
+class ModalAnswerer {
+public:
+    explicit ModalAnswerer(std::function<void(QWidget&)> answer) : answer_(std::move(answer))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            // Answered outside the tick: an answer that opens a modal window of its own must
+            // not stop the ticking.
+            QTimer::singleShot(0, &timer_, [this] {
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    answer_(*modal);
+            });
+        });
+        timer_.start(20);
+    }
+
+private:
+    std::function<void(QWidget&)> answer_;
+    QTimer timer_;
+};
+
+QString ButtonText(const QFileDialog& dialog, QDialogButtonBox::StandardButton which)
+{
+    const auto* box = dialog.findChild<QDialogButtonBox*>();
+    return box && box->button(which) ? box->button(which)->text() : QString();
+}
+
+TEST(QtFileDialogs, SavingOverAnExistingFileLeavesTheQuestionToTheWindow)
+{
+    QTemporaryDir folder;
+    QFile existing(folder.filePath("old.frm"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    TQtUserDialogs dialogs;
+    TFileDialogRequest request{folder.path(), "old.frm", {"Képlet (*.frm)|*.frm"}, 0, "frm"};
+    int questions = 0;
+    int fileDialogs = 0;
+    const ModalAnswerer answerer([&](QWidget& modal) {
+        if (auto* question = qobject_cast<QMessageBox*>(&modal)) {
+            ++questions;
+            question->reject();
+        } else if (auto* files = qobject_cast<QFileDialog*>(&modal)) {
+            // The name is in its field: Enter takes it, as the user would; a second showing gives up.
+            if (fileDialogs++ == 0)
+                QTest::keyClick(files->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+            else
+                files->reject();
+        }
+    });
+
+    const QString chosen = dialogs.SaveFile(request);
+
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(QFileInfo(chosen).canonicalFilePath().toStdString(),
+              QFileInfo(existing.fileName()).canonicalFilePath().toStdString());
+}
+
+class QtTexts : public testing::Test {
+protected:
+    void SetUp() override { ResetLanguageState(); }
+    void TearDown() override { ResetLanguageState(); }
+
+    void LoadLanguageFile(const QString& id)
+    {
+        QFile file(program_.filePath("Tovira2_" + id + ".lng"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("2000=Formula\r\n");
+        file.close();
+        InitLanguage(program_.path() + "/");
+        LoadLanguage(id);
+    }
+
+    TempConfigDirs configs_;
+    QTemporaryDir program_;
+};
+
+TEST_F(QtTexts, TheTextsLanguageIsHungarianUnlessALanguageFileNamesAnother)
+{
+    EXPECT_EQ(TextsLocale().language(), QLocale::Hungarian) << "the built-in texts";
+    struct Case {
+        const char* Id;
+        QLocale::Language Language;
+    };
+    for (const Case& c : {Case{"H", QLocale::Hungarian}, Case{"de", QLocale::German}, Case{"E", QLocale::C}}) {
+        SCOPED_TRACE(c.Id);
+        LoadLanguageFile(c.Id);
+        EXPECT_EQ(TextsLocale().language(), c.Language);
+    }
+}
+
+TEST_F(QtTexts, QtsOwnTextsFollowTheWindowsLanguage)
+{
+    QTranslator translator;
+    ASSERT_TRUE(InstallQtTranslations(translator, TextsLocale()));
+
+    QFileDialog files(nullptr, {}, QDir::tempPath());
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    EXPECT_EQ(ButtonText(files, QDialogButtonBox::Cancel), "Mégse");
+    EXPECT_EQ(ButtonText(files, QDialogButtonBox::Save), "Menté&s");
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList items;
+    for (const QAction* item : menu->actions())
+        items << item->text();
+    EXPECT_TRUE(items.join('|').contains("Beillesztés")) << items.join('|').toStdString();
+
+    QTranslator none;
+    EXPECT_FALSE(InstallQtTranslations(none, QLocale::c())) << "Qt's own English stays";
+}
+
+}  // namespace
