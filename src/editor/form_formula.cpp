@@ -111,6 +111,7 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(
     UpdateAllMenus();
     CreateHistory();
     qApp->installEventFilter(this);
+    setAcceptDrops(true);
 }
 
 TFormFormula::~TFormFormula()

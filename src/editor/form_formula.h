@@ -124,6 +124,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -147,6 +149,8 @@ private:
 
     // File commands
     bool FormCloseQuery();
+    bool SaveChangesBeforeOpening();
+    void OpenChosenFile(const QString& name);
     bool ConfirmOpenReadOnly();
     bool WriteFormulaText(const QString& name);
     void ShowReadOnlyState();

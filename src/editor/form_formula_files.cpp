@@ -91,23 +91,34 @@ void TFormFormula::mmNewClick()
 
 void TFormFormula::mmOpenClick()
 {
-    if (modified_ && formula_.ItemCount() > 0) {
-        const int answer = ShowMessage(dialogs_, MessageKind::WarningYesNoCancel,
-                                       LangText("117", "Kívánja menteni a változtatásokat?"));
-        if (answer == kResultCancel || (answer == kResultYes && !SaveFormula(start_.CurrentFileName)))
-            return;
-    }
+    if (!SaveChangesBeforeOpening())
+        return;
     TFileDialogRequest request = FormulaDialog(lastOpenFile_, false);
     const QString chosen = dialogs_.OpenFile(request);
     if (!chosen.isEmpty()) {
         lastOpenFile_ = chosen;
-        if (!signs_.empty() &&
-            ShowMessage(dialogs_, MessageKind::QuestionYesNo,
-                        LangText("118", "Töröljem a betöltött elem könyvtárat?")) == kResultYes)
-            signs_.clear();
-        LoadFormulaFile(chosen);
+        OpenChosenFile(chosen);
     }
     ShowReadOnlyState();
+}
+
+// False when the user cancelled, or the changes to save could not be saved.
+bool TFormFormula::SaveChangesBeforeOpening()
+{
+    if (!modified_ || formula_.ItemCount() == 0)
+        return true;
+    const int answer =
+        ShowMessage(dialogs_, MessageKind::WarningYesNoCancel, LangText("117", "Kívánja menteni a változtatásokat?"));
+    return answer != kResultCancel && (answer != kResultYes || SaveFormula(start_.CurrentFileName));
+}
+
+void TFormFormula::OpenChosenFile(const QString& name)
+{
+    if (!signs_.empty() &&
+        ShowMessage(dialogs_, MessageKind::QuestionYesNo, LangText("118", "Töröljem a betöltött elem könyvtárat?")) ==
+            kResultYes)
+        signs_.clear();
+    LoadFormulaFile(name);
 }
 
 void TFormFormula::ShowReadOnlyState() { panelReadOnly_->setVisible(readOnly_); }
