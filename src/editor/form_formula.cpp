@@ -174,6 +174,7 @@ void TFormFormula::BuildMenus()
     AddSeparator(m.mmEdit, "N8");
     m.mmCut = AddItem(m.mmEdit, "mmCut", QKeySequence("Ctrl+X"));
     m.mmCopy = AddItem(m.mmEdit, "mmCopy", QKeySequence("Ctrl+C"));
+    m.mmCopyPicture = AddItem(m.mmEdit, "mmCopyPicture", QKeySequence("Ctrl+Shift+C"));
     m.mmPaste = AddItem(m.mmEdit, "mmPaste", QKeySequence("Ctrl+V"));
     m.mmDuplicate = AddItem(m.mmEdit, "mmDuplicate", QKeySequence("Ctrl+D"));
     AddSeparator(m.mmEdit, "N4");
@@ -259,6 +260,7 @@ void TFormFormula::ApplyTexts()
         {m.mmSelectAll, "2111", "M&indet kijelöli"},
         {m.mmCut, "2112", "&Kivágás"},
         {m.mmCopy, "2113", "&Másolás"},
+        {m.mmCopyPicture, "2168", "Másolás képként"},
         {m.mmPaste, "2114", "&Beillesztés"},
         {m.mmDuplicate, "2115", "&Duplikálás"},
         {m.mmDelete, "2116", "Elem &törlése"},
@@ -423,6 +425,7 @@ void TFormFormula::UpdateMenu(QMenu* menu)
         for (QAction* item : {m.mmCut, m.mmCopy, m.mmDuplicate, m.mmDelete})
             item->setEnabled(selIndex >= 0);
         m.mmPaste->setEnabled(formula_.CanPaste());
+        m.mmCopyPicture->setEnabled(n > 0);
         m.mmSendToBack->setEnabled(n > 1 && s == 1);
         m.mmBringToFront->setEnabled(n > 1 && s == 1);
     } else if (menu == m.mmProperty) {

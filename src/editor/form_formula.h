@@ -37,6 +37,7 @@ struct TMainMenuItems {
     QMenu *mmFile, *mmEdit, *mmProperty, *mmTools, *mmView, *mmHelp;
     QAction *mmNew, *mmOpen, *mmSave, *mmSaveAs, *N3, *mmExport, *N1, *mmApply, *mmExit;
     QAction *mmUndo, *mmRedo;
+    QAction* mmCopyPicture;
     QAction *mmSelectAll, *mmCut, *mmCopy, *mmPaste, *mmDuplicate, *mmDelete, *mmSendToBack, *mmBringToFront;
     QAction *mmItemProp, *mmEditorProp, *mmSetFrameSize, *mmRender;
     QAction *mmViewTools, *mmViewGrid, *mmViewStatus, *mmZoomIn, *mmZoomOut, *mmZoomReset, *mmAbout, *mmContents;
@@ -66,6 +67,7 @@ public:
     void mmSelectAllClick();
     void mmCutClick();
     void mmCopyClick();
+    void mmCopyPictureClick();
     void mmPasteClick();
     void mmDuplicateClick();
     void mmDeleteClick();

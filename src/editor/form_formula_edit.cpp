@@ -19,6 +19,7 @@ void TFormFormula::ConnectEditCommands()
     both(m.mmSelectAll, p.pmSelectAll, &TFormFormula::mmSelectAllClick);
     both(m.mmCut, p.pmCut, &TFormFormula::mmCutClick);
     both(m.mmCopy, p.pmCopy, &TFormFormula::mmCopyClick);
+    both(m.mmCopyPicture, nullptr, &TFormFormula::mmCopyPictureClick);
     both(m.mmPaste, p.pmPaste, &TFormFormula::mmPasteClick);
     both(m.mmDuplicate, p.pmDuplicate, &TFormFormula::mmDuplicateClick);
     both(m.mmDelete, p.pmDelete, &TFormFormula::mmDeleteClick);

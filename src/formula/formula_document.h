@@ -15,6 +15,8 @@
 #include <system_error>
 #include <vector>
 
+class TBitmap;
+
 enum TGridMode : uint8_t { gridDot = 0, gridLine = 1 };
 enum TFormulaVersion : uint8_t { fv1_0 = 0, fv1_1 = 1 };
 
@@ -155,6 +157,9 @@ public:
     // system's.
     int ExportBitmap(const std::string& fileName, int mode, std::error_code& error);
     int ExportBitmap(const std::string& fileName, int mode, std::string& error);
+    // The picture that export writes, with mode -1 settled to the mode it takes; none, with
+    // the reason in error, when there is no frame or no picture of it.
+    std::unique_ptr<TBitmap> ExportPicture(int& mode, std::error_code& error);
 
     // Fits the last bounding frame around all other items with a 5-pixel margin; true when
     // the frame's box changed.

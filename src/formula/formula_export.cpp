@@ -38,21 +38,29 @@ int TmFormula::ExportBitmap(const std::string& fileName, int mode, std::string& 
 
 int TmFormula::ExportBitmap(const std::string& fileName, int mode, std::error_code& error)
 {
+    const std::unique_ptr<TBitmap> picture = ExportPicture(mode, error);
+    if (!picture)
+        return -1;
+    const BitmapFileFormat format = mode == 0 ? BitmapFileFormat::Monochrome : BitmapFileFormat::Color;
+    return picture->SaveToFile(fileName, format, error) ? 0 : -1;
+}
+
+std::unique_ptr<TBitmap> TmFormula::ExportPicture(int& mode, std::error_code& error)
+{
     const auto frameItem = std::find_if(items_.begin(), items_.end(), [](const auto& item) { return item->Kind == fkBound; });
     if (frameItem == items_.end()) {
         error = ExportError::NoFrame;
-        return -1;
+        return nullptr;
     }
     const TRect frame = (*frameItem)->Rect;
     error = FrameError(frame);
     if (error)
-        return -1;
-    TBitmap picture(frame.Right - frame.Left, frame.Bottom - frame.Top);
+        return nullptr;
+    auto picture = std::make_unique<TBitmap>(frame.Right - frame.Left, frame.Bottom - frame.Top);
     exporting_ = true;
-    RenderArea(picture.Canvas(), frame);
+    RenderArea(picture->Canvas(), frame);
     exporting_ = false;
     if (mode == -1)
         mode = IsMultiColored() ? 1 : 0;
-    const BitmapFileFormat format = mode == 0 ? BitmapFileFormat::Monochrome : BitmapFileFormat::Color;
-    return picture.SaveToFile(fileName, format, error) ? 0 : -1;
+    return picture;
 }

@@ -43,6 +43,11 @@ struct TBitmap::Impl {
 
 const QImage& BitmapImage(const TBitmap& bitmap) { return bitmap.impl().Picture; }
 
+QImage PictureImage(const TBitmap& bitmap, BitmapFileFormat format)
+{
+    return format == BitmapFileFormat::Monochrome ? ToMonochrome(BitmapImage(bitmap)) : BitmapImage(bitmap);
+}
+
 TBitmap::TBitmap(int32_t width, int32_t height) : impl_(std::make_unique<Impl>(WhitePicture(width, height))) {}
 
 TBitmap::~TBitmap() = default;

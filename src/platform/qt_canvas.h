@@ -29,6 +29,8 @@ QString ToDrawnText(std::string_view bytes, std::string_view fontName);
 
 // The picture of a bitmap, for copying it onto a widget or into another picture.
 const QImage& BitmapImage(const TBitmap& bitmap);
+// The bitmap as a picture file of the format holds it: in black and white, or as it is.
+QImage PictureImage(const TBitmap& bitmap, BitmapFileFormat format);
 
 // A canvas over a paint device: a QImage, or a widget inside its paint event.
 class TQtCanvas final : public TCanvas {

@@ -1,0 +1,50 @@
+// The formula as a picture on the system clipboard: what export writes, pixel for pixel.
+#include "editor_window_fixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+
+namespace {
+
+using EditorClipboard = EditorWindowTest;
+
+QImage AsRgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+TEST_F(EditorClipboard, CopyAsPictureHoldsWhatExportWrites)
+{
+    struct Case {
+        const char* Name;
+        ColorValue Second;  // one colour: black and white; two: colour
+    };
+    for (const Case& c : {Case{"one colour", kColorBlack}, Case{"two colours", 0x0000FF}}) {
+        SCOPED_TRACE(c.Name);
+        TFormFormula& window = Start();
+        AddItem(window.Formula(), fkSumma, {10, 10, 40, 60});
+        AddItem(window.Formula(), fkText, {45, 20, 80, 40}, c.Second, "x+1");
+        window.Redraw();
+        QGuiApplication::clipboard()->clear();
+        PressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(window.Formula().HasFrame());  // fitted first, as export does
+        const QImage copied = QGuiApplication::clipboard()->image();
+        const QString exported = File(Slug(c.Name) + ".bmp");
+        ASSERT_EQ(window.Formula().ExportBitmap(exported.toStdString(), -1), 0);
+        const QImage written(exported);
+        ASSERT_FALSE(copied.isNull());
+        EXPECT_EQ(copied.size(), written.size());
+        EXPECT_EQ(AsRgb(copied), AsRgb(written));
+        EXPECT_FALSE(window.Formula().CanPaste());  // the items' own copy is Ctrl+C's
+        window_.reset();
+    }
+}
+
+TEST_F(EditorClipboard, AnEmptyFormulaPutsNothingThere)
+{
+    Start();
+    QGuiApplication::clipboard()->setText("kept");
+    PressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    EXPECT_EQ(Window().Formula().ItemCount(), 0);
+}
+
+}  // namespace
