@@ -84,12 +84,8 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(
     SetModified(false);
     FindHelpFile();
     ConnectCommands();
-    if (start_.Embedded) {
-        for (QAction* item : {menu_.mmNew, menu_.mmOpen, menu_.mmSave, menu_.mmSaveAs, menu_.N3, menu_.mmExport, menu_.N1})
-            item->setVisible(false);
-        menu_.mmApply->setVisible(true);
-        start_.CurrentFileName = LangText("2003", "beépített képlet");
-    }
+    if (start_.Embedded)
+        EnterEmbeddedMode();
     UpdateCaption();
     UpdateToolButtons();
     UpdateAllMenus();
@@ -100,6 +96,7 @@ TFormFormula::~TFormFormula()
 {
     qApp->removeEventFilter(this);
     formula_.SetTargetCanvas(nullptr);
+    host_.CloseHostBlocks();
 }
 
 void TFormFormula::BuildStatusBar()
