@@ -98,10 +98,7 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(
     FindHelpFile();
     ConnectCommands();
     if (start_.Embedded) {
-        for (QAction* item : {menu_.mmNew, menu_.mmOpen, menu_.mmSave, menu_.mmSaveAs, menu_.N3, menu_.mmExport, menu_.N1})
-            item->setVisible(false);
-        menu_.mmApply->setVisible(true);
-        start_.CurrentFileName = LangText("2003", "beépített képlet");
+        EnterEmbeddedMode();
         UpdateCaption();
     }
     // Menus are windows of their own and would otherwise take the application's font; some,
@@ -118,6 +115,7 @@ TFormFormula::~TFormFormula()
 {
     qApp->removeEventFilter(this);
     formula_.SetTargetCanvas(nullptr);
+    host_.CloseHostBlocks();
 }
 
 void TFormFormula::BuildStatusBar()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/editor_settings.h"
+#include "editor/host_link.h"
 #include "editor/start_values.h"
 #include "editor/undo_history.h"
 #include "editor/user_dialogs.h"
@@ -121,6 +122,8 @@ public:
     // A rubber band is drawn on the sheet, over the formula, while the mouse spans it.
     bool RubberBandDragged() const { return dragging_ && rubberBand_; }
     TWorkSheet& Sheet() { return *sheet_; }
+    // The host's blocks in embedded mode; none are open in normal mode.
+    const THostLink& HostLink() const { return host_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -157,6 +160,10 @@ private:
     bool WriteFormulaText(const QString& name);
     void ShowReadOnlyState();
     TFileDialogRequest FormulaDialog(const QString& lastFile, bool forSaving) const;
+
+    // Embedded mode
+    void EnterEmbeddedMode();
+    bool SaveToHost();
 
     // Mouse editing
     void OpenPopup(int x, int y);
@@ -201,6 +208,7 @@ private:
     TLibItem activeSign_;
     TFormulaFileWriter fileWriter_;
     TEditorSettings settings_;
+    THostLink host_;
     bool modified_ = false;
     bool readOnly_ = false;
     int tool_ = -1;

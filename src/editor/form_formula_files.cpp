@@ -155,15 +155,12 @@ QString TFormFormula::AskSaveName()
 
 bool TFormFormula::SaveFormula(QString name)
 {
+    if (start_.Embedded)
+        return SaveToHost();
     if (name.isEmpty())
         name = AskSaveName();
     if (name.isEmpty())
         return false;
-    if (start_.Embedded) {
-        // The host link writes the formula back; until it is open there is nowhere to save to.
-        EnsureFrame();
-        return false;
-    }
     while (IsFile(name) && IsReadOnlyFile(PathOf(name))) {
         ShowMessage(dialogs_, MessageKind::Error,
                     LangText("113", "A megadott fájl írásvédett, a mentés nem lehetséges:") + "\r\r" +
@@ -214,7 +211,8 @@ void TFormFormula::mmExitClick()
 
 void TFormFormula::mmApplyClick()
 {
-    if (modified_)
-        SaveFormula(start_.CurrentFileName);
+    // a formula the host could not take keeps the window open
+    if (modified_ && !SaveFormula(start_.CurrentFileName))
+        return;
     close();
 }

@@ -1,21 +1,19 @@
 // Runs the built formulatool program as a user would.
+#include "common/child_process.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <poll.h>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -27,65 +25,18 @@ namespace {
 constexpr const char* kTool = BIN_DIR "/formulatool";
 const fs::path kFixtures = FIXTURES_DIR;
 
-struct ToolRun {
-    int ExitCode = -1;
-    std::string Out;
-    std::string Err;
-};
-
-// Reads both pipes to their ends together, so that neither can fill up and stall the program.
-void Drain(int outFd, int errFd, ToolRun& run)
-{
-    pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
-    std::string* sinks[2] = {&run.Out, &run.Err};
-    int open = 2;
-    while (open > 0 && ::poll(fds, 2, -1) >= 0) {
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0)
-                continue;
-            char chunk[4096];
-            const ssize_t got = ::read(fds[i].fd, chunk, sizeof chunk);
-            if (got > 0) {
-                sinks[i]->append(chunk, static_cast<size_t>(got));
-            } else {
-                ::close(fds[i].fd);
-                fds[i].fd = -1;
-                --open;
-            }
-        }
-    }
-}
+using ToolRun = ProcessRun;
 
 // A file size limit, when given, makes every file write of the program fail.
 ToolRun RunTool(const std::vector<std::string>& args, std::optional<rlim_t> fileSizeLimit = std::nullopt)
 {
-    std::vector<char*> argv = {const_cast<char*>(kTool)};
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    int out[2], err[2];
-    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
-        return {};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(out[1], STDOUT_FILENO);
-        ::dup2(err[1], STDERR_FILENO);
+    return RunProgram(kTool, args, [fileSizeLimit] {
         if (fileSizeLimit) {
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{*fileSizeLimit, *fileSizeLimit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
-        ::execv(kTool, argv.data());
-        std::_Exit(127);
-    }
-    ::close(out[1]);
-    ::close(err[1]);
-    ToolRun run;
-    Drain(out[0], err[0], run);
-    int status = 0;
-    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        run.ExitCode = WEXITSTATUS(status);
-    return run;
+    });
 }
 
 std::string ReadAll(const fs::path& path)

@@ -1,0 +1,47 @@
+// Embedded mode: the formula comes from the host and goes back to it on accepting.
+#include "editor/form_formula.h"
+
+#include "editor/messages.h"
+#include "formula/formula_signs.h"
+#include "support/lang_texts.h"
+
+#include <QAction>
+
+// The file commands give way to accepting, and the host's formula is taken over. The sheet is
+// drawn later, by the start-up step.
+void TFormFormula::EnterEmbeddedMode()
+{
+    const TMainMenuItems& m = menu_;
+    for (QAction* item : {m.mmNew, m.mmOpen, m.mmSave, m.mmSaveAs, m.N3, m.mmExport, m.N1})
+        item->setVisible(false);
+    m.mmApply->setVisible(true);
+    host_.OpenHostBlocks(start_.SharedId);
+    const TextLines text = host_.HandedOverText();
+    start_.CurrentFileName = LangText("2003", "beépített képlet");
+    if (text.size() >= 2) {
+        SetModified(false);
+        LoadFormulaText(formula_, text, signs_);
+    }
+}
+
+// The host always receives a framed formula. When it cannot take the text, the user is told
+// and the formula stays modified, so that nothing is lost by closing.
+bool TFormFormula::SaveToHost()
+{
+    EnsureFrame();
+    switch (host_.HandBack(FormulaTextWithSigns(formula_, signs_))) {
+    case THandBack::Written:
+        UpdateCaption();
+        SetModified(false);
+        return true;
+    case THandBack::TooLarge:
+        ShowMessage(dialogs_, MessageKind::Error,
+                    LangText("140", "A képlet túl nagy, nem adható vissza a gazdaprogramnak."));
+        return false;
+    case THandBack::Unreachable:
+        ShowMessage(dialogs_, MessageKind::Error,
+                    LangText("141", "A gazdaprogram nem érhető el, a képlet nem adható vissza."));
+        return false;
+    }
+    return false;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/host_blocks.h"
+#include "platform/shared_block.h"
+#include "platform/text_lines.h"
+
+#include <array>
+#include <cstdint>
+
+// What became of handing the formula back to the host.
+enum class THandBack {
+    Written,
+    TooLarge,     // the text with its terminating zero does not fit the text block
+    Unreachable,  // the text block is absent, or the host removed or shrank it
+};
+
+// The editor's side of the host link: the four blocks of one link number, each mapped or absent.
+// The host hands the formula over in the text block and takes the edited one back from it.
+class THostLink {
+public:
+    // Opens the four blocks of id, each on its own; the ones missing stay absent.
+    void OpenHostBlocks(int32_t id);
+    void CloseHostBlocks();
+
+    // The formula text the host handed over, split into lines; none without a text block.
+    TextLines HandedOverText() const;
+    // Writes text, each line ended by CR LF, with a terminating zero into the text block; the
+    // block keeps what it held unless the result is Written.
+    THandBack HandBack(const TextLines& text);
+
+    // The host lets the colour selection dialog be confirmed; so it is without a host.
+    bool ColourOkAllowed() const;
+    // The host has the colour dialog copy and paste colours within itself, not through the clipboard.
+    bool InternalTransfer() const;
+
+private:
+    const TSharedBlock& Block(THostBlock block) const;
+
+    std::array<TSharedBlock, 4> blocks_;
+};
