@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/host_info.h"
 #include "platform/host_blocks.h"
 #include "platform/shared_block.h"
 #include "platform/text_lines.h"
@@ -16,8 +17,11 @@ enum class THandBack {
 
 // The editor's side of the host link: the four blocks of one link number, each mapped or absent.
 // The host hands the formula over in the text block and takes the edited one back from it.
-class THostLink {
+// While its information block is mapped, the link is the one the dialogs read the host's flags from.
+class THostLink : public THostInfoBlock {
 public:
+    ~THostLink() override;
+
     // Opens the four blocks of id, each on its own; the ones missing stay absent.
     void OpenHostBlocks(int32_t id);
     void CloseHostBlocks();
@@ -32,6 +36,8 @@ public:
     bool ColourOkAllowed() const;
     // The host has the colour dialog copy and paste colours within itself, not through the clipboard.
     bool InternalTransfer() const;
+
+    uint8_t ByteAt(size_t offset) const override;
 
 private:
     const TSharedBlock& Block(THostBlock block) const;

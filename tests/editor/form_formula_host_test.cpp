@@ -175,6 +175,11 @@ TEST_F(EmbeddedWindow, TheInformationFlagsAreReadFromTheHostsBlock)
         const THostLink& link = Create().HostLink();
         EXPECT_EQ(link.ColourOkAllowed(), c.ColourOk);
         EXPECT_EQ(link.InternalTransfer(), c.InternalTransfer);
+        // the colour dialog reads the same flags through the block the link lends it
+        EXPECT_EQ(HostAllowsColorConfirm(HostInfoBlock()), c.ColourOk);
+        EXPECT_EQ(HostWantsInternalColorTransfer(HostInfoBlock()), c.InternalTransfer);
+        window_.reset();
+        EXPECT_EQ(HostInfoBlock(), nullptr);
     }
 }
 
