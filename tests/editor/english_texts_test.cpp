@@ -1,0 +1,195 @@
+// The English language file: a text for exactly the keys the code asks for, and English that
+// keeps its accelerators apart within every menu and every dialog.
+#include "common/whole_file.h"
+#include "editor_window_fixture.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSources = fs::path(DATA_DIR) / ".." / "src";
+const fs::path kEnglishFile = fs::path(DATA_DIR) / "lang" / "Tovira2_E.lng";
+
+// Text keys are the only string literals of the code made of digits alone, or of "MB_" and
+// capitals; "CharSet" is the file's own. For each key, the built-in texts passed with it.
+std::map<std::string, std::set<std::string>> KeysInUse()
+{
+    const std::regex key(R"re("([0-9]{2,5}|MB_[A-Z]+)")re");
+    const std::regex keyAndText(R"re("([0-9]{2,5}|MB_[A-Z]+)"\)?\s*,\s*(?:QStringLiteral\()?"((?:[^"\\]|\\.)*)")re");
+    std::map<std::string, std::set<std::string>> keys = {{"CharSet", {}}};
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kSources)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".cpp" && extension != ".h")
+            continue;
+        const std::string code = ReadWholeFile(entry.path());
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), key); it != std::sregex_iterator(); ++it)
+            keys[(*it)[1]];
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), keyAndText); it != std::sregex_iterator(); ++it)
+            keys[(*it)[1]].insert((*it)[2]);
+    }
+    return keys;
+}
+
+// The file's lines as key and text, in their order.
+std::vector<std::pair<std::string, std::string>> EnglishLines()
+{
+    std::vector<std::pair<std::string, std::string>> lines;
+    std::istringstream file(ReadWholeFile(kEnglishFile));
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t equals = line.find('=');
+        lines.emplace_back(line.substr(0, equals), equals == std::string::npos ? std::string() : line.substr(equals + 1));
+    }
+    return lines;
+}
+
+std::string Joined(const std::set<std::string>& words)
+{
+    std::string text;
+    for (const std::string& word : words)
+        text += word + " ";
+    return text;
+}
+
+TEST(EnglishFile, HasATextForExactlyTheKeysInUse)
+{
+    const auto inUse = KeysInUse();
+    std::set<std::string> fileKeys;
+    for (const auto& [key, text] : EnglishLines()) {
+        EXPECT_TRUE(fileKeys.insert(key).second) << "key " << key << " twice";
+        EXPECT_FALSE(text.empty()) << "key " << key << " without a text";
+        EXPECT_EQ(text.find_first_not_of("\t\n\r !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"
+                                         "`abcdefghijklmnopqrstuvwxyz{|}~"),
+                  std::string::npos)
+            << "key " << key << ": the file's character set is plain ASCII";
+    }
+    std::set<std::string> missing, unused;
+    for (const auto& [key, builtIn] : inUse) {
+        if (!fileKeys.contains(key))
+            missing.insert(key);
+    }
+    for (const std::string& key : fileKeys) {
+        if (!inUse.contains(key))
+            unused.insert(key);
+    }
+    EXPECT_TRUE(missing.empty()) << "keys in use without an English text: " << Joined(missing);
+    EXPECT_TRUE(unused.empty()) << "English texts of keys no code asks for: " << Joined(unused);
+}
+
+// A name or a number goes where the built-in text has "%s" or "%d"; a line break for every "|".
+TEST(EnglishFile, KeepsThePlaceholdersAndLineBreaksOfTheBuiltInTexts)
+{
+    const auto inUse = KeysInUse();
+    for (const auto& [key, text] : EnglishLines()) {
+        if (!inUse.contains(key))
+            continue;
+        for (const std::string& builtIn : inUse.at(key)) {
+            for (const char* mark : {"%s", "%d"})
+                EXPECT_EQ(text.find(mark) != std::string::npos, builtIn.find(mark) != std::string::npos)
+                    << key << ": " << text;
+        }
+        if (key.starts_with("MB_")) {
+            for (const std::string& builtIn : inUse.at(key))
+                EXPECT_EQ(std::count(text.begin(), text.end(), '|'), std::count(builtIn.begin(), builtIn.end(), '|'))
+                    << key << ": one caption for each button";
+        }
+    }
+}
+
+// The accelerator of a caption, the character after a single "&", in lower case; none without one.
+std::optional<QChar> Accelerator(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1].toLower();
+        ++i;
+    }
+    return std::nullopt;
+}
+
+// The captions that share an accelerator, as "x: A, B"; empty when every one has its own.
+QString SharedAccelerators(const QStringList& captions)
+{
+    std::map<QChar, QStringList> byAccelerator;
+    for (const QString& caption : captions) {
+        if (const auto accelerator = Accelerator(caption))
+            byAccelerator[*accelerator] << caption;
+    }
+    QStringList shared;
+    for (const auto& [accelerator, withIt] : byAccelerator) {
+        if (withIt.size() > 1)
+            shared << QString(accelerator) + ": " + withIt.join(", ");
+    }
+    return shared.join("; ");
+}
+
+QStringList ShownCaptions(const QMenu& menu)
+{
+    QStringList captions;
+    for (const QAction* item : menu.actions()) {
+        if (item->isVisible() && !item->isSeparator())
+            captions << item->text();
+    }
+    return captions;
+}
+
+class EnglishWindow : public EditorWindowTest {
+protected:
+    void UseEnglish()
+    {
+        ResetLanguageState();
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(kEnglishFile.string()), start_.ProgramFolder + "Tovira2_E.lng"));
+        InitLanguage(start_.ProgramFolder);
+        LoadLanguage("E");
+        ASSERT_TRUE(LanguageFileLoaded());
+    }
+};
+
+TEST_F(EnglishWindow, EveryMenuKeepsItsAcceleratorsApartAndEveryShortcutDoesOneThing)
+{
+    UseEnglish();
+    for (const bool embedded : {false, true}) {
+        SCOPED_TRACE(embedded ? "embedded" : "on its own");
+        start_.Embedded = embedded;
+        TFormFormula& window = Start();
+        EXPECT_EQ(window.windowTitle().left(14), "Formula Editor");
+
+        std::vector<const QMenu*> menus = {window.findChild<QMenu*>("PopupMenu1")};
+        QStringList titles;
+        for (const QAction* top : window.menuBar()->actions()) {
+            titles << top->text();
+            menus.push_back(top->menu());
+        }
+        EXPECT_EQ(SharedAccelerators(titles), "") << "the menu bar";
+        for (const QMenu* menu : menus) {
+            const QStringList captions = ShownCaptions(*menu);
+            EXPECT_EQ(SharedAccelerators(captions), "") << menu->objectName().toStdString();
+            for (const QString& caption : captions)
+                EXPECT_TRUE(Accelerator(caption)) << caption.toStdString() << ": every item has its letter";
+        }
+        std::map<QKeySequence, QString> commands;
+        for (const QAction* item : window.findChildren<QAction*>()) {
+            for (const QKeySequence& shortcut : item->shortcuts()) {
+                const auto [known, added] = commands.emplace(shortcut, item->objectName());
+                EXPECT_TRUE(added) << shortcut.toString().toStdString() << ": " << known->second.toStdString() << ", "
+                                   << item->objectName().toStdString();
+            }
+        }
+    }
+}
+
+}  // namespace
