@@ -31,6 +31,7 @@ public:
     int Message(const QString&, const QString&, int, const QString&) override { return 2; }
     QString OpenFile(TFileDialogRequest&) override { return {}; }
     QString SaveFile(TFileDialogRequest&) override { return {}; }
+    QString ChooseFolder(QWidget*, const QString&) override { return {}; }
     void ShowAbout() override {}
     void OpenHelp(const QString&) override {}
 };

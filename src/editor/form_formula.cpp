@@ -305,6 +305,7 @@ void TFormFormula::ConnectCommands()
             [this] { dialogs_.OpenHelp(QUrl::fromLocalFile(helpFile_).toString() + "#FormulaEditor"); });
     palette_->SetOnToolChosen([this](int tool) { tool_ = tool; });
     ConnectEditCommands();
+    ConnectPropertyCommands();
     sheet_->SetMouseHandlers({
         [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) { imgWorkMouseDown(button, shift, x, y); },
         [this](int x, int y) { imgWorkMouseMove(x, y); },

@@ -19,6 +19,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QScrollArea;
+class TFormOptions;
 class TToolPalette;
 class TWorkSheet;
 
@@ -73,6 +74,10 @@ public:
     void mmRenderClick();
     // Fits the frame around the other items (the Tools menu's command).
     void SetSizeOfFrame();
+
+    // Properties: of the selected items, and of the editor
+    void mmItemPropClick();
+    void mmEditorPropClick();
 
     // Mouse editing on the sheet, in sheet pixels
     void imgWorkMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -161,6 +166,11 @@ private:
     void FollowWithPointer(int& x, int& y, int dx, int dy);
     void SelectInRubberBand(int x, int y);
     const std::vector<int>& SelectedMembers();
+
+    // Properties
+    void ConnectPropertyCommands();
+    void LoadOptions(TFormOptions& dialog) const;
+    void TakeOptions(const TFormOptions& dialog);
 
     // Edit commands
     void AddCopies(void (TmFormula::*copy)(), TEditKind kind);
