@@ -2,6 +2,7 @@
 // areas that the moves change and nothing else: one item, and a group of 100, among 10,000
 // and 100,000 items elsewhere.
 #include "bench_summary.h"
+#include "silent_dialogs.h"
 
 #include "editor/form_formula.h"
 #include "editor/work_sheet.h"
@@ -24,16 +25,6 @@ constexpr int32_t kSheetHeight = 1200;
 constexpr int kGroupSize = 100;
 // the dragged items lie in this band, the others anywhere else on a larger plane
 constexpr TRect kDragBand{0, 0, 1500, 200};
-
-// Asks no questions: a drag never does.
-class SilentDialogs : public TUserDialogs {
-public:
-    int Message(const QString&, const QString&, int, const QString&) override { return 2; }
-    QString OpenFile(TFileDialogRequest&) override { return {}; }
-    QString SaveFile(TFileDialogRequest&) override { return {}; }
-    void ShowAbout() override {}
-    void OpenHelp(const QString&) override {}
-};
 
 bool Meets(const TRect& a, const TRect& b)
 {

@@ -1,6 +1,7 @@
 // Undoing a step of a 10,000-item formula against loading the same formula text, and showing a
 // dragged item's repaint at 400 % against the same repaint at 100 % plus scaling its pixels.
 #include "bench_summary.h"
+#include "silent_dialogs.h"
 
 #include "editor/form_formula.h"
 #include "editor/work_sheet.h"
@@ -25,15 +26,6 @@ constexpr int kItems = 10000;
 constexpr int kZoom = 4;
 // a dragged root sign's two boxes, one pixel apart
 constexpr TRect kDragArea{400, 300, 471, 330};
-
-class SilentDialogs : public TUserDialogs {
-public:
-    int Message(const QString&, const QString&, int, const QString&) override { return 2; }
-    QString OpenFile(TFileDialogRequest&) override { return {}; }
-    QString SaveFile(TFileDialogRequest&) override { return {}; }
-    void ShowAbout() override {}
-    void OpenHelp(const QString&) override {}
-};
 
 // A window holding 10,000 items over a plane larger than its sheet, the first one selected.
 struct Scene {

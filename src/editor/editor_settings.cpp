@@ -31,6 +31,7 @@ void ForEachValue(Settings& s, const Visitor& visit)
     visit("ConfirmDel", s.ConfirmDel);
     visit("ConfirmOwrFrm", s.ConfirmOwrFrm);
     visit("ConfirmOwrBmp", s.ConfirmOwrBmp);
+    visit("SignEditor", s.SignEditor);
 }
 
 // "C:\Formulas" gives "C:/": a folder typed without its final separator loses its last part.
@@ -58,6 +59,11 @@ struct ValueReader {
         if (const auto stored = Store.ReadString(name))
             folder = FolderPart(QString::fromStdString(*stored));
     }
+    void operator()(const char* name, std::string& text) const
+    {
+        if (auto stored = Store.ReadString(name))
+            text = std::move(*stored);
+    }
 };
 
 struct ValueWriter {
@@ -66,6 +72,7 @@ struct ValueWriter {
     void operator()(const char* name, int32_t value) const { Store.WriteInteger(name, value); }
     void operator()(const char* name, bool value) const { Store.WriteBool(name, value); }
     void operator()(const char* name, const QString& folder) const { Store.WriteString(name, folder.toStdString()); }
+    void operator()(const char* name, const std::string& text) const { Store.WriteString(name, text); }
 };
 
 }  // namespace

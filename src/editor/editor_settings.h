@@ -27,6 +27,8 @@ struct TEditorSettings {
     bool ConfirmDel = true;
     bool ConfirmOwrFrm = true;
     bool ConfirmOwrBmp = true;
+    // The sign library editor the item properties offer, a command line; empty for none.
+    std::string SignEditor;
 
     friend bool operator==(const TEditorSettings&, const TEditorSettings&) = default;
 };

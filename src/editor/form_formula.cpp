@@ -202,7 +202,7 @@ void TFormFormula::BuildMenus()
     m.mmHelp = topMenu("mmHelp");
     m.mmAbout = AddItem(m.mmHelp, "mmAbout");
     m.mmContents = AddItem(m.mmHelp, "mmContents", QKeySequence(Qt::Key_F1));
-    for (QMenu* menu : {m.mmFile, m.mmEdit, m.mmProperty, m.mmTools})
+    for (QMenu* menu : {m.mmFile, m.mmEdit, m.mmView, m.mmProperty, m.mmTools})
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
             NoteSelectionBefore();
             UpdateMenu(menu);
@@ -335,6 +335,7 @@ void TFormFormula::ConnectCommands()
     palette_->SetOnToolChosen([this](int tool) { tool_ = tool; });
     ConnectEditCommands();
     ConnectZoom();
+    ConnectPropertyCommands();
     sheet_->SetMouseHandlers({
         [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) { imgWorkMouseDown(button, shift, x, y); },
         [this](int x, int y) { imgWorkMouseMove(x, y); },
@@ -404,7 +405,7 @@ void TFormFormula::UpdateToolButtons()
 
 void TFormFormula::UpdateAllMenus()
 {
-    for (QMenu* menu : {menu_.mmFile, menu_.mmEdit, menu_.mmProperty, menu_.mmTools})
+    for (QMenu* menu : {menu_.mmFile, menu_.mmEdit, menu_.mmView, menu_.mmProperty, menu_.mmTools})
         UpdateMenu(menu);
 }
 
@@ -426,6 +427,9 @@ void TFormFormula::UpdateMenu(QMenu* menu)
         m.mmCopyPicture->setEnabled(n > 0);
         m.mmSendToBack->setEnabled(n > 1 && s == 1);
         m.mmBringToFront->setEnabled(n > 1 && s == 1);
+    } else if (menu == m.mmView) {
+        // an opened file brings its own grid setting
+        m.mmViewGrid->setChecked(formula_.GridVisible());
     } else if (menu == m.mmProperty) {
         m.mmItemProp->setEnabled(selIndex >= 0);
     } else if (menu == m.mmTools) {

@@ -21,6 +21,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QScrollArea;
+class TFormOptions;
 class TToolPalette;
 class TWorkSheet;
 
@@ -77,6 +78,10 @@ public:
     void mmRenderClick();
     // Fits the frame around the other items (the Tools menu's command).
     void SetSizeOfFrame();
+
+    // Properties: of the selected items, and of the editor
+    void mmItemPropClick();
+    void mmEditorPropClick();
 
     // Mouse editing on the sheet, in sheet pixels
     void imgWorkMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -175,6 +180,11 @@ private:
     void FollowWithPointer(int& x, int& y, int dx, int dy);
     void SelectInRubberBand(int x, int y);
     const std::vector<int>& SelectedMembers();
+
+    // Properties
+    void ConnectPropertyCommands();
+    void LoadOptions(TFormOptions& dialog) const;
+    void TakeOptions(const TFormOptions& dialog);
 
     // Edit commands
     void AddCopies(void (TmFormula::*copy)(), TEditKind kind);

@@ -1,11 +1,10 @@
 // The keyboard: keys are seen before the focused control sees them, as the window's key
-// preview; arrows move and resize the selection, Page Up and Down step it, and characters are
-// typed into the selected text.
+// preview; Enter and F2 open the selection's properties, arrows move and resize the selection,
+// Page Up and Down step it, and characters are typed into the selected text.
 #include "editor/form_formula.h"
 
 #include "editor/work_sheet.h"
-#include "platform/cp1250.h"
-#include "platform/symbol_encoding.h"
+#include "support/model_text.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -43,19 +42,6 @@ std::u32string TypedCharacters(const QKeyEvent& event)
     return typed;
 }
 
-// A Greek item holds Symbol-font bytes, so a Greek letter typed on a Greek layout becomes the
-// byte that draws it; everything else is taken in the model's code page.
-std::optional<unsigned char> TypedByte(char32_t c, bool symbolFont)
-{
-    if (symbolFont && c >= 0x80) {
-        for (int byte = 0x20; byte <= 0xFF; ++byte) {
-            if (SymbolToUnicode(static_cast<unsigned char>(byte)) == c)
-                return static_cast<unsigned char>(byte);
-        }
-    }
-    return UnicodeToCp1250(c);
-}
-
 }  // namespace
 
 bool TFormFormula::eventFilter(QObject* watched, QEvent* event)
@@ -78,7 +64,11 @@ bool TFormFormula::KeyPreview(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         NoteSelectionBefore();
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        bool used = FormKeyDown(key.key(), key.modifiers());
+        // a key that ran a command types nothing: the Enter that opened the properties is no
+        // carriage return typed into the text
+        if (FormKeyDown(key.key(), key.modifiers()))
+            return true;
+        bool used = false;
         for (const char32_t c : TypedCharacters(key))
             used = FormKeyPress(c) || used;
         return used;
@@ -100,6 +90,14 @@ bool TFormFormula::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     const bool ctrl = shift & Qt::ControlModifier;
     bool used = false;
     switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+        if (formula_.SelIndex() < 0)
+            break;
+        mmItemPropClick();
+        used = true;
+        break;
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:
         if (formula_.SelIndex() < 1)
@@ -172,7 +170,7 @@ bool TFormFormula::FormKeyPress(char32_t key)
         formula_.FitTextItem(*item);
     } else if (key == kBackspace || key >= 0x20) {
         if (key != kBackspace) {
-            const std::optional<unsigned char> byte = TypedByte(key, item->Kind == fkSymbol);
+            const std::optional<unsigned char> byte = FontByte(key, item->Kind == fkSymbol);
             if (!byte) {
                 QApplication::beep();
                 return true;

@@ -61,6 +61,11 @@ QString TQtUserDialogs::SaveFile(TFileDialogRequest& request)
     return RunFileDialog(owner_, request, QFileDialog::AcceptSave);
 }
 
+QString TQtUserDialogs::ChooseFolder(QWidget* owner, const QString& title)
+{
+    return QFileDialog::getExistingDirectory(owner ? owner : owner_, title);
+}
+
 void TQtUserDialogs::ShowAbout()
 {
     QMessageBox::about(owner_, LangText("2161", "&Névjegy").remove('&'),

@@ -12,6 +12,7 @@ public:
     int Message(const QString& text, const QString& caption, int flags, const QString& buttons) override;
     QString OpenFile(TFileDialogRequest& request) override;
     QString SaveFile(TFileDialogRequest& request) override;
+    QString ChooseFolder(QWidget* owner, const QString& title) override;
     void ShowAbout() override;
     void OpenHelp(const QString& url) override;
 

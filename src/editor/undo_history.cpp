@@ -20,7 +20,6 @@ QString EditKindText(TEditKind kind)
     case TEditKind::FitFrame: return LangText("2180", "határoló elem méretezése");
     case TEditKind::Comb: return LangText("2181", "fésülés");
     case TEditKind::Properties: return LangText("2182", "tulajdonságok");
-    case TEditKind::Background: return LangText("2183", "háttérszín");
     }
     return {};
 }

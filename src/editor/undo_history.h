@@ -26,7 +26,6 @@ enum class TEditKind {
     FitFrame,
     Comb,
     Properties,
-    Background,
 };
 
 QString EditKindText(TEditKind kind);

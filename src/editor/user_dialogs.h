@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 // A file dialog as the window asks for it; the window keeps what each dialog remembers.
 struct TFileDialogRequest {
     QString Folder;           // where the dialog starts
@@ -23,6 +25,9 @@ public:
     // The chosen file, or empty when the user cancelled.
     virtual QString OpenFile(TFileDialogRequest& request) = 0;
     virtual QString SaveFile(TFileDialogRequest& request) = 0;
+    // The chosen folder, without a final separator unless it is the root; empty when the user
+    // cancelled. owner is the window the folder dialog belongs to.
+    virtual QString ChooseFolder(QWidget* owner, const QString& title) = 0;
     virtual void ShowAbout() = 0;
     virtual void OpenHelp(const QString& url) = 0;
 };

@@ -60,3 +60,14 @@ char32_t SymbolToUnicode(unsigned char byte)
 {
     return byte < 0x20 ? kNoSymbolCharacter : kTable[byte - 0x20];
 }
+
+std::optional<unsigned char> UnicodeToSymbol(char32_t c)
+{
+    if (c == kNoSymbolCharacter)
+        return std::nullopt;
+    for (size_t i = 0; i < kTable.size(); ++i) {
+        if (kTable[i] == c)
+            return static_cast<unsigned char>(i + 0x20);
+    }
+    return std::nullopt;
+}

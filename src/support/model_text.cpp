@@ -1,6 +1,7 @@
 #include "support/model_text.h"
 
 #include "platform/cp1250.h"
+#include "platform/symbol_encoding.h"
 
 #include <QList>
 
@@ -19,6 +20,38 @@ std::optional<std::string> ToModelText(const QString& text)
         if (!byte)
             return std::nullopt;
         bytes += static_cast<char>(*byte);
+    }
+    return bytes;
+}
+
+std::optional<unsigned char> FontByte(char32_t c, bool symbolFont)
+{
+    if (symbolFont) {
+        if (const std::optional<unsigned char> byte = UnicodeToSymbol(c))
+            return byte;
+    }
+    return UnicodeToCp1250(c);
+}
+
+QString FromFontBytes(std::string_view bytes, bool symbolFont)
+{
+    if (!symbolFont)
+        return FromModelText(bytes);
+    std::u32string characters;
+    for (const char byte : bytes) {
+        const char32_t c = SymbolToUnicode(static_cast<unsigned char>(byte));
+        if (c != kNoSymbolCharacter)
+            characters += c;
+    }
+    return QString::fromStdU32String(characters);
+}
+
+std::string ToFontBytes(const QString& text, bool symbolFont)
+{
+    std::string bytes;
+    for (const char32_t c : text.toUcs4()) {
+        if (const std::optional<unsigned char> byte = FontByte(c, symbolFont))
+            bytes += static_cast<char>(*byte);
     }
     return bytes;
 }

@@ -44,6 +44,7 @@ TEST_F(EditorSettings, WithoutAKeyEveryValueHasItsDefault)
     EXPECT_TRUE(s.ConfirmDel);
     EXPECT_TRUE(s.ConfirmOwrFrm);
     EXPECT_TRUE(s.ConfirmOwrBmp);
+    EXPECT_EQ(s.SignEditor, "");
     EXPECT_EQ(ReadFormBounds(kKey), kDefaultPlacementText);
 }
 
@@ -67,6 +68,7 @@ TEST_F(EditorSettings, WrittenValuesReadBackWithTheirTypes)
     written.ConfirmDel = false;
     written.ConfirmOwrFrm = false;
     written.ConfirmOwrBmp = false;
+    written.SignEditor = "/usr/bin/sign-editor --keep";
     ASSERT_TRUE(WriteEditorSettings(kKey, written));
 
     EXPECT_EQ(ReadEditorSettings(kKey, program_), written);
@@ -75,6 +77,7 @@ TEST_F(EditorSettings, WrittenValuesReadBackWithTheirTypes)
     EXPECT_EQ(store.ReadInteger("SnapToGrid"), 1);
     EXPECT_EQ(store.ReadInteger("Sheet_Width"), 640);
     EXPECT_EQ(store.ReadString("PathLibrary"), "/srv/lib/");
+    EXPECT_EQ(store.ReadString("SignEditor"), "/usr/bin/sign-editor --keep");
 }
 
 TEST_F(EditorSettings, StoredFoldersCountUpToTheirLastSeparator)

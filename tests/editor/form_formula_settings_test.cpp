@@ -97,6 +97,24 @@ TEST_F(WindowSettings, ClosingStoresTheValuesInForceAndThePlacement)
     EXPECT_EQ(StoredText("Form_Bounds"), "0,1,-1,-1,-1,-1,102,124,454,457") << "the window was not moved";
 }
 
+TEST_F(WindowSettings, TheGridCheckMarkFollowsAnOpenedFile)
+{
+    UserKey().WriteBool("Grid_Visible", false);
+    TmFormula gridded;
+    gridded.SetGridVisible(true);
+    AddItem(gridded, fkHLine, {0, 0, 10, 10});
+    WriteFormulaFile(File("gridded.frm"), gridded);
+    TFormFormula& window = Start();
+    dialogs_.ChooseFile(File("gridded.frm"));
+    window.mmOpenClick();
+    ASSERT_TRUE(window.Formula().GridVisible());
+
+    ChooseMenuItem(window.Menu().mmViewGrid);
+
+    EXPECT_FALSE(window.Formula().GridVisible()) << "the command hides the grid the file showed";
+    EXPECT_FALSE(window.Menu().mmViewGrid->isChecked());
+}
+
 TEST_F(WindowSettings, WithoutAStoredPlacementTheWindowTakesTheBuiltInOne)
 {
     for (const char* stored : {"", "0,1,-1,-1,-1,-1,10,10,500", "0,1,x,-1,-1,-1,10,10,500,400"}) {

@@ -34,12 +34,16 @@ public:
     void CancelFile() { fileAnswers_.push_back({QString(), kKeepFilter}); }
     // Runs whenever a message is shown, before it is answered: to look at the window meanwhile.
     void WhileAsking(std::function<void()> look) { whileAsking_ = std::move(look); }
+    void ChooseFolderAnswer(const QString& folder) { folderAnswers_.push_back(folder); }
+    void CancelFolder() { folderAnswers_.push_back(QString()); }
 
     const std::vector<MessageCall>& Messages() const { return messages_; }
     const std::vector<FileCall>& FileDialogs() const { return fileDialogs_; }
+    // The titles of the folder dialogs, in order.
+    const QStringList& FolderTitles() const { return folderTitles_; }
     int AboutCount() const { return aboutCount_; }
     const QStringList& HelpUrls() const { return helpUrls_; }
-    bool AllAnswersUsed() const { return messageAnswers_.empty() && fileAnswers_.empty(); }
+    bool AllAnswersUsed() const { return messageAnswers_.empty() && fileAnswers_.empty() && folderAnswers_.empty(); }
     void ClearRecords()
     {
         messages_.clear();
@@ -61,6 +65,17 @@ public:
     }
     QString OpenFile(TFileDialogRequest& request) override { return AnswerFile(request, false); }
     QString SaveFile(TFileDialogRequest& request) override { return AnswerFile(request, true); }
+    QString ChooseFolder(QWidget*, const QString& title) override
+    {
+        folderTitles_.append(title);
+        if (folderAnswers_.empty()) {
+            ADD_FAILURE() << "unexpected folder dialog: " << title.toStdString();
+            return {};
+        }
+        const QString folder = folderAnswers_.front();
+        folderAnswers_.pop_front();
+        return folder;
+    }
     void ShowAbout() override { ++aboutCount_; }
     void OpenHelp(const QString& url) override { helpUrls_.append(url); }
 
@@ -88,6 +103,8 @@ private:
 
     std::deque<int> messageAnswers_;
     std::deque<FileAnswer> fileAnswers_;
+    std::deque<QString> folderAnswers_;
+    QStringList folderTitles_;
     std::vector<MessageCall> messages_;
     std::vector<FileCall> fileDialogs_;
     int aboutCount_ = 0;

@@ -28,4 +28,18 @@ TEST(SymbolEncoding, BytesWithoutAGlyphHaveNoCharacter)
         EXPECT_EQ(SymbolToUnicode(byte), kNoSymbolCharacter) << "byte " << int{byte};
 }
 
+TEST(SymbolEncoding, CharactersGoBackToTheFirstByteThatDrawsThem)
+{
+    struct Case {
+        char32_t Unicode;
+        std::optional<unsigned char> Byte;
+    };
+    const Case cases[] = {
+        {U'α', 'a'}, {U'Σ', 'S'}, {U'1', '1'}, {U'∫', 0xF2}, {U'®', 0xD2},
+        {U'a', std::nullopt}, {kNoSymbolCharacter, std::nullopt}, {U'ő', std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UnicodeToSymbol(c.Unicode), c.Byte) << "character " << static_cast<uint32_t>(c.Unicode);
+}
+
 }  // namespace

@@ -1,0 +1,82 @@
+#include "dialogs/char_table.h"
+
+#include "dialogs/dialog_font.h"
+#include "support/model_text.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int kCellWidth = 24;
+constexpr int kCellHeight = 30;
+constexpr int kFontPixels = 21;
+// Control codes draw nothing and would put control characters into a one-line text.
+constexpr int kFirstPrintable = 0x20;
+
+}  // namespace
+
+TCharTable::TCharTable(QWidget* parent) : QTableWidget(kSide, kSide, parent)
+{
+    setObjectName("fontGrid");
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setDefaultSectionSize(kCellWidth);
+    horizontalHeader()->setMinimumSectionSize(kCellWidth);
+    verticalHeader()->setDefaultSectionSize(kCellHeight);
+    verticalHeader()->setMinimumSectionSize(kCellHeight);
+    setShowGrid(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setCursor(Qt::PointingHandCursor);
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide; ++column) {
+            auto* cell = new QTableWidgetItem;
+            cell->setTextAlignment(Qt::AlignCenter);
+            setItem(row, column, cell);
+        }
+    }
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this] { Pick(); });
+    SetFontName(QStringLiteral("Symbol"));
+}
+
+void TCharTable::SetFontName(const QString& name)
+{
+    fontName_ = name;
+    setFont(ItemNamedFont(name, kFontPixels, true));
+    FillCells();
+}
+
+void TCharTable::FillCells()
+{
+    const bool symbol = fontName_ == QLatin1String("Symbol");
+    for (int code = 0; code < kSide * kSide; ++code) {
+        const std::string byte(1, static_cast<char>(code));
+        item(code / kSide, code % kSide)->setText(code < kFirstPrintable ? QString() : FromFontBytes(byte, symbol));
+    }
+}
+
+int TCharTable::SelectedCode() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return -1;
+    return ranges.front().topRow() * kSide + ranges.front().leftColumn();
+}
+
+void TCharTable::Pick()
+{
+    const int code = SelectedCode();
+    if (code >= 0 && pick_)
+        pick_(code);
+}
+
+void TCharTable::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space) {
+        Pick();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}

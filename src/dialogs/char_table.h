@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QTableWidget>
+
+#include <functional>
+
+// The character table: 16 x 16 cells, the cell in column c and row r showing the character of
+// code 16 r + c as it draws in the table's font (the Symbol encoding in "Symbol"). Double-clicking
+// a cell, or Space, picks the code of the selection's top-left cell.
+class TCharTable : public QTableWidget {
+public:
+    static constexpr int kSide = 16;
+
+    explicit TCharTable(QWidget* parent);
+
+    const QString& FontName() const { return fontName_; }
+    void SetFontName(const QString& name);
+    void SetOnPick(std::function<void(int code)> pick) { pick_ = std::move(pick); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The code of the selection's top-left cell; -1 without a selection.
+    int SelectedCode() const;
+    void FillCells();
+    void Pick();
+
+    QString fontName_;
+    std::function<void(int)> pick_;
+};

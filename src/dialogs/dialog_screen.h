@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+// Puts a window in the middle of the primary screen.
+void CentreOnScreen(QWidget& window);
