@@ -27,7 +27,8 @@ TFileDialogRequest TFormFormula::FormulaDialog(const QString& lastFile, bool for
     TFileDialogRequest request;
     const bool useDefault = settings_.UseDefPath && !settings_.PathFormula.isEmpty();
     request.Folder = DialogStartFolder(useDefault ? settings_.PathFormula : FolderOf(lastFile));
-    request.Filters = {forSaving ? QString("Képlet (*.frm)|*.frm") : QString("Tovira képlet (*.frm)|*.frm")};
+    const QString kind = forSaving ? LangText("2190", "Képlet (*.frm)") : LangText("2191", "Tovira képlet (*.frm)");
+    request.Filters = {kind + "|*.frm"};
     request.DefaultSuffix = forSaving ? "frm" : QString();
     return request;
 }

@@ -1,10 +1,22 @@
 // The English language file: a text for exactly the keys the code asks for, and English that
 // keeps its accelerators apart within every menu and every dialog.
+#include "common/dialog_buttons.h"
+#include "common/modal_script.h"
 #include "common/whole_file.h"
-#include "editor_window_fixture.h"
+#include "dialogs/color_dialog.h"
+#include "dialogs/message_dialog.h"
+#include "dialogs/options_dialog.h"
+#include "dialogs/prop_dialog.h"
+#include "sheet_editing_fixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
 
 #include <algorithm>
 #include <filesystem>
@@ -147,7 +159,75 @@ QStringList ShownCaptions(const QMenu& menu)
     return captions;
 }
 
-class EnglishWindow : public EditorWindowTest {
+// The caption a control shows, when it shows one.
+QString CaptionOf(const QWidget& control)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control))
+        return group->title();
+    return {};
+}
+
+// The page of a tab control or a stack of pages that holds control; none for one outside them.
+const QWidget* PageOf(const QWidget* control)
+{
+    for (; control; control = control->parentWidget()) {
+        if (qobject_cast<const QStackedWidget*>(control->parentWidget()))
+            return control;
+    }
+    return nullptr;
+}
+
+// The captions a dialog shows together: each page's with those outside the pages and the tabs.
+std::vector<QStringList> CaptionsShownTogether(const QWidget& dialog)
+{
+    std::map<const QWidget*, QStringList> byPage;
+    for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+        if (const auto* tabs = qobject_cast<const QTabBar*>(control)) {
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                byPage[nullptr] << tabs->tabText(tab);
+        } else if (const QString caption = CaptionOf(*control); !caption.isEmpty()) {
+            byPage[PageOf(control)] << caption;
+        }
+    }
+    const QStringList outside = byPage[nullptr];
+    std::vector<QStringList> together;
+    for (const auto& [page, captions] : byPage) {
+        if (page)
+            together.push_back(outside + captions);
+    }
+    return together.empty() ? std::vector<QStringList>{outside} : together;
+}
+
+// Every caption's text fits the control that shows it: labels, check boxes and radio buttons
+// take the room their text asks for, push buttons hold their text inside their frame.
+QStringList CaptionsThatDoNotFit(const QWidget& dialog)
+{
+    QStringList cramped;
+    for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+        const QString caption = CaptionOf(*control);
+        if (caption.isEmpty() || qobject_cast<const QGroupBox*>(control))
+            continue;
+        const int needed = qobject_cast<const QPushButton*>(control)
+                               ? control->fontMetrics().horizontalAdvance(StripAmpersands(caption)) + 6
+                               : control->sizeHint().width();
+        if (needed > control->width())
+            cramped << QString("%1 (%2 > %3)").arg(caption).arg(needed).arg(control->width());
+    }
+    return cramped;
+}
+
+void ExpectEnglishFits(const QWidget& dialog)
+{
+    for (const QStringList& captions : CaptionsShownTogether(dialog))
+        EXPECT_EQ(SharedAccelerators(captions), "") << captions.join(" | ").toStdString();
+    EXPECT_EQ(CaptionsThatDoNotFit(dialog).join("; "), "") << dialog.windowTitle().toStdString();
+}
+
+class EnglishWindow : public SheetEditingTest {
 protected:
     void UseEnglish()
     {
@@ -189,6 +269,40 @@ TEST_F(EnglishWindow, EveryMenuKeepsItsAcceleratorsApartAndEveryShortcutDoesOneT
                                    << item->objectName().toStdString();
             }
         }
+    }
+}
+
+TEST_F(EnglishWindow, EveryDialogKeepsItsAcceleratorsApartAndItsTextsFit)
+{
+    UseEnglish();
+    StartEditing();
+    AddItem(Formula(), fkText, {10, 10, 120, 40}, kColorBlack, "x+1");
+    Window().Redraw();
+    Click(20, 20);
+    {
+        TModalScript<TFormProp> script([](TFormProp& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Properties");
+            ExpectEnglishFits(dialog);
+            Cancel(dialog);
+        });
+        Key(Qt::Key_Return);
+    }
+    {
+        TModalScript<TFormOptions> script([](TFormOptions& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Settings");
+            ExpectEnglishFits(dialog);
+            Cancel(dialog);
+        });
+        ChooseMenuItem("mmEditorProp");
+    }
+    TFormColorSet colours(&Window());
+    ExpectEnglishFits(colours);
+    for (const QMenu* menu : colours.findChildren<QMenu*>())
+        EXPECT_EQ(SharedAccelerators(ShownCaptions(*menu)), "");
+    for (const char* buttons : {"MB_OK", "MB_YESNO", "MB_YESNOCANCEL"}) {
+        const int flags = QString(buttons) == "MB_OK" ? 16 : (QString(buttons) == "MB_YESNO" ? 52 : 51);
+        const TMsgDialog message(&Window(), {LangText("119", "-"), LangText("101", "-"), flags, 0, LangText(buttons, "-")});
+        ExpectEnglishFits(message);
     }
 }
 
