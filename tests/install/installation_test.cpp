@@ -11,8 +11,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <unistd.h>
 #include <utility>
 
@@ -208,6 +212,28 @@ TEST_F(Installation, TheInstalledFormulatoolWorksFarFromTheBuild)
     const ProcessRun help = RunInstalled("formula-editor", {"--help"});
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_THAT(help.Out, HasSubstr("usage: formula-editor"));
+}
+
+// A file manager runs the thumbnailer's command with the size, the file and the picture to write.
+TEST_F(Installation, TheThumbnailerCommandDrawsAFormula)
+{
+    const std::string entry = ReadWholeFile(Installed(INSTALL_DATADIR "/thumbnailers/formula-editor.thumbnailer"));
+    EXPECT_THAT(entry, HasSubstr(std::string("\nMimeType=") + kFormulaType + ";\n"));
+    std::smatch exec;
+    ASSERT_TRUE(std::regex_search(entry, exec, std::regex("\nExec=formulatool ([^\n]*)\n"))) << entry;
+    fs::copy_file(DATA_DIR "/examples/summa.frm", home_ / "summa.frm");
+    const std::map<std::string, std::string> fields = {
+        {"%s", "128"}, {"%i", (home_ / "summa.frm").string()}, {"%o", (home_ / "summa.png").string()}};
+    std::vector<std::string> args;
+    std::istringstream words(exec[1].str());
+    for (std::string word; words >> word;)
+        args.push_back(fields.contains(word) ? fields.at(word) : word);
+
+    const ProcessRun run = RunInstalled("formulatool", args);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    const auto [width, height] = PngSize(home_ / "summa.png");
+    EXPECT_GT(width, 0);
+    EXPECT_LE(std::max(width, height), 128);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ struct ToolCommand {
     std::string Name;
     std::optional<std::string> Library;
     std::optional<int> ExportMode;  // 0 black-and-white, 1 colour, -1 chosen by the colours used
+    std::optional<int> ThumbnailSize;  // "-s": the side of the square a thumbnail fits in
     std::vector<std::string> Files;
 };
 

@@ -5,10 +5,12 @@
 #include "platform/text_file.h"
 #include "tools/formulatool/command_line.h"
 #include "tools/formulatool/formula_json.h"
+#include "tools/formulatool/thumbnail.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,20 +73,35 @@ void ShowOnlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& 
 }
 
 // Fonts need a running application; a batch tool draws offscreen.
-int RunExport(const ToolCommand& command, LoadedFormula& loaded, int argc, char** argv)
+std::unique_ptr<QGuiApplication> StartDrawing(int& argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(ShowOnlyQtErrors);
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int RunExport(const ToolCommand& command, LoadedFormula& loaded, int& argc, char** argv)
 {
     // A text that is no formula reads as one without items; a frame fitted around nothing
     // would only give a blank picture.
     if (loaded.Formula.ItemCount() == 0)
         return Fail("cannot export to", command.Files[1], "the formula has no items");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(ShowOnlyQtErrors);
-    QGuiApplication application(argc, argv);
+    const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
     loaded.Formula.EnsureFrame();
     std::string error;
     if (loaded.Formula.ExportBitmap(command.Files[1], command.ExportMode.value_or(-1), error) != 0)
         return Fail("cannot export to", command.Files[1], error);
+    return 0;
+}
+
+// A file manager runs this for every formula file it shows: a file that holds no formula
+// fails without writing anything.
+int RunThumbnail(const ToolCommand& command, LoadedFormula& loaded, int& argc, char** argv)
+{
+    const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
+    if (const auto failure = WriteThumbnail(loaded.Formula, *command.ThumbnailSize, command.Files[1]))
+        return Fail("cannot make a thumbnail of", command.Files[0], *failure);
     return 0;
 }
 
@@ -105,5 +122,7 @@ int main(int argc, char** argv)
         return RunInfo(loaded);
     if (command->Name == "export")
         return RunExport(*command, loaded, argc, argv);
+    if (command->Name == "thumbnail")
+        return RunThumbnail(*command, loaded, argc, argv);
     return RunNormalize(*command, loaded);
 }
