@@ -1,7 +1,9 @@
 // Picture export: the Export command and the automatic export after every save.
 #include "editor/form_formula.h"
 
+#include "editor/export_choices.h"
 #include "editor/messages.h"
+#include "formula/formula_signs.h"
 #include "support/lang_texts.h"
 
 #include <QFileInfo>
@@ -39,7 +41,7 @@ void TFormFormula::mmExportClick()
     EnsureFrame();
     TFileDialogRequest request;
     request.Folder = ExportFolder();
-    request.Filters = {"fekete-fehér bitkép|*.bmp", "színes bitkép|*.bmp"};
+    request.Filters = ExportFilters();
     request.FilterIndex = formula_.IsMultiColored() ? 1 : 0;
     request.FileName = PictureNameOf(start_.CurrentFileName);
     request.DefaultSuffix = "bmp";
@@ -53,8 +55,11 @@ void TFormFormula::mmExportClick()
         if (ShowMessage(dialogs_, MessageKind::WarningYesNo, text) != kResultYes)
             return;
     }
+    const ExportChoice choice = ChosenExport(request.FilterIndex);
+    // the picture carries the formula, so that it can be opened and edited again
+    const TextLines text = FormulaTextWithSigns(formula_, signs_);
     std::string error;
-    if (formula_.ExportBitmap(chosen.toStdString(), request.FilterIndex, error) != 0)
+    if (ExportPicture(formula_, chosen.toStdString(), {choice.Format, choice.Mode, &text}, error) != 0)
         ShowMessage(dialogs_, MessageKind::Error, chosen + "\r" + QString::fromStdString(error));
 }
 

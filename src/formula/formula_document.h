@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -146,11 +147,16 @@ public:
     // Repaints one rectangle of the sheet through an off-screen bitmap of its size.
     void RedrawArea(TCanvas& canvas, const TRect& area) const;
     // Writes the area of the first bounding frame, without grid, marks and frames, as a
-    // picture: mode 0 black-and-white, 1 colour, -1 colour only when IsMultiColored.
-    // 0 when written, -1 otherwise.
+    // picture: mode 0 black-and-white, 1 colour, -1 colour only when IsMultiColored; a PNG
+    // when the name ends in ".png", else a Windows bitmap. 0 when written, -1 otherwise.
     int ExportBitmap(const std::string& fileName, int mode);
     // The same, with the reason of a failure in error.
     int ExportBitmap(const std::string& fileName, int mode, std::string& error);
+    // The area pictures show: the box of the first bounding frame. None, with the reason in
+    // error, without a frame or when its box is empty or larger than kMaxBitmapSide a side.
+    std::optional<TRect> ExportArea(std::string& error) const;
+    // Draws that area as pictures show it, without grid, marks and frames, its corner at (0, 0).
+    void RenderExportArea(TCanvas& canvas, const TRect& area);
 
     // Fits the last bounding frame around all other items with a 5-pixel margin; true when
     // the frame's box changed.

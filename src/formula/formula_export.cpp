@@ -1,5 +1,5 @@
 #include "formula/formula_document.h"
-#include "platform/bitmap.h"
+#include "formula/picture_export.h"
 
 #include <algorithm>
 
@@ -23,22 +23,28 @@ int TmFormula::ExportBitmap(const std::string& fileName, int mode)
 
 int TmFormula::ExportBitmap(const std::string& fileName, int mode, std::string& error)
 {
+    const bool png = PictureFormatOfFile(fileName) == PictureFormat::Png;
+    return ExportPicture(*this, fileName, {png ? PictureFormat::Png : PictureFormat::Bmp, mode, nullptr}, error);
+}
+
+std::optional<TRect> TmFormula::ExportArea(std::string& error) const
+{
     const auto frameItem = std::find_if(items_.begin(), items_.end(), [](const auto& item) { return item->Kind == fkBound; });
     if (frameItem == items_.end()) {
         error = "the formula has no bounding frame";
-        return -1;
+        return std::nullopt;
     }
     const TRect frame = (*frameItem)->Rect;
     if (!IsExportableFrame(frame)) {
         error = "the bounding frame has no area or is wider or higher than 16384 pixels";
-        return -1;
+        return std::nullopt;
     }
-    TBitmap picture(frame.Right - frame.Left, frame.Bottom - frame.Top);
+    return frame;
+}
+
+void TmFormula::RenderExportArea(TCanvas& canvas, const TRect& area)
+{
     exporting_ = true;
-    RenderArea(picture.Canvas(), frame);
+    RenderArea(canvas, area);
     exporting_ = false;
-    if (mode == -1)
-        mode = IsMultiColored() ? 1 : 0;
-    const BitmapFileFormat format = mode == 0 ? BitmapFileFormat::Monochrome : BitmapFileFormat::Color;
-    return picture.SaveToFile(fileName, format, error) ? 0 : -1;
 }

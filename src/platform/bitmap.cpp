@@ -63,17 +63,26 @@ ColorValue TBitmap::Pixel(int32_t x, int32_t y) const
                                    static_cast<uint32_t>(qBlue(rgb)) << 16);
 }
 
-bool TBitmap::SaveToFile(const std::filesystem::path& path, BitmapFileFormat format, std::string& error) const
+std::optional<std::string> TBitmap::Encode(RasterFileFormat fileFormat, BitmapFileFormat format, const PictureNote* note,
+                                           std::string& error) const
 {
     const QImage& picture = impl_->Picture;
     if (picture.isNull()) {
         error = "the picture is empty";
-        return false;
+        return std::nullopt;
     }
-    const std::optional<QByteArray> bytes = EncodePicture(picture, format, HasPngExtension(path) ? "PNG" : "BMP");
+    const std::optional<QByteArray> bytes =
+        EncodePicture(picture, format, fileFormat == RasterFileFormat::Png ? "PNG" : "BMP", note);
     if (!bytes) {
         error = "the picture could not be encoded";
-        return false;
+        return std::nullopt;
     }
-    return WriteFileAtomically(path, std::string_view(bytes->constData(), static_cast<size_t>(bytes->size())), error);
+    return bytes->toStdString();
+}
+
+bool TBitmap::SaveToFile(const std::filesystem::path& path, BitmapFileFormat format, std::string& error) const
+{
+    const std::optional<std::string> bytes =
+        Encode(HasPngExtension(path) ? RasterFileFormat::Png : RasterFileFormat::Bmp, format, nullptr, error);
+    return bytes && WriteFileAtomically(path, *bytes, error);
 }

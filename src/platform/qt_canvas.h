@@ -15,6 +15,9 @@
 #include <string_view>
 #include <vector>
 
+// Text needs a running QGuiApplication for its fonts; without one texts are neither drawn nor measured.
+bool FontsAvailable();
+
 // The colour a colour value draws in, system colours resolved.
 QColor ToQColor(ColorValue value);
 
@@ -26,6 +29,9 @@ QFont ToQFont(const TFont& font);
 // The characters text bytes stand for in a font: the Symbol encoding in the font "Symbol"
 // (bytes without a glyph left out), code page 1250 in any other.
 QString ToDrawnText(std::string_view bytes, std::string_view fontName);
+
+// The width and height of text in a canvas font, as every canvas measures it.
+TSize MeasureText(const TFont& font, std::string_view text);
 
 // The picture of a bitmap, for copying it onto a widget or into another picture.
 const QImage& BitmapImage(const TBitmap& bitmap);
