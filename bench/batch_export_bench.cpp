@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -83,11 +84,23 @@ void ReportCpu(benchmark::State& state, double cpuSeconds)
     state.counters["cpu_s"] = benchmark::Counter(cpuSeconds, benchmark::Counter::kAvgIterations);
 }
 
+// Every picture is synced to disk before it takes its name, and those syncs wait on the disk
+// one after another whatever the number of workers; pictures written to memory show the work
+// of the workers alone.
+fs::path OutputFolder(bool inMemory)
+{
+    const fs::path memory = "/dev/shm";
+    if (inMemory && fs::is_directory(memory))
+        return memory / ("batch_export_bench." + std::to_string(::getpid()));
+    return TheFormulas().Dir() / "out";
+}
+
 void BM_Batch(benchmark::State& state)
 {
     const Formulas& formulas = TheFormulas();
+    const fs::path out = OutputFolder(state.range(1) == 1);
     std::vector<std::string> args = {kTool, "export", "--format", "png", "--jobs", std::to_string(state.range(0)),
-                                     "--out-dir", (formulas.Dir() / "out").string()};
+                                     "--out-dir", out.string()};
     args.insert(args.end(), formulas.Files().begin(), formulas.Files().end());
     double cpuSeconds = 0;
     for (auto _ : state) {
@@ -100,6 +113,7 @@ void BM_Batch(benchmark::State& state)
         cpuSeconds += run.CpuSeconds;
     }
     ReportCpu(state, cpuSeconds);
+    fs::remove_all(out);
 }
 
 void BM_SingleRuns(benchmark::State& state)
@@ -123,15 +137,33 @@ void BM_SingleRuns(benchmark::State& state)
     ReportCpu(state, cpuSeconds);
 }
 
-BENCHMARK(BM_Batch)->Arg(1)->Arg(2)->Iterations(1)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The machine is shared and every picture is synced to disk: the fastest of nine runs is taken.
+BENCHMARK(BM_Batch)
+    ->ArgNames({"workers", "in_memory"})
+    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SingleRuns)->Iterations(1)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void PrintSummary(const SummaryReporter& reporter)
 {
-    std::printf("\n1,000 formulas to PNG: one worker %.2f s, two workers %.2f s, 1,000 single runs %.2f s (wall)\n",
-                reporter.Seconds("BM_Batch/1"), reporter.Seconds("BM_Batch/2"), reporter.Seconds("BM_SingleRuns"));
-    PrintSpeedUp("two workers against one", reporter.Ratio("BM_Batch/1", "BM_Batch/2"), 1.7);
-    PrintSpeedUp("two workers against 1,000 single runs", reporter.Ratio("BM_SingleRuns", "BM_Batch/2"), 20);
+    const char* const places[] = {"on disk", "in memory"};
+    std::printf("\n1,000 formulas to PNG, wall time (CPU time of the process):\n");
+    for (int inMemory = 0; inMemory < 2; ++inMemory) {
+        const std::string one = "BM_Batch/workers:1/in_memory:" + std::to_string(inMemory);
+        const std::string two = "BM_Batch/workers:2/in_memory:" + std::to_string(inMemory);
+        std::printf("pictures %s: one worker %.2f s (%.2f s), two workers %.2f s (%.2f s)\n", places[inMemory],
+                    reporter.Seconds(one), reporter.LeastCounter(one, "cpu_s"), reporter.Seconds(two),
+                    reporter.LeastCounter(two, "cpu_s"));
+        PrintSpeedUp((std::string("two workers against one, pictures ") + places[inMemory]).c_str(),
+                     reporter.Ratio(one, two), 1.7);
+    }
+    const std::string two = "BM_Batch/workers:2/in_memory:0";
+    std::printf("1,000 single runs: %.2f s (%.2f s)\n", reporter.Seconds("BM_SingleRuns"),
+                reporter.LeastCounter("BM_SingleRuns", "cpu_s"));
+    PrintSpeedUp("two workers against 1,000 single runs, on disk", reporter.Ratio("BM_SingleRuns", two), 20);
 }
 
 }  // namespace
