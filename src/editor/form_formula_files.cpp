@@ -5,6 +5,7 @@
 #include "editor/failure_reasons.h"
 #include "editor/messages.h"
 #include "formula/formula_signs.h"
+#include "formula/formula_source.h"
 #include "platform/text_file.h"
 #include "support/lang_texts.h"
 
@@ -18,6 +19,9 @@ std::filesystem::path PathOf(const QString& name) { return std::filesystem::path
 
 bool IsFile(const QString& name) { return QFileInfo(name).isFile(); }
 
+// Pictures that the export wrote carry their formula and open as formulas.
+const char* const kPicturesWithFormula = "Képletet tartalmazó kép|*.png *.svg *.pdf";
+
 QString FolderOf(const QString& file) { return file.isEmpty() ? QString() : QFileInfo(file).absolutePath(); }
 
 }  // namespace
@@ -27,7 +31,8 @@ TFileDialogRequest TFormFormula::FormulaDialog(const QString& lastFile, bool for
     TFileDialogRequest request;
     const bool useDefault = settings_.UseDefPath && !settings_.PathFormula.isEmpty();
     request.Folder = DialogStartFolder(useDefault ? settings_.PathFormula : FolderOf(lastFile));
-    request.Filters = {forSaving ? QString("Képlet (*.frm)|*.frm") : QString("Tovira képlet (*.frm)|*.frm")};
+    request.Filters = forSaving ? QStringList{"Képlet (*.frm)|*.frm"}
+                                : QStringList{"Tovira képlet (*.frm)|*.frm", kPicturesWithFormula};
     request.DefaultSuffix = forSaving ? "frm" : QString();
     return request;
 }
@@ -36,19 +41,22 @@ int TFormFormula::LoadFormulaFile(const QString& name)
 {
     if (!IsFile(name))
         return -1;
-    const bool readOnly = IsReadOnlyFile(PathOf(name));
+    const FormulaSource source = ReadFormulaSource(PathOf(name));
+    if (source.Status == FormulaSourceStatus::PictureWithoutFormula)
+        ShowMessage(dialogs_, MessageKind::Error,
+                    WithFileName(LangText("142", "%s egy kép, amely nem tartalmaz képletet."), name));
+    if (source.Status != FormulaSourceStatus::Read)
+        return -2;
+    const bool readOnly = !source.FromPicture && IsReadOnlyFile(PathOf(name));
     if (readOnly && !ConfirmOpenReadOnly())
         return -3;
-    std::string error;
-    const std::optional<TextLines> lines = ReadTextLinesFile(PathOf(name), error);
-    if (!lines)
-        return -2;
     readOnly_ = readOnly;
     SetModified(false);
-    LoadFormulaText(formula_, *lines, signs_);
+    LoadFormulaText(formula_, source.Lines, signs_);
     ResetHistory();
     Redraw();
-    start_.CurrentFileName = name;
+    // A formula taken out of a picture is a new one: saving it must never write over the picture.
+    start_.CurrentFileName = source.FromPicture ? QString() : name;
     UpdateCaption();
     UpdateToolButtons();
     return 0;
