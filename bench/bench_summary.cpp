@@ -61,6 +61,15 @@ void PrintRatio(const char* what, double ratio, double goal)
     std::printf("%s = %.2f x its floor, goal within %gx: %s\n", what, ratio, goal, ratio <= goal ? "met" : "MISSED");
 }
 
+void PrintSpeedUp(const char* what, double speedUp, double goal)
+{
+    if (speedUp == 0) {
+        std::printf("%s: not measured\n", what);
+        return;
+    }
+    std::printf("%s = %.2fx as fast, goal at least %gx: %s\n", what, speedUp, goal, speedUp >= goal ? "met" : "MISSED");
+}
+
 bool InitializeInterleaved(int argc, char** argv)
 {
     std::vector<char*> args(argv, argv + argc);

@@ -34,3 +34,5 @@ bool RunInterleaved(int argc, char** argv, SummaryReporter& reporter);
 
 // One line: the ratio, the goal and whether it was met; "not measured" for a ratio of 0.
 void PrintRatio(const char* what, double ratio, double goal);
+// The same for a speed-up, whose goal is a least one.
+void PrintSpeedUp(const char* what, double speedUp, double goal);

@@ -5,8 +5,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-translations-l10n
-    fonts-liberation fonts-dejavu-core xvfb xauth
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
+    fonts-liberation fonts-dejavu-core xvfb xauth poppler-utils
     dpkg-dev desktop-file-utils libxml2-utils shared-mime-info
 )
 

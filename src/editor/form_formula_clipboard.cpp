@@ -4,26 +4,42 @@
 #include "editor/failure_reasons.h"
 #include "editor/messages.h"
 #include "formula/export_error.h"
-#include "platform/bitmap.h"
-#include "platform/qt_canvas.h"
+#include "formula/formula_signs.h"
+#include "formula/picture_export.h"
 
+#include <QByteArray>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+namespace {
+
+QByteArray AsByteArray(const std::string& bytes) { return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+
+}  // namespace
 
 void TFormFormula::mmCopyPictureClick()
 {
     if (formula_.ItemCount() == 0)
         return;
     EnsureFrame();
-    int mode = settings_.ExportMode;
+    // both pictures carry the formula, so that a copy pasted into a document opens as a formula again
+    const TextLines text = FormulaTextWithSigns(formula_, signs_);
     std::error_code error;
-    const std::unique_ptr<TBitmap> picture = formula_.ExportPicture(mode, error);
-    if (!picture) {
+    const std::optional<std::string> png =
+        EncodeFramePicture(formula_, {PictureFormat::Png, settings_.ExportMode, &text}, error);
+    const std::optional<std::string> svg =
+        png ? EncodeFramePicture(formula_, {PictureFormat::Svg, settings_.ExportMode, &text}, error) : std::nullopt;
+    if (!png || !svg) {
         // a frame without area gives no picture and says nothing, as export does
         if (error != ExportError::NoFrameArea)
             ShowMessage(dialogs_, MessageKind::Error, FailureReason(error));
         return;
     }
-    const BitmapFileFormat format = mode == 0 ? BitmapFileFormat::Monochrome : BitmapFileFormat::Color;
-    QGuiApplication::clipboard()->setImage(PictureImage(*picture, format));
+    auto* data = new QMimeData;
+    data->setImageData(QImage::fromData(AsByteArray(*png), "PNG"));
+    data->setData("image/png", AsByteArray(*png));
+    data->setData("image/svg+xml", AsByteArray(*svg));
+    QGuiApplication::clipboard()->setMimeData(data);
 }

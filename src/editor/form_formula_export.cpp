@@ -2,9 +2,12 @@
 #include "editor/form_formula.h"
 
 #include "editor/dialog_folder.h"
+#include "editor/export_choices.h"
 #include "editor/failure_reasons.h"
 #include "editor/messages.h"
 #include "formula/export_error.h"
+#include "formula/formula_signs.h"
+#include "formula/picture_export.h"
 #include "support/lang_texts.h"
 
 #include <QFileInfo>
@@ -19,10 +22,10 @@ QString PictureNameOf(const QString& formulaName)
 
 // Writes the frame's area as a picture. A frame without area gives none and says nothing;
 // any other failure is told with its reason.
-void ExportPicture(TmFormula& formula, TUserDialogs& dialogs, const QString& name, int mode)
+void WritePicture(TmFormula& formula, TUserDialogs& dialogs, const QString& name, const PictureOptions& options)
 {
     std::error_code error;
-    if (formula.ExportBitmap(name.toStdString(), mode, error) == 0 || error == ExportError::NoFrame ||
+    if (ExportPicture(formula, name.toStdString(), options, error) == 0 || error == ExportError::NoFrame ||
         error == ExportError::NoFrameArea)
         return;
     ShowMessage(dialogs, MessageKind::Error, name + "\r" + FailureReason(error));
@@ -52,7 +55,7 @@ void TFormFormula::mmExportClick()
     EnsureFrame();
     TFileDialogRequest request;
     request.Folder = DialogStartFolder(ExportFolder());
-    request.Filters = {"fekete-fehér bitkép|*.bmp", "színes bitkép|*.bmp"};
+    request.Filters = ExportFilters();
     request.FilterIndex = formula_.IsMultiColored() ? 1 : 0;
     request.FileName = PictureNameOf(start_.CurrentFileName);
     request.DefaultSuffix = "bmp";
@@ -66,7 +69,10 @@ void TFormFormula::mmExportClick()
         if (ShowMessage(dialogs_, MessageKind::WarningYesNo, text) != kResultYes)
             return;
     }
-    ExportPicture(formula_, dialogs_, chosen, request.FilterIndex);
+    const ExportChoice choice = ChosenExport(request.FilterIndex);
+    // the picture carries the formula, so that it can be opened and edited again
+    const TextLines text = FormulaTextWithSigns(formula_, signs_);
+    WritePicture(formula_, dialogs_, chosen, {choice.Format, choice.Mode, &text});
 }
 
 void TFormFormula::AutoExport(const QString& formulaName)
@@ -85,5 +91,5 @@ void TFormFormula::AutoExport(const QString& formulaName)
             return;
     }
     EnsureFrame();
-    ExportPicture(formula_, dialogs_, name, settings_.ExportMode);
+    WritePicture(formula_, dialogs_, name, {PictureFormat::Bmp, settings_.ExportMode, nullptr});
 }

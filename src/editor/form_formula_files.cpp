@@ -5,6 +5,7 @@
 #include "editor/failure_reasons.h"
 #include "editor/messages.h"
 #include "formula/formula_signs.h"
+#include "formula/formula_source.h"
 #include "platform/text_file.h"
 #include "support/lang_texts.h"
 
@@ -27,8 +28,10 @@ TFileDialogRequest TFormFormula::FormulaDialog(const QString& lastFile, bool for
     TFileDialogRequest request;
     const bool useDefault = settings_.UseDefPath && !settings_.PathFormula.isEmpty();
     request.Folder = DialogStartFolder(useDefault ? settings_.PathFormula : FolderOf(lastFile));
-    const QString kind = forSaving ? LangText("2190", "Képlet (*.frm)") : LangText("2191", "Tovira képlet (*.frm)");
-    request.Filters = {kind + "|*.frm"};
+    // Pictures that the export wrote carry their formula and open as formulas.
+    const QString picturesWithFormula = LangText("2192", "Képletet tartalmazó kép") + "|*.png *.svg *.pdf";
+    request.Filters = forSaving ? QStringList{LangText("2190", "Képlet (*.frm)") + "|*.frm"}
+                                : QStringList{LangText("2191", "Tovira képlet (*.frm)") + "|*.frm", picturesWithFormula};
     request.DefaultSuffix = forSaving ? "frm" : QString();
     return request;
 }
@@ -37,19 +40,22 @@ int TFormFormula::LoadFormulaFile(const QString& name)
 {
     if (!IsFile(name))
         return -1;
-    const bool readOnly = IsReadOnlyFile(PathOf(name));
+    const FormulaSource source = ReadFormulaSource(PathOf(name));
+    if (source.Status == FormulaSourceStatus::PictureWithoutFormula)
+        ShowMessage(dialogs_, MessageKind::Error,
+                    WithFileName(LangText("142", "%s egy kép, amely nem tartalmaz képletet."), name));
+    if (source.Status != FormulaSourceStatus::Read)
+        return -2;
+    const bool readOnly = !source.FromPicture && IsReadOnlyFile(PathOf(name));
     if (readOnly && !ConfirmOpenReadOnly())
         return -3;
-    std::string error;
-    const std::optional<TextLines> lines = ReadTextLinesFile(PathOf(name), error);
-    if (!lines)
-        return -2;
     readOnly_ = readOnly;
     SetModified(false);
-    LoadFormulaText(formula_, *lines, signs_);
+    LoadFormulaText(formula_, source.Lines, signs_);
     ResetHistory();
     Redraw();
-    start_.CurrentFileName = name;
+    // A formula taken out of a picture is a new one: saving it must never write over the picture.
+    start_.CurrentFileName = source.FromPicture ? QString() : name;
     UpdateCaption();
     UpdateToolButtons();
     return 0;

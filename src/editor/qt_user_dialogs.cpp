@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -23,6 +24,13 @@ QStringList QtFilters(const QStringList& filters)
     return result;
 }
 
+// The extension of a Qt filter's first pattern: "svg" for "SVG rajz (*.svg *.SVG)".
+QString FirstExtension(const QString& filter)
+{
+    const QRegularExpressionMatch match = QRegularExpression(R"(\*\.(\w+))").match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 QString RunFileDialog(QWidget* owner, TFileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(owner);
@@ -36,6 +44,10 @@ QString RunFileDialog(QWidget* owner, TFileDialogRequest& request, QFileDialog::
     if (request.FilterIndex >= 0 && request.FilterIndex < filters.size())
         dialog.selectNameFilter(filters[request.FilterIndex]);
     dialog.setDefaultSuffix(request.DefaultSuffix);
+    // a name typed without an extension gets the one of the format chosen
+    if (!request.DefaultSuffix.isEmpty())
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString& filter) { dialog.setDefaultSuffix(FirstExtension(filter)); });
     if (!request.FileName.isEmpty())
         dialog.selectFile(request.FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -71,7 +83,7 @@ void TQtUserDialogs::ShowAbout()
     QMessageBox::about(owner_, LangText("2161", "&Névjegy").remove('&'),
                        QString("<h3>%1 %2</h3><p>%3</p>")
                            .arg(LangText("2000", "Képlet szerkesztő"), QApplication::applicationVersion(),
-                                LangText("2197", "Matematikai képletek szerkesztése: a képlet elemeit szabadon "
+                                LangText("2199", "Matematikai képletek szerkesztése: a képlet elemeit szabadon "
                                                  "helyezheti el a munkalapon, és .frm fájlként vagy .bmp képként "
                                                  "mentheti.")));
 }

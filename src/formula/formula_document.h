@@ -10,12 +10,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
-class TBitmap;
 
 enum TGridMode : uint8_t { gridDot = 0, gridLine = 1 };
 enum TFormulaVersion : uint8_t { fv1_0 = 0, fv1_1 = 1 };
@@ -150,16 +150,18 @@ public:
     // Repaints one rectangle of the sheet through an off-screen bitmap of its size.
     void RedrawArea(TCanvas& canvas, const TRect& area) const;
     // Writes the area of the first bounding frame, without grid, marks and frames, as a
-    // picture: mode 0 black-and-white, 1 colour, -1 colour only when IsMultiColored.
-    // 0 when written, -1 otherwise.
+    // picture: mode 0 black-and-white, 1 colour, -1 colour only when IsMultiColored; a PNG
+    // when the name ends in ".png", else a Windows bitmap. 0 when written, -1 otherwise.
     int ExportBitmap(const std::string& fileName, int mode);
     // The same, with the reason of a failure in error: an ExportError, a PictureError or the
     // system's.
     int ExportBitmap(const std::string& fileName, int mode, std::error_code& error);
     int ExportBitmap(const std::string& fileName, int mode, std::string& error);
-    // The picture that export writes, with mode -1 settled to the mode it takes; none, with
-    // the reason in error, when there is no frame or no picture of it.
-    std::unique_ptr<TBitmap> ExportPicture(int& mode, std::error_code& error);
+    // The area pictures show: the box of the first bounding frame. None, with an ExportError
+    // in error, without a frame or when its box is empty or larger than kMaxBitmapSide a side.
+    std::optional<TRect> ExportArea(std::error_code& error) const;
+    // Draws that area as pictures show it, without grid, marks and frames, its corner at (0, 0).
+    void RenderExportArea(TCanvas& canvas, const TRect& area);
 
     // Fits the last bounding frame around all other items with a 5-pixel margin; true when
     // the frame's box changed.

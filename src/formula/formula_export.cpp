@@ -1,6 +1,6 @@
 #include "formula/export_error.h"
 #include "formula/formula_document.h"
-#include "platform/bitmap.h"
+#include "formula/picture_export.h"
 
 #include <algorithm>
 
@@ -38,29 +38,27 @@ int TmFormula::ExportBitmap(const std::string& fileName, int mode, std::string& 
 
 int TmFormula::ExportBitmap(const std::string& fileName, int mode, std::error_code& error)
 {
-    const std::unique_ptr<TBitmap> picture = ExportPicture(mode, error);
-    if (!picture)
-        return -1;
-    const BitmapFileFormat format = mode == 0 ? BitmapFileFormat::Monochrome : BitmapFileFormat::Color;
-    return picture->SaveToFile(fileName, format, error) ? 0 : -1;
+    const bool png = PictureFormatOfFile(fileName) == PictureFormat::Png;
+    return ExportPicture(*this, fileName, {png ? PictureFormat::Png : PictureFormat::Bmp, mode, nullptr}, error);
 }
 
-std::unique_ptr<TBitmap> TmFormula::ExportPicture(int& mode, std::error_code& error)
+std::optional<TRect> TmFormula::ExportArea(std::error_code& error) const
 {
     const auto frameItem = std::find_if(items_.begin(), items_.end(), [](const auto& item) { return item->Kind == fkBound; });
     if (frameItem == items_.end()) {
         error = ExportError::NoFrame;
-        return nullptr;
+        return std::nullopt;
     }
     const TRect frame = (*frameItem)->Rect;
     error = FrameError(frame);
     if (error)
-        return nullptr;
-    auto picture = std::make_unique<TBitmap>(frame.Right - frame.Left, frame.Bottom - frame.Top);
+        return std::nullopt;
+    return frame;
+}
+
+void TmFormula::RenderExportArea(TCanvas& canvas, const TRect& area)
+{
     exporting_ = true;
-    RenderArea(picture->Canvas(), frame);
+    RenderArea(canvas, area);
     exporting_ = false;
-    if (mode == -1)
-        mode = IsMultiColored() ? 1 : 0;
-    return picture;
 }

@@ -43,11 +43,6 @@ struct TBitmap::Impl {
 
 const QImage& BitmapImage(const TBitmap& bitmap) { return bitmap.impl().Picture; }
 
-QImage PictureImage(const TBitmap& bitmap, BitmapFileFormat format)
-{
-    return format == BitmapFileFormat::Monochrome ? ToMonochrome(BitmapImage(bitmap)) : BitmapImage(bitmap);
-}
-
 TBitmap::TBitmap(int32_t width, int32_t height) : impl_(std::make_unique<Impl>(WhitePicture(width, height))) {}
 
 TBitmap::~TBitmap() = default;
@@ -68,19 +63,28 @@ ColorValue TBitmap::Pixel(int32_t x, int32_t y) const
                                    static_cast<uint32_t>(qBlue(rgb)) << 16);
 }
 
-bool TBitmap::SaveToFile(const std::filesystem::path& path, BitmapFileFormat format, std::error_code& error) const
+std::optional<std::string> TBitmap::Encode(RasterFileFormat fileFormat, BitmapFileFormat format, const PictureNote* note,
+                                           std::error_code& error) const
 {
     const QImage& picture = impl_->Picture;
     if (picture.isNull()) {
         error = PictureError::Empty;
-        return false;
+        return std::nullopt;
     }
-    const std::optional<QByteArray> bytes = EncodePicture(picture, format, HasPngExtension(path) ? "PNG" : "BMP");
+    const std::optional<QByteArray> bytes =
+        EncodePicture(picture, format, fileFormat == RasterFileFormat::Png ? "PNG" : "BMP", note);
     if (!bytes) {
         error = PictureError::NotEncoded;
-        return false;
+        return std::nullopt;
     }
-    return WriteFileAtomically(path, std::string_view(bytes->constData(), static_cast<size_t>(bytes->size())), error);
+    return bytes->toStdString();
+}
+
+bool TBitmap::SaveToFile(const std::filesystem::path& path, BitmapFileFormat format, std::error_code& error) const
+{
+    const std::optional<std::string> bytes =
+        Encode(HasPngExtension(path) ? RasterFileFormat::Png : RasterFileFormat::Bmp, format, nullptr, error);
+    return bytes && WriteFileAtomically(path, *bytes, error);
 }
 
 bool TBitmap::SaveToFile(const std::filesystem::path& path, BitmapFileFormat format, std::string& error) const

@@ -2,10 +2,12 @@
 
 #include "platform/canvas.h"
 #include "platform/picture_error.h"
+#include "platform/picture_note.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -13,6 +15,8 @@ enum class BitmapFileFormat {
     Monochrome,  // 1 bit per pixel: white stays white, every other pixel becomes black
     Color,       // 24 bits per pixel
 };
+
+enum class RasterFileFormat { Bmp, Png };
 
 // An off-screen 24-bit picture, white at first, with a canvas to draw on. A side of 0 or
 // less, a side over 32767 or more than 2^28 pixels gives an empty picture (0 x 0) that
@@ -30,6 +34,11 @@ public:
 
     // The RGB colour at a pixel, 0x00BBGGRR; 0 outside the picture.
     ColorValue Pixel(int32_t x, int32_t y) const;
+
+    // The bytes of a picture file at 96 dots per inch; a PNG carries the note when one is given.
+    // None, with a PictureError in error, for an empty picture or when the writer fails.
+    std::optional<std::string> Encode(RasterFileFormat fileFormat, BitmapFileFormat format, const PictureNote* note,
+                                      std::error_code& error) const;
 
     // Writes a Windows bitmap, or a PNG when the name ends in ".png", through a temporary
     // file beside it; creates missing folders. False with the reason in error on failure: the

@@ -1,5 +1,7 @@
 #include "platform/bitmap_encoding.h"
 
+#include "platform/picture_note_format.h"
+
 #include <QBuffer>
 
 #include <cstring>
@@ -31,7 +33,8 @@ QImage ToMonochrome(const QImage& picture)
     return mono;
 }
 
-std::optional<QByteArray> EncodePicture(const QImage& picture, BitmapFileFormat format, const char* fileFormat)
+std::optional<QByteArray> EncodePicture(const QImage& picture, BitmapFileFormat format, const char* fileFormat,
+                                        const PictureNote* note)
 {
     if (picture.isNull())
         return std::nullopt;
@@ -40,6 +43,8 @@ std::optional<QByteArray> EncodePicture(const QImage& picture, BitmapFileFormat 
                                                             : picture.convertToFormat(QImage::Format_RGB32);
     encoded.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
     encoded.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+    if (note != nullptr && std::strcmp(fileFormat, "PNG") == 0)
+        encoded.setText(QString::fromStdString(note->Key), EncodedNoteValue(*note));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (encoded.isNull() || !buffer.open(QIODevice::WriteOnly) || !encoded.save(&buffer, fileFormat))

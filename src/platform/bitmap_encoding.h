@@ -14,6 +14,7 @@
 QImage ToMonochrome(const QImage& picture);
 
 // A picture file written by Qt's image writer for fileFormat ("BMP" or "PNG"): 1 bit per pixel
-// with a black and white palette, or 24 bits per pixel, at 96 dots per inch. None when the
-// picture is empty or the writer fails.
-std::optional<QByteArray> EncodePicture(const QImage& picture, BitmapFileFormat format, const char* fileFormat);
+// with a black and white palette, or 24 bits per pixel, at 96 dots per inch; a PNG carries the
+// note as a text chunk. None when the picture is empty or the writer fails.
+std::optional<QByteArray> EncodePicture(const QImage& picture, BitmapFileFormat format, const char* fileFormat,
+                                        const PictureNote* note = nullptr);

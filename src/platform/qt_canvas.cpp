@@ -4,6 +4,7 @@
 #include "platform/color_rgb.h"
 #include "platform/cp1250.h"
 #include "platform/line_raster.h"
+#include "platform/pen_rules.h"
 #include "platform/symbol_encoding.h"
 
 #include <QFontMetrics>
@@ -25,28 +26,10 @@ constexpr std::string_view kSymbolFontName = "Symbol";
 // A family with the Greek letters and mathematical signs the Symbol encoding stands for.
 const char* const kSymbolDrawingFamily = "DejaVu Serif";
 // Bounds that keep absurd sizes from files cheap to draw.
-constexpr int32_t kMaxPenWidth = 1000;
 constexpr int64_t kMaxFontPixels = 2000;
 // A font of size 0 takes the platform's default text size, that of the window's own texts.
 constexpr int64_t kDefaultFontPoints = 8;
 constexpr int kFullCircle16 = 360 * 16;
-
-// Patterns in pixels of styled one-pixel pens, as Windows draws them.
-constexpr int32_t kDash[] = {18, 6};
-constexpr int32_t kDot[] = {3, 3};
-constexpr int32_t kDashDot[] = {9, 6, 3, 6};
-constexpr int32_t kDashDotDot[] = {9, 3, 3, 3, 3, 3};
-
-std::span<const int32_t> DashesOf(int32_t penStyle)
-{
-    switch (penStyle) {
-    case psDash: return kDash;
-    case psDot: return kDot;
-    case psDashDot: return kDashDot;
-    case psDashDotDot: return kDashDotDot;
-    default: return {};
-    }
-}
 
 Qt::BrushStyle BrushPattern(int32_t brushStyle)
 {
@@ -60,11 +43,6 @@ Qt::BrushStyle BrushPattern(int32_t brushStyle)
     case bsDiagCross: return Qt::DiagCrossPattern;
     default: return Qt::SolidPattern;
     }
-}
-
-bool FontsAvailable()
-{
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
 QString FromCp1250(std::string_view bytes)
@@ -102,6 +80,8 @@ bool IsEmpty(const TRect& rect) { return rect.Right <= rect.Left || rect.Bottom 
 
 }  // namespace
 
+bool FontsAvailable() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
 QColor ToQColor(ColorValue value)
 {
     const auto rgb = static_cast<uint32_t>(ColorValueToRgb(value));
@@ -127,6 +107,14 @@ QString ToDrawnText(std::string_view bytes, std::string_view fontName)
     return fontName == kSymbolFontName ? FromSymbolEncoding(bytes) : FromCp1250(bytes);
 }
 
+TSize MeasureText(const TFont& font, std::string_view text)
+{
+    if (!FontsAvailable())
+        return {};
+    const QFontMetrics metrics(ToQFont(font));
+    return {metrics.horizontalAdvance(ToDrawnText(text, font.Name)), metrics.height()};
+}
+
 TQtCanvas::TQtCanvas(QPaintDevice& device)
 {
     if (device.width() <= 0 || device.height() <= 0 || !painter_.begin(&device))
@@ -142,7 +130,7 @@ TRect TQtCanvas::DeviceRect() const
     return device == nullptr ? TRect{} : TRect{0, 0, device->width(), device->height()};
 }
 
-int32_t TQtCanvas::PenWidth() const { return std::clamp(Pen.Width, 1, kMaxPenWidth); }
+int32_t TQtCanvas::PenWidth() const { return DrawnPenWidth(Pen); }
 
 void TQtCanvas::MoveTo(int32_t x, int32_t y) { penPosition_ = {x, y}; }
 
@@ -193,12 +181,7 @@ void TQtCanvas::Arc(const TRect& box, TPoint from, TPoint to)
     if (!painter_.isActive() || Pen.Style == psClear)
         return;
     const int32_t width = PenWidth();
-    // an inside-frame pen keeps the whole stroke inside the box
-    const int64_t inset = (Pen.Style == psInsideFrame && width > 1) ? width / 2 : 0;
-    const TRect inner{SaturateToInt32(int64_t{std::min(box.Left, box.Right)} + inset),
-                      SaturateToInt32(int64_t{std::min(box.Top, box.Bottom)} + inset),
-                      SaturateToInt32(int64_t{std::max(box.Left, box.Right)} - inset),
-                      SaturateToInt32(int64_t{std::max(box.Top, box.Bottom)} - inset)};
+    const TRect inner = ArcEllipseBox(box, Pen);
     const std::optional<EllipseArc> arc = ArcBetweenRays(inner, from, to);
     if (!arc)
         return;
@@ -270,13 +253,7 @@ void TQtCanvas::TextOut(int32_t x, int32_t y, std::string_view text)
     painter_.drawText(QPoint(x, y + metrics.ascent()), drawn);
 }
 
-TSize TQtCanvas::TextExtent(std::string_view text)
-{
-    if (!FontsAvailable())
-        return {};
-    const QFontMetrics metrics(ToQFont(Font));
-    return {metrics.horizontalAdvance(ToDrawnText(text, Font.Name)), metrics.height()};
-}
+TSize TQtCanvas::TextExtent(std::string_view text) { return MeasureText(Font, text); }
 
 void TQtCanvas::Draw(int32_t x, int32_t y, const TBitmap& source)
 {

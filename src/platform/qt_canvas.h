@@ -15,6 +15,9 @@
 #include <string_view>
 #include <vector>
 
+// Text needs a running QGuiApplication for its fonts; without one texts are neither drawn nor measured.
+bool FontsAvailable();
+
 // The colour a colour value draws in, system colours resolved.
 QColor ToQColor(ColorValue value);
 
@@ -27,10 +30,11 @@ QFont ToQFont(const TFont& font);
 // (bytes without a glyph left out), code page 1250 in any other.
 QString ToDrawnText(std::string_view bytes, std::string_view fontName);
 
+// The width and height of text in a canvas font, as every canvas measures it.
+TSize MeasureText(const TFont& font, std::string_view text);
+
 // The picture of a bitmap, for copying it onto a widget or into another picture.
 const QImage& BitmapImage(const TBitmap& bitmap);
-// The bitmap as a picture file of the format holds it: in black and white, or as it is.
-QImage PictureImage(const TBitmap& bitmap, BitmapFileFormat format);
 
 // A canvas over a paint device: a QImage, or a widget inside its paint event.
 class TQtCanvas final : public TCanvas {

@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -44,10 +45,11 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-// Opens a fresh file beside target; the process id and a counter keep names apart.
+// Opens a fresh file beside target; the process id and a counter keep names apart, also
+// between threads that write at once.
 int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& tempPath)
 {
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = target;
         tempPath += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);

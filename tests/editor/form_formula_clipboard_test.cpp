@@ -1,9 +1,12 @@
 // The formula as a picture on the system clipboard: what export writes, pixel for pixel.
 #include "editor_window_fixture.h"
+#include "formula/formula_signs.h"
+#include "formula/formula_source.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 
 namespace {
 
@@ -35,6 +38,24 @@ TEST_F(EditorClipboard, CopyAsPictureHoldsWhatExportWrites)
         EXPECT_EQ(AsRgb(copied), AsRgb(written));
         EXPECT_FALSE(window.Formula().CanPaste());  // the items' own copy is Ctrl+C's
         window_.reset();
+    }
+}
+
+TEST_F(EditorClipboard, ThePngAndTheSvgCarryTheFormula)
+{
+    TFormFormula& window = Start();
+    AddItem(window.Formula(), fkText, {45, 20, 80, 40}, kColorBlack, "x+1");
+    PressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    const TextLines expected = FormulaTextWithSigns(window.Formula(), window.Signs());
+    for (const char* format : {"image/png", "image/svg+xml"}) {
+        SCOPED_TRACE(format);
+        const QByteArray bytes = data->data(format);
+        const FormulaSource source = FormulaSourceFromBytes(bytes.toStdString());
+        EXPECT_EQ(source.Status, FormulaSourceStatus::Read) << source.Error;
+        EXPECT_TRUE(source.FromPicture);
+        EXPECT_EQ(source.Lines.Bytes(), expected.Bytes());
     }
 }
 

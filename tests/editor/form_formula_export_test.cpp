@@ -93,7 +93,8 @@ TEST_F(PictureExport, ExportFitsAFrameAroundTheFormulaAndWritesItsArea)
         const TFileDialogRequest& request = dialogs_.FileDialogs()[0].Request;
         EXPECT_EQ(request.FileName, c.Proposed);
         EXPECT_EQ(request.FilterIndex, c.ShownFilter);
-        EXPECT_EQ(request.Filters, (QStringList{"fekete-fehér bitkép|*.bmp", "színes bitkép|*.bmp"}));
+        EXPECT_EQ(request.Filters, (QStringList{"fekete-fehér bitkép|*.bmp", "színes bitkép|*.bmp", "PNG kép|*.png",
+                                                "SVG rajz|*.svg", "PDF dokumentum|*.pdf"}));
         EXPECT_EQ(request.Folder, Documents()) << "the default folder does not exist";
         const BmpInfo info = ReadBmpInfo(picture);
         EXPECT_EQ(info.Width, 90);

@@ -139,7 +139,7 @@ TEST_F(FileCommands, OpenOnAModifiedFormulaWithoutItemsDoesNotAsk)
     const TFileDialogRequest& request = dialogs_.FileDialogs()[0].Request;
     EXPECT_FALSE(dialogs_.FileDialogs()[0].Saving);
     EXPECT_EQ(request.Folder, Documents()) << "the default folder does not exist";
-    EXPECT_EQ(request.Filters, QStringList{"Tovira képlet (*.frm)|*.frm"});
+    EXPECT_EQ(request.Filters, (QStringList{"Tovira képlet (*.frm)|*.frm", "Képletet tartalmazó kép|*.png *.svg *.pdf"}));
     EXPECT_EQ(request.FilterIndex, 0);
 }
 

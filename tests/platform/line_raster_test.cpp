@@ -44,4 +44,20 @@ TEST(ThinLinePixels, FarEndsCostOnlyTheClippedPixels)
     EXPECT_TRUE(ThinLinePixels({INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, clip, {}).empty());
 }
 
+// The runs are the drawn steps without gaps: together they give the pixels' steps, cut only
+// along the longer axis.
+TEST(ThinLineRuns, JoinTheDrawnStepsIntoUnbrokenRuns)
+{
+    const int32_t dots[] = {3, 3};
+    const int32_t dashDot[] = {9, 6, 3, 6};
+    const TRect clip{0, 0, 40, 40};
+    EXPECT_EQ(ThinLineRuns({2, 5}, {30, 5}, clip, {}), (std::vector<StepRun>{{0, 27}}));
+    EXPECT_EQ(ThinLineRuns({0, 10}, {14, 10}, clip, dots), (std::vector<StepRun>{{0, 2}, {6, 8}, {12, 13}}));
+    EXPECT_EQ(ThinLineRuns({35, 0}, {35, 39}, clip, dashDot), (std::vector<StepRun>{{0, 8}, {15, 17}, {24, 32}}));
+    // a line that leaves the clip at its top but not along its longer axis keeps all its steps
+    EXPECT_EQ(ThinLineRuns({-10, 30}, {50, -5}, clip, {}), (std::vector<StepRun>{{10, 49}}));
+    EXPECT_EQ(ThinLineRuns({5, 5}, {5, 5}, clip, {}), std::vector<StepRun>{});
+    EXPECT_EQ(ThinLineRuns({INT_MIN, 3}, {INT_MAX, 3}, clip, dots).size(), 7u);
+}
+
 }  // namespace

@@ -40,6 +40,25 @@ TEST(ParseToolCommand, AcceptsEachCommandWithItsFilesAndOneLibrary)
     }
 }
 
+TEST(ParseToolCommand, AcceptsABatchExportIntoAFolder)
+{
+    const std::optional<ToolCommand> plain = ParseToolCommand({"export", "--out-dir", "pics", "a.frm"});
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->OutDir, "pics");
+    EXPECT_EQ(plain->Files, Args{"a.frm"});
+    EXPECT_EQ(plain->Format, std::nullopt);
+    EXPECT_EQ(plain->Jobs, std::nullopt);
+
+    const std::optional<ToolCommand> full = ParseToolCommand(
+        {"export", "a.frm", "--format", "svg", "b.frm", "--jobs", "3", "--mode", "bw", "--out-dir", "d", "c.png"});
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->Files, (Args{"a.frm", "b.frm", "c.png"}));
+    EXPECT_EQ(full->Format, PictureFormat::Svg);
+    EXPECT_EQ(full->Jobs, 3);
+    EXPECT_EQ(full->ExportMode, 0);
+    EXPECT_EQ(full->OutDir, "d");
+}
+
 TEST(ParseToolCommand, RejectsArgumentsThatFitNoCommand)
 {
     const Args cases[] = {
@@ -58,6 +77,17 @@ TEST(ParseToolCommand, RejectsArgumentsThatFitNoCommand)
         {"export", "--mode", "grey", "in.frm", "out.bmp"},
         {"export", "--mode", "bw", "--mode", "color", "in.frm", "out.bmp"},
         {"export", "in.frm"},
+        {"export", "--out-dir", "d"},
+        {"export", "--out-dir", "d", "--out-dir", "e", "a.frm"},
+        {"export", "--format", "svg", "in.frm", "out.svg"},
+        {"export", "--jobs", "2", "in.frm", "out.bmp"},
+        {"export", "--out-dir", "d", "--format", "jpg", "a.frm"},
+        {"export", "--out-dir", "d", "--format", "SVG", "a.frm"},
+        {"export", "--out-dir", "d", "--jobs", "0", "a.frm"},
+        {"export", "--out-dir", "d", "--jobs", "2x", "a.frm"},
+        {"export", "--out-dir", "d", "--jobs", "100000", "a.frm"},
+        {"normalize", "--out-dir", "d", "in.frm", "out.frm"},
+        {"info", "--format", "png", "a.frm"},
     };
     for (const Args& args : cases)
         EXPECT_EQ(ParseToolCommand(args), std::nullopt) << testing::PrintToString(args);

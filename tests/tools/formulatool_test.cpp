@@ -1,53 +1,14 @@
 // Runs the built formulatool program as a user would.
-#include "common/child_process.h"
+#include "tool_run.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <csignal>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <regex>
-#include <sstream>
-#include <string>
-#include <sys/resource.h>
-#include <vector>
 
-namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::StartsWith;
+using namespace tool_test;
 
 namespace {
 
-constexpr const char* kTool = BIN_DIR "/formulatool";
-const fs::path kFixtures = FIXTURES_DIR;
-
-using ToolRun = ProcessRun;
-
-// A file size limit, when given, makes every file write of the program fail.
-ToolRun RunTool(const std::vector<std::string>& args, std::optional<rlim_t> fileSizeLimit = std::nullopt)
-{
-    return RunProgram(kTool, args, [fileSizeLimit] {
-        if (fileSizeLimit) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{*fileSizeLimit, *fileSizeLimit};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-        }
-    });
-}
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// "name width" of each sign in the "signs" list of the info output, in order.
 std::vector<std::string> SignsListed(const std::string& json)
 {
     const std::regex sign(R"re(\{"name":"([^"]*)","width":(-?\d+))re");
@@ -60,32 +21,6 @@ std::vector<std::string> SignsListed(const std::string& json)
         found.push_back((*it)[1].str() + " " + (*it)[2].str());
     return found;
 }
-
-size_t LineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
-
-class FormulatoolTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "formulatool_test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::vector<std::string> Entries() const
-    {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir_))
-            names.push_back(fs::relative(entry.path(), dir_).string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path dir_;
-    const std::string formula_ = kFixtures / "tool_small.frm";
-    const std::string library_ = kFixtures / "tool_signs.tlb";
-};
 
 TEST_F(FormulatoolTest, InfoDescribesTheFormulaInUtf8)
 {
@@ -183,69 +118,6 @@ TEST_F(FormulatoolTest, WrongArgumentsPrintTheUsage)
 }
 
 // One item record of a formula file: kind, rectangle and colour as its "red_green_blue_" line.
-struct ItemRecord {
-    int Kind;
-    int Left, Top, Right, Bottom;
-    std::string Color = "0_0_0_";
-};
-
-constexpr int kHLine = 8;
-constexpr int kVLine = 9;
-constexpr int kFrame = 16;
-const std::string kRed = "255_0_0_";
-
-std::string FormulaText(const std::vector<ItemRecord>& items)
-{
-    std::string text = "%HEAD\r\nNimbrosa Formula version: 1.00\r\nWorkFile\r\n%PROP\r\n10_10_F_\r\nTimes New Roman_\r\n";
-    for (const ItemRecord& item : items) {
-        text += "%Item\r\n" + std::to_string(item.Kind) + "_\r\n" + std::to_string(item.Left) + "_" +
-                std::to_string(item.Top) + "_" + std::to_string(item.Right) + "_" + std::to_string(item.Bottom) +
-                "_\r\n_\r\n13_F_F_F_\r\n" + item.Color + "\r\n";
-    }
-    return text;
-}
-
-struct PictureHeader {
-    std::string Format;  // "BMP", "PNG" or "" for anything else
-    uint32_t Width = 0;
-    uint32_t Height = 0;
-    int BitCount = 0;  // bits per pixel of a BMP
-};
-
-uint32_t ReadNumber(const std::string& bytes, size_t offset, int size, bool bigEndian)
-{
-    uint32_t value = 0;
-    for (int i = 0; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[offset + static_cast<size_t>(bigEndian ? i : size - 1 - i)]);
-        value = value << 8 | byte;
-    }
-    return value;
-}
-
-// The size and depth a picture file declares in its header.
-PictureHeader ReadPictureHeader(const fs::path& path)
-{
-    const std::string bytes = ReadAll(path);
-    PictureHeader header;
-    if (bytes.size() >= 54 && bytes.starts_with("BM")) {
-        header = {"BMP", ReadNumber(bytes, 18, 4, false), ReadNumber(bytes, 22, 4, false),
-                  static_cast<int>(ReadNumber(bytes, 28, 2, false))};
-    } else if (bytes.size() >= 24 && bytes.starts_with("\x89PNG\r\n\x1a\n")) {
-        header = {"PNG", ReadNumber(bytes, 16, 4, true), ReadNumber(bytes, 20, 4, true), 0};
-    }
-    return header;
-}
-
-class FormulatoolExportTest : public FormulatoolTest {
-protected:
-    std::string Write(const std::string& name, const std::vector<ItemRecord>& items) const
-    {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << FormulaText(items);
-        return path;
-    }
-};
-
 TEST_F(FormulatoolExportTest, WritesTheFrameAreaOrAFittedFrameAsBmpOrPng)
 {
     const std::string framed = Write("framed.frm", {{kHLine, 20, 30, 80, 35}, {kFrame, 10, 20, 130, 70}});

@@ -8,6 +8,9 @@
 
 namespace {
 
+// A batch wider than this gains nothing on any machine and only costs threads.
+constexpr int kMaxJobs = 256;
+
 struct CommandShape {
     std::string_view Name;
     size_t FileCount;
@@ -33,22 +36,74 @@ std::optional<int> ExportModeNamed(std::string_view name)
     return std::nullopt;
 }
 
-std::optional<int> ThumbnailSizeOf(std::string_view text)
+// A decimal number from low to high, nothing else.
+std::optional<int> NumberWithin(std::string_view text, int low, int high)
 {
-    int size = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-    if (error != std::errc() || end != text.data() + text.size() || size < 1 || size > kMaxThumbnailSize)
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < low || number > high)
         return std::nullopt;
-    return size;
+    return number;
+}
+
+std::optional<int> JobCount(std::string_view text) { return NumberWithin(text, 1, kMaxJobs); }
+
+std::optional<int> ThumbnailSize(std::string_view text) { return NumberWithin(text, 1, kMaxThumbnailSize); }
+
+// Reads the value of an option that may be given once; false when it is missing, repeated or wrong.
+template <typename T, typename Parse>
+bool TakeOnce(const std::vector<std::string>& args, size_t& i, std::optional<T>& target, Parse parse)
+{
+    if (i + 1 >= args.size() || target)
+        return false;
+    target = parse(args[++i]);
+    return target.has_value();
+}
+
+bool TakeOption(const std::vector<std::string>& args, size_t& i, ToolCommand& command)
+{
+    const std::string& option = args[i];
+    const auto text = [](const std::string& value) { return std::optional<std::string>(value); };
+    if (option == "--library")
+        return TakeOnce(args, i, command.Library, text);
+    if (option == "--mode")
+        return TakeOnce(args, i, command.ExportMode, ExportModeNamed);
+    if (option == "--out-dir")
+        return TakeOnce(args, i, command.OutDir, text);
+    if (option == "--format")
+        return TakeOnce(args, i, command.Format, PictureFormatNamed);
+    if (option == "--jobs")
+        return TakeOnce(args, i, command.Jobs, JobCount);
+    if (option == "-s")
+        return TakeOnce(args, i, command.ThumbnailSize, ThumbnailSize);
+    return false;
+}
+
+bool FitsItsCommand(const ToolCommand& command)
+{
+    const bool batch = command.OutDir.has_value();
+    if (command.Name == "export" && batch)
+        return !command.Files.empty() && !command.ThumbnailSize;
+    if (batch || command.Format || command.Jobs)
+        return false;
+    for (const CommandShape& shape : kCommands) {
+        if (shape.Name == command.Name && shape.FileCount == command.Files.size() &&
+            (shape.TakesMode || !command.ExportMode) && shape.TakesSize == command.ThumbnailSize.has_value())
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 const char* const kToolUsage =
-    "usage: formulatool info [--library LIB.tlb] FILE.frm\n"
-    "       formulatool normalize [--library LIB.tlb] IN.frm OUT.frm\n"
-    "       formulatool export [--library LIB.tlb] [--mode auto|bw|color] IN.frm OUT.bmp|OUT.png\n"
-    "       formulatool thumbnail [--library LIB.tlb] -s SIZE IN.frm OUT.png\n";
+    "usage: formulatool info [--library LIB.tlb] FILE\n"
+    "       formulatool normalize [--library LIB.tlb] IN OUT.frm\n"
+    "       formulatool export [--library LIB.tlb] [--mode auto|bw|color] IN OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n"
+    "       formulatool export [--library LIB.tlb] [--mode auto|bw|color] [--format bmp|png|svg|pdf]\n"
+    "                          [--jobs N] --out-dir DIR IN...\n"
+    "       formulatool thumbnail [--library LIB.tlb] -s SIZE IN OUT.png\n"
+    "FILE and IN are formula files or pictures that carry their formula (PNG, SVG, PDF).\n";
 
 std::optional<ToolCommand> ParseToolCommand(const std::vector<std::string>& args)
 {
@@ -57,21 +112,14 @@ std::optional<ToolCommand> ParseToolCommand(const std::vector<std::string>& args
     ToolCommand command;
     command.Name = args[0];
     for (size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--library" && i + 1 < args.size() && !command.Library)
-            command.Library = args[++i];
-        else if (args[i] == "--mode" && i + 1 < args.size() && !command.ExportMode && ExportModeNamed(args[i + 1]))
-            command.ExportMode = ExportModeNamed(args[++i]);
-        else if (args[i] == "-s" && i + 1 < args.size() && !command.ThumbnailSize && ThumbnailSizeOf(args[i + 1]))
-            command.ThumbnailSize = ThumbnailSizeOf(args[++i]);
-        else if (args[i].starts_with("--"))
-            return std::nullopt;
-        else
+        if (args[i].starts_with("--") || args[i] == "-s") {
+            if (!TakeOption(args, i, command))
+                return std::nullopt;
+        } else {
             command.Files.push_back(args[i]);
+        }
     }
-    for (const CommandShape& shape : kCommands) {
-        if (shape.Name == command.Name && shape.FileCount == command.Files.size() &&
-            (shape.TakesMode || !command.ExportMode) && shape.TakesSize == command.ThumbnailSize.has_value())
-            return command;
-    }
-    return std::nullopt;
+    if (!FitsItsCommand(command))
+        return std::nullopt;
+    return command;
 }

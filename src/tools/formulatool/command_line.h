@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formula/picture_export.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +11,11 @@ struct ToolCommand {
     std::string Name;
     std::optional<std::string> Library;
     std::optional<int> ExportMode;  // 0 black-and-white, 1 colour, -1 chosen by the colours used
-    std::optional<int> ThumbnailSize;  // "-s": the side of the square a thumbnail fits in
+    // Batch export: every file is an input whose picture goes into this folder.
+    std::optional<std::string> OutDir;
+    std::optional<PictureFormat> Format;  // of a batch; bmp when not given
+    std::optional<int> Jobs;              // workers of a batch; every core when not given
+    std::optional<int> ThumbnailSize;     // "-s": the side of the square a thumbnail fits in
     std::vector<std::string> Files;
 };
 

@@ -1,17 +1,19 @@
 // formulatool: batch work on formula files without the editor window.
-#include "formula/formula_document.h"
 #include "formula/formula_file.h"
-#include "formula/formula_signs.h"
-#include "platform/text_file.h"
+#include "tools/formulatool/batch_export.h"
 #include "tools/formulatool/command_line.h"
+#include "tools/formulatool/export_job.h"
 #include "tools/formulatool/formula_json.h"
+#include "tools/formulatool/loaded_formula.h"
 #include "tools/formulatool/thumbnail.h"
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -23,29 +25,6 @@ int Fail(const std::string& what, const std::string& path, const std::string& re
 {
     std::fprintf(stderr, "formulatool: %s %s: %s\n", what.c_str(), path.c_str(), reason.c_str());
     return kExitFailure;
-}
-
-// A formula loaded as the editor opens one: library signs first, then the file's own blocks.
-struct LoadedFormula {
-    TmFormula Formula;
-    SignList Signs;
-    int ReadResult = 0;
-};
-
-bool Load(const ToolCommand& command, LoadedFormula& loaded, int& exitCode)
-{
-    std::string error;
-    if (command.Library && !ReadSignLibraryFile(*command.Library, loaded.Signs, error)) {
-        exitCode = Fail("cannot read", *command.Library, error);
-        return false;
-    }
-    const std::optional<TextLines> lines = ReadTextLinesFile(command.Files[0], error);
-    if (!lines) {
-        exitCode = Fail("cannot read", command.Files[0], error);
-        return false;
-    }
-    loaded.ReadResult = LoadFormulaText(loaded.Formula, *lines, loaded.Signs);
-    return true;
 }
 
 int RunInfo(const LoadedFormula& loaded)
@@ -81,18 +60,25 @@ std::unique_ptr<QGuiApplication> StartDrawing(int& argc, char** argv)
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-int RunExport(const ToolCommand& command, LoadedFormula& loaded, int& argc, char** argv)
+int RunExport(const ToolCommand& command, const SignList& library)
 {
-    // A text that is no formula reads as one without items; a frame fitted around nothing
-    // would only give a blank picture.
-    if (loaded.Formula.ItemCount() == 0)
-        return Fail("cannot export to", command.Files[1], "the formula has no items");
-    const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
-    loaded.Formula.EnsureFrame();
-    std::string error;
-    if (loaded.Formula.ExportBitmap(command.Files[1], command.ExportMode.value_or(-1), error) != 0)
-        return Fail("cannot export to", command.Files[1], error);
-    return 0;
+    const std::optional<PictureFormat> format = PictureFormatOfFile(command.Files[1]);
+    if (!format)
+        return Fail("cannot export to", command.Files[1], "the name ends in none of .bmp, .png, .svg and .pdf");
+    const std::optional<std::string> failure =
+        RunExportJob({command.Files[0], command.Files[1], *format, command.ExportMode.value_or(-1)}, library);
+    if (failure)
+        std::fprintf(stderr, "%s\n", failure->c_str());
+    return failure ? kExitFailure : 0;
+}
+
+int RunBatch(const ToolCommand& command, const SignList& library)
+{
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    const BatchExport batch{command.Files, *command.OutDir, command.Format.value_or(PictureFormat::Bmp),
+                            command.ExportMode.value_or(-1),
+                            command.Jobs ? static_cast<unsigned>(*command.Jobs) : cores};
+    return RunBatchExport(batch, library) == 0 ? 0 : kExitFailure;
 }
 
 // A file manager runs this for every formula file it shows: a file that holds no formula
@@ -114,15 +100,19 @@ int main(int argc, char** argv)
         std::fputs(kToolUsage, stderr);
         return kExitUsage;
     }
+    // The library is read once; every formula, and every worker of a batch, only reads it.
+    SignList library;
+    std::string error;
+    if (command->Library && !ReadSignLibraryFile(*command->Library, library, error))
+        return Fail("cannot read", *command->Library, error);
+    if (command->Name == "export") {
+        const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
+        return command->OutDir ? RunBatch(*command, library) : RunExport(*command, library);
+    }
     LoadedFormula loaded;
-    int exitCode = 0;
-    if (!Load(*command, loaded, exitCode))
-        return exitCode;
-    if (command->Name == "info")
-        return RunInfo(loaded);
-    if (command->Name == "export")
-        return RunExport(*command, loaded, argc, argv);
+    if (!LoadFormula(command->Files[0], library, loaded, error))
+        return Fail("cannot read", command->Files[0], error);
     if (command->Name == "thumbnail")
         return RunThumbnail(*command, loaded, argc, argv);
-    return RunNormalize(*command, loaded);
+    return command->Name == "info" ? RunInfo(loaded) : RunNormalize(*command, loaded);
 }

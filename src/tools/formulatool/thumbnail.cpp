@@ -18,17 +18,6 @@ constexpr int kMaxUpscale = 4;
 // editor, never in the background.
 constexpr int64_t kMaxPictureSide = 4096;
 
-bool FrameTooLargeForThumbnail(const TmFormula& formula)
-{
-    for (int position = 0; position < formula.ItemCount(); ++position) {
-        const TFormulaItem& item = *formula.GetItem(position);
-        if (item.Kind == fkBound)
-            return int64_t{item.Rect.Right} - item.Rect.Left > kMaxPictureSide ||
-                   int64_t{item.Rect.Bottom} - item.Rect.Top > kMaxPictureSide;
-    }
-    return false;
-}
-
 // The picture export writes: the area of the first bounding frame, one fitted around all
 // items added when there is none.
 std::optional<QImage> FormulaPicture(TmFormula& formula, std::string& error)
@@ -38,18 +27,19 @@ std::optional<QImage> FormulaPicture(TmFormula& formula, std::string& error)
         return std::nullopt;
     }
     formula.EnsureFrame();
-    if (FrameTooLargeForThumbnail(formula)) {
-        error = "the framed area is too large for a thumbnail";
-        return std::nullopt;
-    }
-    int mode = 1;
     std::error_code reason;
-    const std::unique_ptr<TBitmap> picture = formula.ExportPicture(mode, reason);
-    if (!picture) {
+    const std::optional<TRect> area = formula.ExportArea(reason);
+    if (!area) {
         error = reason.message();
         return std::nullopt;
     }
-    return BitmapImage(*picture);
+    if (int64_t{area->Right} - area->Left > kMaxPictureSide || int64_t{area->Bottom} - area->Top > kMaxPictureSide) {
+        error = "the framed area is too large for a thumbnail";
+        return std::nullopt;
+    }
+    TBitmap picture(area->Right - area->Left, area->Bottom - area->Top);
+    formula.RenderExportArea(picture.Canvas(), *area);
+    return BitmapImage(picture);
 }
 
 }  // namespace

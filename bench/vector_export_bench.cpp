@@ -1,0 +1,85 @@
+// One formula's picture as SVG and PDF against the same picture as a BMP, in one process.
+#include "bench_summary.h"
+
+#include "formula/formula_file.h"
+#include "formula/formula_signs.h"
+#include "formula/picture_export.h"
+#include "platform/text_file.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+struct LoadedExample {
+    TmFormula Formula;
+    SignList Signs;
+};
+
+// The every-kind example with the default library, loaded once.
+TmFormula& EveryKind()
+{
+    static const std::unique_ptr<LoadedExample> example = [] {
+        auto loaded = std::make_unique<LoadedExample>();
+        std::string error;
+        const std::optional<TextLines> lines = ReadTextLinesFile(DATA_DIR "/examples/every-kind.frm", error);
+        if (!lines || !ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", loaded->Signs, error))
+            std::abort();
+        LoadFormulaText(loaded->Formula, *lines, loaded->Signs);
+        return loaded;
+    }();
+    return example->Formula;
+}
+
+void BM_Export(benchmark::State& state)
+{
+    TmFormula& formula = EveryKind();
+    const auto format = static_cast<PictureFormat>(state.range(0));
+    std::error_code error;
+    for (auto _ : state) {
+        const std::optional<std::string> bytes = EncodeFramePicture(formula, {format, 1, nullptr}, error);
+        if (!bytes) {
+            state.SkipWithError(error.message().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(bytes->data());
+    }
+}
+
+BENCHMARK(BM_Export)
+    ->ArgName("format")
+    ->Arg(static_cast<int>(PictureFormat::Bmp))
+    ->Arg(static_cast<int>(PictureFormat::Svg))
+    ->Arg(static_cast<int>(PictureFormat::Pdf))
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(8);
+
+void PrintSummary(const SummaryReporter& reporter)
+{
+    const std::string bmp = "BM_Export/format:" + std::to_string(static_cast<int>(PictureFormat::Bmp));
+    const std::string svg = "BM_Export/format:" + std::to_string(static_cast<int>(PictureFormat::Svg));
+    const std::string pdf = "BM_Export/format:" + std::to_string(static_cast<int>(PictureFormat::Pdf));
+    std::printf("\nevery-kind.frm in colour: BMP %.0f us, SVG %.0f us, PDF %.0f us\n", reporter.Seconds(bmp) * 1e6,
+                reporter.Seconds(svg) * 1e6, reporter.Seconds(pdf) * 1e6);
+    PrintRatio("SVG export against BMP export", reporter.Ratio(svg, bmp), 1.5);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // texts need fonts, and fonts a running application; offscreen needs no display
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    SummaryReporter reporter;
+    if (!RunInterleaved(argc, argv, reporter))
+        return 1;
+    PrintSummary(reporter);
+    return 0;
+}

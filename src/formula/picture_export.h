@@ -1,0 +1,43 @@
+#pragma once
+
+#include "formula/formula_document.h"
+#include "platform/text_lines.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+// The one way to a picture of a formula: the area of its first bounding frame, drawn by the
+// same rules on pixels or as shapes, in the file format asked for.
+
+enum class PictureFormat { Bmp, Png, Svg, Pdf };
+
+// The format a file's extension names: .bmp, .png, .svg or .pdf, in any case; none for another.
+std::optional<PictureFormat> PictureFormatOfFile(const std::filesystem::path& path);
+// The format a name gives: "bmp", "png", "svg" or "pdf".
+std::optional<PictureFormat> PictureFormatNamed(std::string_view name);
+// The extension of the format's files, with its dot: ".bmp".
+std::string_view PictureExtension(PictureFormat format);
+
+// The key under which a picture carries its formula (picture_note.h).
+constexpr std::string_view kFormulaNoteKey = "NimbrosaFormula";
+
+struct PictureOptions {
+    PictureFormat Format = PictureFormat::Bmp;
+    int Mode = -1;  // 0 black-and-white, 1 colour, -1 colour only when the formula is multi-coloured
+    // The formula text with its sign blocks, carried by a PNG, SVG or PDF so that the picture
+    // opens as a formula again; a BMP has no place for it. None when null.
+    const TextLines* FormulaText = nullptr;
+};
+
+// The picture as the bytes of its file; none with the reason in error (an ExportError or a
+// PictureError), for instance when the formula has no frame with an area.
+std::optional<std::string> EncodeFramePicture(TmFormula& formula, const PictureOptions& options,
+                                              std::error_code& error);
+
+// The picture written to a file: missing folders are made, and an old file is replaced only by
+// a whole new one. 0 when written, -1 with the reason in error otherwise (also the system's).
+int ExportPicture(TmFormula& formula, const std::filesystem::path& path, const PictureOptions& options,
+                  std::error_code& error);

@@ -1,0 +1,44 @@
+#pragma once
+
+// The canvas of SVG and PDF pictures; private to platform, which makes it through vector_picture.h.
+
+#include "platform/canvas.h"
+
+#include <QColor>
+#include <QPainter>
+
+// A canvas that records shapes and text instead of pixels. A unit is a pixel of the bitmap
+// canvas, and each shape covers the pixels that the bitmap canvas sets for the same call: a
+// one-pixel line runs along the pixels' centres and stops short of its end pixel, a wide pen
+// and a polygon lie where the bitmap draws them, hatches are drawn as their lines.
+class TVectorCanvas final : public TCanvas {
+public:
+    // The painter paints on a device of width x height units and must outlive the canvas; an
+    // inactive painter gives a canvas that draws nothing. In black and white every colour
+    // other than white draws black.
+    TVectorCanvas(QPainter& painter, int32_t width, int32_t height, bool blackAndWhite);
+    TVectorCanvas(const TVectorCanvas&) = delete;
+    TVectorCanvas& operator=(const TVectorCanvas&) = delete;
+
+    void MoveTo(int32_t x, int32_t y) override;
+    void LineTo(int32_t x, int32_t y) override;
+    void Arc(const TRect& box, TPoint from, TPoint to) override;
+    void FillPolygon(std::span<const TPoint> points) override;
+    void FillRect(const TRect& rect) override;
+    void SetPixel(int32_t x, int32_t y, ColorValue color) override;
+    void TextOut(int32_t x, int32_t y, std::string_view text) override;
+    TSize TextExtent(std::string_view text) override;
+    void Draw(int32_t x, int32_t y, const TBitmap& source) override;
+
+private:
+    QColor Ink(ColorValue color) const;
+    QPen ThinPen(ColorValue color) const;
+    QPen WidePen(int32_t width) const;
+    void DrawThinLine(TPoint from, TPoint to);
+    void Hatch(std::span<const TPoint> polygon);
+
+    QPainter& painter_;
+    TRect device_;
+    bool blackAndWhite_;
+    TPoint penPosition_;
+};

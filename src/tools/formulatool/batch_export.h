@@ -1,0 +1,22 @@
+#pragma once
+
+#include "formula/picture_export.h"
+#include "signs/sign_library.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct BatchExport {
+    std::vector<std::string> Inputs;
+    std::filesystem::path OutDir;  // each input's picture goes here under the input's name
+    PictureFormat Format = PictureFormat::Bmp;
+    int Mode = -1;
+    unsigned Workers = 1;
+};
+
+// Exports every input on a pool of worker threads that share the library read-only. Prints one
+// line per failed file on standard error as it fails, and the count done out of the total
+// while standard error is a terminal. Returns the number of files that failed.
+size_t RunBatchExport(const BatchExport& batch, const SignList& library);

@@ -1,0 +1,32 @@
+#include "tools/formulatool/export_job.h"
+
+#include "formula/formula_signs.h"
+#include "tools/formulatool/loaded_formula.h"
+
+namespace {
+
+std::string FailureLine(const std::string& what, const std::string& path, const std::string& reason)
+{
+    return "formulatool: " + what + " " + path + ": " + reason;
+}
+
+}  // namespace
+
+std::optional<std::string> RunExportJob(const ExportJob& job, const SignList& library)
+{
+    LoadedFormula loaded;
+    std::string error;
+    if (!LoadFormula(job.Input, library, loaded, error))
+        return FailureLine("cannot read", job.Input, error);
+    // A text that is no formula reads as one without items; a frame fitted around nothing
+    // would only give a blank picture.
+    if (loaded.Formula.ItemCount() == 0)
+        return FailureLine("cannot export to", job.Output.string(), "the formula has no items");
+    // The picture carries the formula as the file holds it, without the frame fitted for it.
+    const TextLines text = FormulaTextWithSigns(loaded.Formula, loaded.Signs);
+    loaded.Formula.EnsureFrame();
+    std::error_code exportError;
+    if (ExportPicture(loaded.Formula, job.Output, {job.Format, job.Mode, &text}, exportError) != 0)
+        return FailureLine("cannot export to", job.Output.string(), exportError.message());
+    return std::nullopt;
+}

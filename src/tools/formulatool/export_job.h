@@ -1,0 +1,21 @@
+#pragma once
+
+#include "formula/picture_export.h"
+#include "signs/sign_library.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// The picture of one formula file, as the export command makes it.
+struct ExportJob {
+    std::string Input;
+    std::filesystem::path Output;
+    PictureFormat Format = PictureFormat::Bmp;
+    int Mode = -1;
+};
+
+// Loads the input with the library's signs and writes its picture, fitting a frame around a
+// formula that has none; a PNG, SVG or PDF carries the formula as it was loaded. Safe to run
+// on several threads at once with one shared library. The line that tells the failure, or none.
+std::optional<std::string> RunExportJob(const ExportJob& job, const SignList& library);

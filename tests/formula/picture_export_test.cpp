@@ -1,0 +1,234 @@
+// Pictures of formulas in every format: the same drawing on pixels and as shapes, and the
+// formula carried inside the picture.
+#include "formula/picture_export.h"
+
+#include "common/picture_compare.h"
+#include "formula/formula_file.h"
+#include "formula/formula_signs.h"
+#include "formula/formula_source.h"
+#include "formula_test_support.h"
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr ColorValue kRed = 0x0000FF;
+
+struct Example {
+    TmFormula Formula;
+    SignList Signs;
+};
+
+// An example formula loaded as the editor opens it, with the default sign library.
+std::unique_ptr<Example> LoadExample(const fs::path& file)
+{
+    auto example = std::make_unique<Example>();
+    std::string error;
+    EXPECT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", example->Signs, error)) << error;
+    const std::optional<TextLines> lines = ReadTextLinesFile(file, error);
+    EXPECT_TRUE(lines) << error;
+    if (lines)
+        LoadFormulaText(example->Formula, *lines, example->Signs);
+    return example;
+}
+
+std::vector<fs::path> ExampleFiles()
+{
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(DATA_DIR "/examples"))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string Encoded(TmFormula& formula, PictureFormat format, int mode = -1, const TextLines* text = nullptr)
+{
+    std::error_code error;
+    const std::optional<std::string> bytes = EncodeFramePicture(formula, {format, mode, text}, error);
+    EXPECT_TRUE(bytes) << error.message();
+    return bytes.value_or("");
+}
+
+QImage ImageOf(const std::string& bytes) { return QImage::fromData(QByteArray::fromStdString(bytes)); }
+
+QSize FrameSize(const TmFormula& formula)
+{
+    std::error_code error;
+    const TRect frame = formula.ExportArea(error).value_or(TRect{});
+    return {frame.Right - frame.Left, frame.Bottom - frame.Top};
+}
+
+// Whether a pixel of the picture lies in the box of a text item, or within 2 pixels of it,
+// where the text may run over its box.
+std::function<bool(int, int)> InText(const TmFormula& formula)
+{
+    std::error_code error;
+    const TRect frame = formula.ExportArea(error).value_or(TRect{});
+    std::vector<TRect> boxes;
+    for (int i = 0; i < formula.ItemCount(); ++i) {
+        const TFormulaItem& item = *formula.GetItem(i);
+        if (item.Kind == fkText || item.Kind == fkSymbol)
+            boxes.push_back(OffsetRect({item.Rect.Left - 2, item.Rect.Top - 2, item.Rect.Right + 2, item.Rect.Bottom + 2},
+                                       -int64_t{frame.Left}, -int64_t{frame.Top}));
+    }
+    return [boxes](int x, int y) {
+        return std::any_of(boxes.begin(), boxes.end(),
+                           [&](const TRect& b) { return x >= b.Left && x < b.Right && y >= b.Top && y < b.Bottom; });
+    };
+}
+
+// Texts are laid out by each renderer with its own hinting, the bitmap's crisp and on whole
+// pixels, a vector renderer's smooth: there a letter's edge may move by a pixel.
+void ExpectLooksLike(const TmFormula& formula, const QImage& bitmap, const QImage& drawn)
+{
+    ASSERT_EQ(drawn.size(), bitmap.size());
+    EXPECT_GE(InkAgreement(bitmap, drawn, InText(formula)), 0.98);
+}
+
+TEST(PictureExport, EveryExampleAsSvgLooksLikeItsBitmap)
+{
+    const std::vector<fs::path> files = ExampleFiles();
+    ASSERT_GE(files.size(), 6u);
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        const std::unique_ptr<Example> example = LoadExample(file);
+        const QImage bitmap = ImageOf(Encoded(example->Formula, PictureFormat::Bmp));
+        ASSERT_EQ(bitmap.size(), FrameSize(example->Formula));
+        ExpectLooksLike(example->Formula, bitmap, RenderSvg(Encoded(example->Formula, PictureFormat::Svg), bitmap.size()));
+    }
+}
+
+// pdfinfo's and pdftoppm's view of a PDF: its page count and size, and the page drawn at 96 dpi.
+struct PdfReading {
+    QString Info;
+    QImage Page;
+};
+
+PdfReading ReadPdf(const std::string& pdf)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("picture.pdf"));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QByteArray::fromStdString(pdf));
+    file.close();
+    PdfReading reading;
+    reading.Info = QString::fromUtf8(RunPdfTool("pdfinfo", {file.fileName()}).value_or("pdfinfo failed"));
+    if (RunPdfTool("pdftoppm", {"-r", "96", "-png", "-singlefile", file.fileName(), dir.filePath("page")}))
+        reading.Page = QImage(dir.filePath("page.png"));
+    return reading;
+}
+
+TEST(PictureExport, EveryExampleAsPdfIsOnePageOfTheFrameThatLooksLikeItsBitmap)
+{
+    for (const fs::path& file : ExampleFiles()) {
+        SCOPED_TRACE(file.filename().string());
+        const std::unique_ptr<Example> example = LoadExample(file);
+        const QImage bitmap = ImageOf(Encoded(example->Formula, PictureFormat::Bmp));
+        const PdfReading pdf = ReadPdf(Encoded(example->Formula, PictureFormat::Pdf));
+        const QString pageSize = QString("Page size: +%1 x %2 pts\n")
+                                     .arg(bitmap.width() * 0.75, 0, 'g', 8)
+                                     .arg(bitmap.height() * 0.75, 0, 'g', 8);
+        EXPECT_TRUE(pdf.Info.contains(QRegularExpression("Pages: +1\n"))) << pdf.Info.toStdString();
+        EXPECT_TRUE(pdf.Info.contains(QRegularExpression(pageSize))) << pdf.Info.toStdString();
+        ExpectLooksLike(example->Formula, bitmap, pdf.Page.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+TEST(PictureExport, TheSvgKeepsTextsAsTextAndGreekAsUnicode)
+{
+    const std::unique_ptr<Example> example = LoadExample(DATA_DIR "/examples/every-kind.frm");
+    const QString svg = QString::fromStdString(Encoded(example->Formula, PictureFormat::Svg));
+    QString texts;
+    const QRegularExpression element("<text[^>]*>([^<]*)</text>");
+    for (const QRegularExpressionMatch& match : element.globalMatch(svg))
+        texts += match.captured(1);
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Szöveg"))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("αβγδπ"))) << texts.toStdString();
+    EXPECT_FALSE(svg.contains("abgdp"));
+    EXPECT_TRUE(svg.contains(R"(font-family="Times New Roman")"));
+}
+
+TEST(PictureExport, ThePdfKeepsTextsAsTextThatCanBeFound)
+{
+    const std::unique_ptr<Example> example = LoadExample(DATA_DIR "/examples/every-kind.frm");
+    QTemporaryDir dir;
+    QFile file(dir.filePath("every-kind.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(Encoded(example->Formula, PictureFormat::Pdf)));
+    file.close();
+    const QString text = QString::fromUtf8(RunPdfTool("pdftotext", {file.fileName(), "-"}).value_or("pdftotext failed"));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Szöveg"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("αβγδπ"))) << text.toStdString();
+}
+
+// The colour rule of the bitmap holds for every format: black and white writes red as black.
+TEST(PictureExport, TheModeChoosesColoursAsForTheBitmap)
+{
+    struct Case {
+        int Mode;
+        bool SecondColour;
+        bool Red;
+    };
+    const Case cases[] = {{0, true, false}, {1, false, true}, {-1, false, false}, {-1, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.Mode << (c.SecondColour ? ", two colours" : ", one colour"));
+        TmFormula formula;
+        AddBox(formula, fkBound, {0, 0, 60, 40});
+        AddBox(formula, fkHLine, {5, 5, 55, 15}).Color = kRed;
+        if (c.SecondColour)
+            AddBox(formula, fkVLine, {5, 5, 15, 35});
+        for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Svg}) {
+            const std::string bytes = Encoded(formula, format, c.Mode);
+            const QImage image = format == PictureFormat::Png ? ImageOf(bytes) : RenderSvg(bytes, QSize(60, 40));
+            EXPECT_EQ(image.pixelColor(30, 10), c.Red ? QColor(Qt::red) : QColor(Qt::black));
+        }
+    }
+}
+
+TEST(PictureExport, PngSvgAndPdfCarryTheFormulaAndBmpDoesNot)
+{
+    const std::unique_ptr<Example> example = LoadExample(DATA_DIR "/examples/usersigns.frm");
+    const TextLines text = FormulaTextWithSigns(example->Formula, example->Signs);
+    for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf}) {
+        SCOPED_TRACE(std::string(PictureExtension(format)));
+        const FormulaSource source = FormulaSourceFromBytes(Encoded(example->Formula, format, -1, &text));
+        EXPECT_EQ(source.Status, FormulaSourceStatus::Read);
+        EXPECT_TRUE(source.FromPicture);
+        EXPECT_EQ(source.Lines, text);
+        const FormulaSource withoutFormula = FormulaSourceFromBytes(Encoded(example->Formula, format));
+        EXPECT_EQ(withoutFormula.Status, FormulaSourceStatus::PictureWithoutFormula);
+        EXPECT_EQ(withoutFormula.Error, "the picture carries no formula");
+    }
+    EXPECT_EQ(FormulaSourceFromBytes(Encoded(example->Formula, PictureFormat::Bmp, -1, &text)).Status,
+              FormulaSourceStatus::PictureWithoutFormula);
+    const FormulaSource plain = FormulaSourceFromBytes(text.Bytes());
+    EXPECT_EQ(plain.Status, FormulaSourceStatus::Read);
+    EXPECT_FALSE(plain.FromPicture);
+    EXPECT_EQ(plain.Lines, text);
+}
+
+TEST(PictureExport, FormatsAreNamedByExtensionInAnyCase)
+{
+    EXPECT_EQ(PictureFormatOfFile("a/b.SVG"), PictureFormat::Svg);
+    EXPECT_EQ(PictureFormatOfFile("b.Pdf"), PictureFormat::Pdf);
+    EXPECT_EQ(PictureFormatOfFile("x.png"), PictureFormat::Png);
+    EXPECT_EQ(PictureFormatOfFile("x.bmp"), PictureFormat::Bmp);
+    for (const char* other : {"x.jpg", "x", "x.svgz", ".svg", "svg"})
+        EXPECT_EQ(PictureFormatOfFile(other), std::nullopt) << other;
+    EXPECT_EQ(PictureFormatNamed("pdf"), PictureFormat::Pdf);
+    EXPECT_EQ(PictureFormatNamed("PDF"), std::nullopt);
+    EXPECT_EQ(PictureExtension(PictureFormat::Svg), ".svg");
+}
+
+}  // namespace
