@@ -162,8 +162,6 @@ int TmFormula::SaveToStrings(TextLines& lines) const
 
 int TmFormula::WriteToStrings(TextLines& lines) const
 {
-    lines.reserve(lines.size() + 5 + fonts_.size() + items_.size() * kItemRecordLines,
-                  lines.Bytes().size() + 80 + items_.size() * 64);
     TextLinesWriter out(lines);
     return WriteText(out);
 }
@@ -172,6 +170,7 @@ int TmFormula::WriteText(TextLinesWriter& out) const
 {
     if (items_.empty())
         return 0;
+    out.Reserve(5 + fonts_.size() + items_.size() * kItemRecordLines, 80 + items_.size() * 64);
     out.AppendLine(kHeadTag);
     out.AppendLine(formulaVersion_ == fv1_1 ? "Nimbrosa Formula version: 1.10" : "Nimbrosa Formula version: 1.00");
     out.AppendLine("WorkFile");

@@ -35,6 +35,15 @@ void TextLinesWriter::AppendLong(std::string_view text)
     HandOn(text, {});
 }
 
+void TextLinesWriter::Reserve(size_t lines, size_t bytes)
+{
+    const size_t written = static_cast<size_t>(end_ - block_);
+    if (lines_)
+        lines_->reserve(lines_->size() + lineCount_ + lines, lines_->Bytes().size() + written + bytes);
+    else
+        bytes_->reserve(bytes_->size() + written + bytes);
+}
+
 void TextLinesWriter::HandOn(std::string_view text, std::span<const uint32_t> ends)
 {
     if (lines_)

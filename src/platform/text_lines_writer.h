@@ -50,6 +50,9 @@ public:
         EndLine();
     }
 
+    // Makes room in the target for about this many more lines and bytes, so that it grows once.
+    void Reserve(size_t lines, size_t bytes);
+
     void Flush();
 
 private:
