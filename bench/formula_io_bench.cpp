@@ -218,12 +218,16 @@ void BM_Save(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(workload.Bytes.size()));
 }
 
-// Forming the text alone, to show how much of a save is the format's own work.
+// Forming the text alone, into memory kept as a save keeps it, to show how much of a save is
+// the format's own work.
 void BM_FormText(benchmark::State& state)
 {
     const Workload& workload = TheWorkload();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FormulaTextWithSigns(workload.Formula, workload.Signs).Bytes().size());
+    std::string bytes;
+    for (auto _ : state) {
+        FormulaFileBytes(workload.Formula, workload.Signs, bytes);
+        benchmark::DoNotOptimize(bytes.data());
+    }
 }
 
 void BM_SaveFloor(benchmark::State& state)

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+class TextLinesWriter;
 
 enum TGridMode : uint8_t { gridDot = 0, gridLine = 1 };
 enum TFormulaVersion : uint8_t { fv1_0 = 0, fv1_1 = 1 };
@@ -133,6 +134,7 @@ public:
     // The formula text: a header, the grid, the font names and a record per item.
     int SaveToStrings(TextLines& lines) const;
     int WriteToStrings(TextLines& lines) const;
+    int WriteText(TextLinesWriter& out) const;
     int LoadFromStrings(const TextLines& lines);
     // Appends the items of lines; the count of records read, 0 for a text of fewer than
     // two lines, -1 when a malformed field stopped the reading.

@@ -15,12 +15,14 @@ bool ReadSignLibraryFile(const std::filesystem::path& path, SignList& signs, std
 bool WriteFormulaFile(const std::filesystem::path& path, const TmFormula& formula, const SignList& signs,
                       std::string& error)
 {
-    return WriteTextLinesFile(path, FormulaTextWithSigns(formula, signs), error);
+    std::string bytes;
+    FormulaFileBytes(formula, signs, bytes);
+    return WriteFileAtomically(path, bytes, error);
 }
 
 bool TFormulaFileWriter::Write(const std::filesystem::path& path, const TmFormula& formula, const SignList& signs,
                                std::error_code& error)
 {
-    FormulaTextWithSigns(formula, signs, text_);
-    return WriteTextLinesFile(path, text_, error);
+    FormulaFileBytes(formula, signs, text_);
+    return WriteFileAtomically(path, text_, error);
 }

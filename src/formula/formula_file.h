@@ -25,5 +25,5 @@ public:
                std::error_code& error);
 
 private:
-    TextLines text_;
+    std::string text_;
 };

@@ -1,5 +1,7 @@
 #include "formula/formula_signs.h"
 
+#include "platform/text_lines_writer.h"
+
 #include <set>
 #include <string>
 
@@ -18,6 +20,12 @@ size_t NextBlockTag(const TextLines& lines, size_t from)
 
 void AppendSignBlocks(const TmFormula& formula, const SignList& signs, TextLines& lines)
 {
+    TextLinesWriter out(lines);
+    AppendSignBlocks(formula, signs, out);
+}
+
+void AppendSignBlocks(const TmFormula& formula, const SignList& signs, TextLinesWriter& out)
+{
     std::set<std::string, std::less<>> written;
     for (int i = 0; i < formula.ItemCount(); ++i) {
         const TFormulaItem* item = formula.GetItem(i);
@@ -28,7 +36,7 @@ void AppendSignBlocks(const TmFormula& formula, const SignList& signs, TextLines
         if (!sign && item->Sign->GetCount() > 0)
             sign = item->Sign.get();
         if (sign && written.insert(sign->Name).second)
-            sign->AppendToStringList(lines);
+            sign->AppendToStringList(out);
     }
 }
 
@@ -67,6 +75,14 @@ void FormulaTextWithSigns(const TmFormula& formula, const SignList& signs, TextL
 {
     formula.SaveToStrings(lines);
     AppendSignBlocks(formula, signs, lines);
+}
+
+void FormulaFileBytes(const TmFormula& formula, const SignList& signs, std::string& bytes)
+{
+    bytes.clear();
+    TextLinesWriter out(bytes);
+    formula.WriteText(out);
+    AppendSignBlocks(formula, signs, out);
 }
 
 int LoadFormulaText(TmFormula& formula, const TextLines& lines, SignList& signs)

@@ -4,12 +4,17 @@
 #include "platform/text_lines.h"
 #include "signs/sign_library.h"
 
+#include <string>
+
+class TextLinesWriter;
+
 // A formula text carries, after its items, one sign block for each user sign it uses, so
 // that it draws its signs even where the library lacks them.
 
 // Appends the block of each used sign once, taken from signs by the first name match; a sign
 // missing from signs is taken from the first item that draws it, else it gets no block.
 void AppendSignBlocks(const TmFormula& formula, const SignList& signs, TextLines& lines);
+void AppendSignBlocks(const TmFormula& formula, const SignList& signs, TextLinesWriter& out);
 
 // Reads every sign block of a formula text and appends its sign to signs.
 void ReadSignBlocks(const TextLines& lines, SignList& signs);
@@ -21,6 +26,8 @@ void BindSigns(TmFormula& formula, const SignList& signs);
 TextLines FormulaTextWithSigns(const TmFormula& formula, const SignList& signs);
 // The same text in place of what lines held, reusing its memory.
 void FormulaTextWithSigns(const TmFormula& formula, const SignList& signs, TextLines& lines);
+// The same text as the bytes of a file, in place of what bytes held, reusing its memory.
+void FormulaFileBytes(const TmFormula& formula, const SignList& signs, std::string& bytes);
 
 // Loads a formula text as an opened file is loaded: the formula, then its sign blocks
 // appended to signs, then the binding. The result is the formula reader's.

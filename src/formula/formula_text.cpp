@@ -1,8 +1,8 @@
 // The formula text: the lines that formula files, the host link and the copy buffer share.
 #include "formula/formula_document.h"
 #include "formula/formula_fields.h"
+#include "platform/text_lines_writer.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -14,64 +14,42 @@ constexpr std::string_view kItemTag = "%Item";
 constexpr std::string_view kVersionMark = "ersion:";
 constexpr size_t kItemRecordLines = 6;
 
-// Builds one underscore-ended line and appends it to the list when the statement ends.
-// Fields gather in a small buffer first: most lines are a few numbers, and saving a large
-// formula is mostly this formatting.
-class FieldLine {
+// Lines of underscore-ended fields written into room taken at once, enough for kMostFields
+// fields and line ends together: saving a large formula is mostly writing these.
+class FieldLines {
 public:
-    explicit FieldLine(TextLines& lines) : lines_(lines) {}
-    ~FieldLine()
-    {
-        std::string& text = lines_.OpenLine();
-        text.append(buffer_, end_);
-        lines_.CloseLine();
-    }
-    FieldLine(const FieldLine&) = delete;
-    FieldLine& operator=(const FieldLine&) = delete;
+    explicit FieldLines(TextLinesWriter& out) : run_(out, kMostFields * kMostFieldBytes) {}
 
-    FieldLine& Int(int32_t value)
+    FieldLines& Int(int32_t value)
     {
-        Reserve(12);
-        end_ = std::to_chars(end_, buffer_ + sizeof buffer_, value).ptr;
-        *end_++ = '_';
+        run_.Int(value).Char('_');
         return *this;
     }
-    FieldLine& Str(std::string_view text)
+    FieldLines& Flag(bool flag)
     {
-        if (text.size() + 1 > Free()) {
-            Flush();
-            lines_.OpenLine().append(text);
-        } else {
-            end_ = std::copy(text.begin(), text.end(), end_);
-        }
-        *end_++ = '_';
+        run_.Char(flag ? 'T' : 'F').Char('_');
         return *this;
     }
-    FieldLine& Flag(bool flag)
+    FieldLines& EndLine()
     {
-        Reserve(2);
-        *end_++ = flag ? 'T' : 'F';
-        *end_++ = '_';
+        run_.EndLine();
         return *this;
     }
 
 private:
-    size_t Free() const { return static_cast<size_t>(buffer_ + sizeof buffer_ - end_); }
-    void Reserve(size_t bytes)
-    {
-        if (Free() < bytes)
-            Flush();
-    }
-    void Flush()
-    {
-        lines_.OpenLine().append(buffer_, end_);
-        end_ = buffer_;
-    }
+    static constexpr size_t kMostFields = 16;
+    static constexpr size_t kMostFieldBytes = LineRun::kMostIntBytes + 1;
 
-    TextLines& lines_;
-    char buffer_[96];
-    char* end_ = buffer_;
+    LineRun run_;
 };
+
+// A line of one text field, which may be of any length.
+void WriteTextField(std::string_view text, TextLinesWriter& out)
+{
+    out.Append(text);
+    out.Append('_');
+    out.EndLine();
+}
 
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
@@ -150,6 +128,30 @@ ColorValue ColorFromBytes(int32_t red, int32_t green, int32_t blue)
     return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
 }
 
+void WriteKindAndBox(const TFormulaItem& item, TextLinesWriter& out)
+{
+    FieldLines fields(out);
+    fields.Int(item.Kind).EndLine();
+    fields.Int(item.Rect.Left).Int(item.Rect.Top).Int(item.Rect.Right).Int(item.Rect.Bottom).EndLine();
+}
+
+void WriteFontAndColor(const TFormulaItem& item, TFormulaVersion version, TextLinesWriter& out)
+{
+    FieldLines fields(out);
+    if (version == fv1_1)
+        fields.Int(item.FontIndex);
+    fields.Int(item.FontSize).Flag(item.Bold).Flag(item.Italic).Flag(item.Selected).EndLine();
+    fields.Int(item.Color & 0xFF).Int((item.Color >> 8) & 0xFF).Int((item.Color >> 16) & 0xFF).EndLine();
+}
+
+void WriteItemRecord(const TFormulaItem& item, TFormulaVersion version, TextLinesWriter& out)
+{
+    out.AppendLine(kItemTag);
+    WriteKindAndBox(item, out);
+    WriteTextField(RecordText(item), out);
+    WriteFontAndColor(item, version, out);
+}
+
 }  // namespace
 
 int TmFormula::SaveToStrings(TextLines& lines) const
@@ -160,19 +162,24 @@ int TmFormula::SaveToStrings(TextLines& lines) const
 
 int TmFormula::WriteToStrings(TextLines& lines) const
 {
+    TextLinesWriter out(lines);
+    return WriteText(out);
+}
+
+int TmFormula::WriteText(TextLinesWriter& out) const
+{
     if (items_.empty())
         return 0;
-    lines.reserve(lines.size() + 5 + fonts_.size() + items_.size() * kItemRecordLines,
-                  lines.Bytes().size() + 80 + items_.size() * 64);
-    lines.push_back(kHeadTag);
-    lines.push_back(formulaVersion_ == fv1_1 ? "Nimbrosa Formula version: 1.10" : "Nimbrosa Formula version: 1.00");
-    lines.push_back("WorkFile");
-    lines.push_back(kPropTag);
-    FieldLine(lines).Int(gridx_).Int(gridy_).Flag(gridVisible_);
+    out.Reserve(5 + fonts_.size() + items_.size() * kItemRecordLines, 80 + items_.size() * 64);
+    out.AppendLine(kHeadTag);
+    out.AppendLine(formulaVersion_ == fv1_1 ? "Nimbrosa Formula version: 1.10" : "Nimbrosa Formula version: 1.00");
+    out.AppendLine("WorkFile");
+    out.AppendLine(kPropTag);
+    FieldLines(out).Int(gridx_).Int(gridy_).Flag(gridVisible_).EndLine();
     for (const std::string& font : fonts_)
-        FieldLine(lines).Str(font);
+        WriteTextField(font, out);
     for (const auto& item : items_)
-        WriteItem(item.get(), lines);
+        WriteItemRecord(*item, formulaVersion_, out);
     return ItemCount();
 }
 
@@ -180,17 +187,8 @@ bool TmFormula::WriteItem(const TFormulaItem* item, TextLines& lines) const
 {
     if (!item)
         return false;
-    lines.push_back(kItemTag);
-    FieldLine(lines).Int(item->Kind);
-    FieldLine(lines).Int(item->Rect.Left).Int(item->Rect.Top).Int(item->Rect.Right).Int(item->Rect.Bottom);
-    FieldLine(lines).Str(RecordText(*item));
-    {
-        FieldLine fonts(lines);
-        if (formulaVersion_ == fv1_1)
-            fonts.Int(item->FontIndex);
-        fonts.Int(item->FontSize).Flag(item->Bold).Flag(item->Italic).Flag(item->Selected);
-    }
-    FieldLine(lines).Int(item->Color & 0xFF).Int((item->Color >> 8) & 0xFF).Int((item->Color >> 16) & 0xFF);
+    TextLinesWriter out(lines);
+    WriteItemRecord(*item, formulaVersion_, out);
     return true;
 }
 

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-
 // Position of the first CR or LF at or after from, or size when there is none.
 size_t FindLineBreak(const std::string& text, size_t from)
 {
@@ -71,14 +69,6 @@ void TextLines::push_back(std::string_view line)
     AppendTerminatedLine(line);
 }
 
-void TextLines::CloseLine()
-{
-    if (bytes_.size() + 2 >= kMaxBytes)
-        throw std::length_error("text too large");
-    ends_.push_back(static_cast<uint32_t>(bytes_.size()));
-    bytes_.append(kLineEnd);
-}
-
 void TextLines::AppendTerminatedLine(std::string_view line)
 {
     bytes_.append(line);
@@ -86,15 +76,18 @@ void TextLines::AppendTerminatedLine(std::string_view line)
     bytes_.append(kLineEnd);
 }
 
-void TextLines::append(const TextLines& other)
+void TextLines::append(const TextLines& other) { AppendWritten(other.bytes_, other.ends_); }
+
+void TextLines::AppendWritten(std::string_view text, std::span<const uint32_t> ends)
 {
-    if (bytes_.size() + other.bytes_.size() >= kMaxBytes)
+    if (bytes_.size() + text.size() >= kMaxBytes)
         throw std::length_error("text too large");
     const auto offset = static_cast<uint32_t>(bytes_.size());
-    bytes_.append(other.bytes_);
-    ends_.reserve(ends_.size() + other.ends_.size());
-    for (uint32_t end : other.ends_)
-        ends_.push_back(end + offset);
+    bytes_.append(text);
+    const size_t first = ends_.size();
+    ends_.resize(first + ends.size());
+    std::transform(ends.begin(), ends.end(), ends_.begin() + static_cast<ptrdiff_t>(first),
+                   [offset](uint32_t end) { return end + offset; });
 }
 
 void TextLines::clear()

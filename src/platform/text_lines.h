@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ public:
 
     // Line ends are kept as 32-bit offsets, which bounds the size of one text.
     static constexpr size_t kMaxBytes = 0xFFFFFFF0u;
+    static constexpr std::string_view kLineEnd = "\r\n";
 
     // Splits text at CR LF, LF or a lone CR; a last line without an end counts.
     static TextLines FromBytes(std::string bytes);
@@ -24,11 +26,11 @@ public:
     std::string_view operator[](size_t index) const;
 
     void push_back(std::string_view line);
-    // Builds a line in place, for writers of many lines: append to the text that OpenLine
-    // returns, then CloseLine; nothing else may touch the list in between.
-    std::string& OpenLine() { return bytes_; }
-    void CloseLine();
     void append(const TextLines& other);
+    // Appends text in the form Bytes has, for writers of many lines: ends holds where each
+    // line's content ends within text. Text after the last end begins a line that the next
+    // call goes on with; nothing else may touch the list before that line is ended.
+    void AppendWritten(std::string_view text, std::span<const uint32_t> ends);
     void clear();
     void reserve(size_t lines, size_t bytes);
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class TextLinesWriter;
+
 // A user sign: a small vector drawing with a name and a nominal size that is scaled onto a
 // formula item's box. A plain value: copies are deep.
 class TLibItem {
@@ -52,6 +54,7 @@ public:
     // The sign block text form.
     void ToStringList(TextLines& lines) const;
     void AppendToStringList(TextLines& lines) const;
+    void AppendToStringList(TextLinesWriter& out) const;
     // Reads one sign block from index up to end (the list's end by default), appending
     // regions; index ends at or past the block's last line.
     void FromStringList(const TextLines& lines, size_t& index, size_t end = npos);

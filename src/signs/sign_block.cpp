@@ -1,5 +1,6 @@
 // The text form of one user sign, a sign block.
 #include "signs/lib_item.h"
+#include "platform/text_lines_writer.h"
 #include "signs/line_tokenizer.h"
 
 #include <algorithm>
@@ -26,27 +27,27 @@ void AppendColor(std::string& line, ColorValue color)
     line += buffer;
 }
 
-void AppendRegion(TextLines& lines, const TLibRegion& region)
+void AppendRegion(TextLinesWriter& out, const TLibRegion& region)
 {
-    lines.push_back(region.RegionKind == rkOpen ? "RO_" : "RC_");
+    out.AppendLine(region.RegionKind == rkOpen ? "RO_" : "RC_");
     std::string line = "RP_";
     AppendNumber(line, region.Pen.Style);
     AppendNumber(line, region.Pen.Width);
     AppendColor(line, region.Pen.Color);
-    lines.push_back(line);
+    out.AppendLine(line);
     line = "RB_";
     AppendNumber(line, region.Brush.Style);
     AppendColor(line, region.Brush.Color);
-    lines.push_back(line);
+    out.AppendLine(line);
     for (const LibPoint& point : region.Points) {
         if (point.PointKind != pkLine && point.PointKind != pkSkip)
             continue;
         line = point.PointKind == pkLine ? "PL_" : "PA_";
         AppendNumber(line, point.X);
         AppendNumber(line, point.Y);
-        lines.push_back(line);
+        out.AppendLine(line);
     }
-    lines.push_back("RX_");
+    out.AppendLine("RX_");
 }
 
 // The reader strips one quote mark from each end of a name, so a name that begins or ends
@@ -97,15 +98,21 @@ void TLibItem::ToStringList(TextLines& lines) const
 
 void TLibItem::AppendToStringList(TextLines& lines) const
 {
-    lines.push_back(kBlockTag);
-    lines.push_back(QuotedName(Name) + "_");
+    TextLinesWriter out(lines);
+    AppendToStringList(out);
+}
+
+void TLibItem::AppendToStringList(TextLinesWriter& out) const
+{
+    out.AppendLine(kBlockTag);
+    out.AppendLine(QuotedName(Name) + "_");
     std::string size;
     AppendNumber(size, Width);
     AppendNumber(size, Height);
-    lines.push_back(size);
+    out.AppendLine(size);
     for (const TLibRegion& region : Regions) {
         if (region.RegionKind == rkOpen || region.RegionKind == rkClosed)
-            AppendRegion(lines, region);
+            AppendRegion(out, region);
     }
 }
 

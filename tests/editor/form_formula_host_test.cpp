@@ -204,9 +204,10 @@ TEST_F(EmbeddedWindow, AcceptingHandsTheChangedFormulaBackWithOneFrame)
         EXPECT_EQ(handedBack.GetItem(2)->Kind, framed ? fkBound : fkHLine);
         const TFormulaItem* frame = handedBack.GetItem(framed ? 2 : 3);
         EXPECT_EQ(frame->Kind, fkBound);
-        if (!framed)
+        if (!framed) {
             EXPECT_EQ(frame->Rect, (TRect{5, 15, handedBack.GetItem(2)->Rect.Right + 5, handedBack.GetItem(2)->Rect.Bottom + 5}))
                 << "fitted around the other items";
+        }
         EXPECT_FALSE(Window().Modified());
         EXPECT_EQ(Window().windowTitle(), kBuiltInCaption);
     }

@@ -147,8 +147,9 @@ TEST_F(EditorMouse, TheRubberBandSelectsWhatLiesWhollyInsideItEitherWay)
         SCOPED_TRACE(c.Name);
         Press(c.From.x(), c.From.y());
         Move(c.To.x(), c.To.y());
-        if (c.From.y() != c.To.y())
+        if (c.From.y() != c.To.y()) {
             EXPECT_TRUE(PanelText("PanelBounds").endsWith("] : csoport kijelölés ...")) << PanelText("PanelBounds").toStdString();
+        }
         Release(c.To.x(), c.To.y());
         EXPECT_EQ(Formula().SelIndex(), c.SelIndex);
         EXPECT_EQ(Formula().SelectedCount(), c.Selected);
@@ -230,9 +231,10 @@ TEST_F(EditorMouse, ThePopupIsPreparedForWhatLiesUnderThePointer)
         Press(c.At.x(), c.At.y(), {}, Qt::RightButton);
         EXPECT_TRUE(p.PopupMenu1->isVisible());
         for (QAction* item : p.PopupMenu1->actions()) {
-            if (!item->isSeparator() && item != p.pmProperty)
+            if (!item->isSeparator() && item != p.pmProperty) {
                 EXPECT_EQ(item->isEnabled(), c.Enabled.contains(item->objectName().toStdString()))
                     << item->objectName().toStdString();
+            }
         }
         EXPECT_TRUE(p.pmProperty->isEnabled());
         EXPECT_EQ(Window().PropertyTarget(), c.Target);

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +53,65 @@ TEST_F(FormulaFileTest, WriteFailureKeepsTheOldFileAndTellsWhy)
     EXPECT_FALSE(WriteFormulaFile(blocker / "f.frm", formula, {}, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(ReadFileBytes(blocker, error), "old");
+}
+
+// Items whose fields take every width, negative and past four digits, and texts longer than
+// the blocks the text is written in.
+void AddAssortedItems(TmFormula& formula)
+{
+    formula.SetFormulaVersion(fv1_1);
+    for (int32_t i = 0; i < 400; ++i) {
+        const TRect rect{i * 37 - 500, -i, i * 1013, INT_MAX - i};
+        TFormulaItem& item = AddBox(formula, static_cast<uint8_t>(i % 2 == 0 ? fkText : i % 13), rect,
+                                    std::string(static_cast<size_t>(i * 97 % 6000), static_cast<char>('A' + i % 26)));
+        item.FontIndex = i % 3;
+        item.FontSize = i % 2 == 0 ? i : INT_MIN + i;
+        item.Bold = i % 3 == 0;
+        item.Italic = i % 5 == 0;
+        item.Color = static_cast<ColorValue>(i * 40503);
+    }
+    AddUserItem(formula, "arrow");
+}
+
+void ExpectSameItems(const TmFormula& read, const TmFormula& written)
+{
+    ASSERT_EQ(read.ItemCount(), written.ItemCount());
+    for (int i = 0; i < read.ItemCount(); ++i) {
+        const TFormulaItem& a = *read.GetItem(i);
+        const TFormulaItem& b = *written.GetItem(i);
+        ASSERT_EQ(a.Kind, b.Kind) << i;
+        ASSERT_EQ(a.Rect, b.Rect) << i;
+        ASSERT_EQ(a.Text, b.Text) << i;
+        ASSERT_EQ(std::tie(a.FontIndex, a.FontSize, a.Bold, a.Italic, a.Color),
+                  std::tie(b.FontIndex, b.FontSize, b.Bold, b.Italic, b.Color))
+            << i;
+    }
+}
+
+TEST_F(FormulaFileTest, WriterSavesEachFormulaWholeAgainAndAgain)
+{
+    TmFormula large;
+    AddAssortedItems(large);
+    TmFormula small;
+    AddUserItem(small, "dot");
+    const SignList signs = {MakeSign("arrow", 30), MakeSign("dot", 5)};
+    const fs::path path = dir_ / "f.frm";
+    TFormulaFileWriter writer;
+    for (TmFormula* formula : {&large, &small, &large}) {
+        std::error_code error;
+        ASSERT_TRUE(writer.Write(path, *formula, signs, error)) << error.message();
+        std::string reason;
+        const std::optional<std::string> bytes = ReadFileBytes(path, reason);
+        ASSERT_TRUE(bytes) << reason;
+        EXPECT_EQ(*bytes, FormulaTextWithSigns(*formula, signs).Bytes());
+
+        TmFormula read;
+        SignList readSigns;
+        LoadFormulaText(read, TextLines::FromBytes(*bytes), readSigns);
+        ExpectSameItems(read, *formula);
+        ASSERT_EQ(readSigns.size(), 1u);
+        EXPECT_EQ(readSigns[0].Name, formula == &small ? "dot" : "arrow");
+    }
 }
 
 TEST_F(FormulaFileTest, ReadsALibraryAppendingItsSigns)

@@ -80,6 +80,16 @@ TEST(TextLines, AppendShiftsTheOtherLinesBehindOwnLines)
     EXPECT_EQ(empty, other);
 }
 
+TEST(TextLines, AppendWrittenGoesOnWithAnUnendedLine)
+{
+    TextLines lines = TextLines::FromBytes("a\n");
+    lines.AppendWritten("b", {});
+    lines.AppendWritten("c\r\n\r\nd", std::vector<uint32_t>{1, 3});
+    lines.AppendWritten("e\r\n", std::vector<uint32_t>{1});
+    EXPECT_EQ(LinesOf(lines), (std::vector<std::string>{"a", "bc", "", "de"}));
+    EXPECT_EQ(lines.Bytes(), "a\r\nbc\r\n\r\nde\r\n");
+}
+
 TEST(TextLines, ClearEmptiesAndLinesCanBeAddedAgain)
 {
     TextLines lines = TextLines::FromBytes("a\nb\n");
