@@ -1,6 +1,7 @@
 #include "dialogs/button_panel.h"
 
 #include "dialogs/color_pictures.h"
+#include "support/lang_texts.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -39,10 +40,12 @@ TButtonPanel::TButtonPanel(QDialog* dialog) : QWidget(dialog)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0, 96, 128));
     setPalette(colours);
-    btnOK_ = PictureButton(this, "btnOK", OkButtonGlyph(), QStringLiteral("OK"));
+    btnOK_ = PictureButton(this, "btnOK", OkButtonGlyph(),
+                           StripAmpersands(LangText(QStringLiteral("11"), QStringLiteral("OK"))));
     btnOK_->setDefault(true);
     connect(btnOK_, &QPushButton::clicked, dialog, &QDialog::accept);
-    btnCancel_ = PictureButton(this, "btnCancel", CancelButtonGlyph(), QStringLiteral("Mégsem"));
+    btnCancel_ = PictureButton(this, "btnCancel", CancelButtonGlyph(),
+                               StripAmpersands(LangText(QStringLiteral("12"), QStringLiteral("Mégsem"))));
     connect(btnCancel_, &QPushButton::clicked, dialog, [dialog] { dialog->done(2); });
 }
 

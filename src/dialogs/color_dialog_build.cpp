@@ -165,14 +165,19 @@ void TFormColorSet::BuildDefinedPage(QWidget* page)
 void TFormColorSet::BuildMenus()
 {
     controls_.PopupColor1 = new QMenu(this);
-    controls_.PopupColor1->addAction(QStringLiteral("Másolás"), this, [this] { CopyColor(kCopyDecimal); });
-    controls_.PopupColor1->addAction(QStringLiteral("Beillesztés"), this, [this] { PasteColor(); });
+    const QString copy = LangText(QStringLiteral("160"), QStringLiteral("Másolás"));
+    const QString paste = LangText(QStringLiteral("161"), QStringLiteral("Beillesztés"));
+    controls_.PopupColor1->addAction(copy, this, [this] { CopyColor(kCopyDecimal); });
+    controls_.PopupColor1->addAction(paste, this, [this] { PasteColor(); });
     controls_.PopupColor2 = new QMenu(this);
-    controls_.PopupColor2->addAction(QStringLiteral("Másolás hexadecimálisan"), this, [this] { CopyColor(kCopyHex); });
-    controls_.PopupColor2->addAction(QStringLiteral("Másolás decimálisan"), this, [this] { CopyColor(kCopyDecimal); });
-    controls_.PopupColor2->addAction(QStringLiteral("Másolás képként"), this, [this] { CopyColor(kCopyPicture); });
+    controls_.PopupColor2->addAction(LangText(QStringLiteral("162"), QStringLiteral("Másolás hexadecimálisan")), this,
+                                     [this] { CopyColor(kCopyHex); });
+    controls_.PopupColor2->addAction(LangText(QStringLiteral("163"), QStringLiteral("Másolás decimálisan")), this,
+                                     [this] { CopyColor(kCopyDecimal); });
+    controls_.PopupColor2->addAction(LangText(QStringLiteral("164"), QStringLiteral("Másolás képként")), this,
+                                     [this] { CopyColor(kCopyPicture); });
     controls_.PopupColor2->addSeparator();
-    controls_.PopupColor2->addAction(QStringLiteral("Beillesztés"), this, [this] { PasteColor(); });
+    controls_.PopupColor2->addAction(paste, this, [this] { PasteColor(); });
 }
 
 // The parts beside the colour field share the panel's width.

@@ -195,7 +195,7 @@ void TFormOptions::ApplyTexts()
         {c.LabelWidth, text("2411", "&Szélesség:")},
         {c.LabelHeight, text("2412", "&Magasság:")},
         {c.cbAutoSize, text("2413", "&Autom. méretezés")},
-        {c.LabelBkColor, QStringLiteral("Háttérszín:")},
+        {c.LabelBkColor, text("2454", "Háttérszín:")},
         {c.cbGridView, text("2414", "&Rácsozat látható")},
         {c.cbSnapToGrid, text("2415", "Rácsra &illesztés")},
         {c.LabelGridMode, text("2416", "Rács típus:")},

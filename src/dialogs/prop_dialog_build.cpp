@@ -147,7 +147,7 @@ void TFormProp::BuildSignPage(QWidget* page)
     c.ieSigns->SetMinValue(fkSqr);
     c.ieSigns->SetMaxValue(fkReserved12);
     c.LabelSigns = PlacedLabel(page, 10, 8, c.ieSigns);
-    c.LabelSigns->setText(QStringLiteral("Azon.:"));
+    c.LabelSigns->setText(LangText(QStringLiteral("2513"), QStringLiteral("Azon.:")));
     c.ImgSigns = new QLabel(page);
     c.ImgSigns->setObjectName("ImgSigns");
     c.ImgSigns->setGeometry(10, 36, 419, 170);
@@ -214,8 +214,8 @@ void TFormProp::ApplyTexts()
     c.ChItalic->setText(LangText(QStringLiteral("2509"), QStringLiteral("Dőlt")));
     c.ChItalic->adjustSize();
     for (QPushButton* button : {c.BtnAutoSize1, c.BtnAutoSize2}) {
-        button->setText(QStringLiteral("Alapméretek"));
-        button->setToolTip(QStringLiteral("Alapértelmezett méretek beállítása"));
+        button->setText(LangText(QStringLiteral("2510"), QStringLiteral("Alapméretek")));
+        button->setToolTip(LangText(QStringLiteral("2511"), QStringLiteral("Alapértelmezett méretek beállítása")));
     }
-    c.BtnEditLib->setText(QStringLiteral("Szerkesztés"));
+    c.BtnEditLib->setText(LangText(QStringLiteral("2512"), QStringLiteral("Szerkesztés")));
 }

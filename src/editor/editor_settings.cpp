@@ -3,6 +3,9 @@
 #include "editor/window_placement.h"
 #include "platform/settings_store.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 namespace {
 
 constexpr const char* kFormBounds = "Form_Bounds";
@@ -74,18 +77,18 @@ struct ValueWriter {
 
 }  // namespace
 
-TEditorSettings DefaultEditorSettings(const QString& programFolder)
+TEditorSettings DefaultEditorSettings(const QString& programFolder, bool installed)
 {
     TEditorSettings settings;
-    settings.PathFormula = programFolder + QStringLiteral("FORMULA/");
+    settings.PathFormula = installed ? UserFormulaFolder() : programFolder + QStringLiteral("FORMULA/");
     settings.PathLibrary = programFolder + QStringLiteral("LIB/");
     settings.PathExport = settings.PathFormula;
     return settings;
 }
 
-TEditorSettings ReadEditorSettings(const std::string& key, const QString& programFolder)
+TEditorSettings ReadEditorSettings(const std::string& key, const QString& programFolder, bool installed)
 {
-    TEditorSettings settings = DefaultEditorSettings(programFolder);
+    TEditorSettings settings = DefaultEditorSettings(programFolder, installed);
     if (const auto store = TSettingsStore::OpenForReading(SettingsScope::User, key))
         ForEachValue(settings, ValueReader{*store});
     return settings;
@@ -118,4 +121,16 @@ bool WriteFormBounds(const std::string& key, const std::string& placementText)
         return false;
     store->WriteString(kFormBounds, placementText);
     return store->Flush();
+}
+
+QString UserFormulaFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Formulas/");
+}
+
+void CreateUserFormulaFolderInUse(const TEditorSettings& settings)
+{
+    const QString folder = UserFormulaFolder();
+    if (settings.PathFormula == folder || settings.PathExport == folder)
+        QDir().mkpath(folder);
 }

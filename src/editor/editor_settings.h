@@ -34,12 +34,20 @@ struct TEditorSettings {
 };
 
 // The defaults, with the folders "FORMULA/" and "LIB/" in programFolder (which ends in "/");
-// exports go to the formula folder.
-TEditorSettings DefaultEditorSettings(const QString& programFolder);
+// exports go to the formula folder. An installed editor may not write to its own folder, so
+// its formulas and exports go to UserFormulaFolder() instead.
+TEditorSettings DefaultEditorSettings(const QString& programFolder, bool installed = false);
 
 // The defaults, overridden by every value the user key holds with its type. A stored folder
 // counts up to and including its last "/" or "\", the latter read as "/".
-TEditorSettings ReadEditorSettings(const std::string& key, const QString& programFolder);
+TEditorSettings ReadEditorSettings(const std::string& key, const QString& programFolder, bool installed = false);
+
+// "Formulas/" in the user's documents folder, ending in "/".
+QString UserFormulaFolder();
+
+// Creates UserFormulaFolder() when the formula or the export folder of settings is it and it is
+// missing. One that cannot be made leaves the file dialogs starting in the documents folder.
+void CreateUserFormulaFolderInUse(const TEditorSettings& settings);
 
 // Creates the key when missing and writes every value, then the window placement text when
 // given, under one opening of the key; false when it cannot be created or written.

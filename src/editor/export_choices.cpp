@@ -1,21 +1,25 @@
 #include "editor/export_choices.h"
 
+#include "support/lang_texts.h"
+
 #include <iterator>
 
 namespace {
 
 struct ExportEntry {
-    const char* Filter;
+    const char* Key;
+    const char* Kind;  // the built-in text
+    const char* Pattern;
     ExportChoice Choice;
 };
 
 // The two bitmaps keep the choice of colours; the other formats follow the formula's colours.
 constexpr ExportEntry kEntries[] = {
-    {"fekete-fehér bitkép|*.bmp", {PictureFormat::Bmp, 0}},
-    {"színes bitkép|*.bmp", {PictureFormat::Bmp, 1}},
-    {"PNG kép|*.png", {PictureFormat::Png, -1}},
-    {"SVG rajz|*.svg", {PictureFormat::Svg, -1}},
-    {"PDF dokumentum|*.pdf", {PictureFormat::Pdf, -1}},
+    {"2193", "fekete-fehér bitkép", "*.bmp", {PictureFormat::Bmp, 0}},
+    {"2194", "színes bitkép", "*.bmp", {PictureFormat::Bmp, 1}},
+    {"2195", "PNG kép", "*.png", {PictureFormat::Png, -1}},
+    {"2196", "SVG rajz", "*.svg", {PictureFormat::Svg, -1}},
+    {"2197", "PDF dokumentum", "*.pdf", {PictureFormat::Pdf, -1}},
 };
 
 }  // namespace
@@ -24,7 +28,7 @@ QStringList ExportFilters()
 {
     QStringList filters;
     for (const ExportEntry& entry : kEntries)
-        filters << QString::fromUtf8(entry.Filter);
+        filters << LangText(entry.Key, QString::fromUtf8(entry.Kind)) + '|' + entry.Pattern;
     return filters;
 }
 

@@ -19,9 +19,6 @@ std::filesystem::path PathOf(const QString& name) { return std::filesystem::path
 
 bool IsFile(const QString& name) { return QFileInfo(name).isFile(); }
 
-// Pictures that the export wrote carry their formula and open as formulas.
-const char* const kPicturesWithFormula = "Képletet tartalmazó kép|*.png *.svg *.pdf";
-
 QString FolderOf(const QString& file) { return file.isEmpty() ? QString() : QFileInfo(file).absolutePath(); }
 
 }  // namespace
@@ -31,8 +28,10 @@ TFileDialogRequest TFormFormula::FormulaDialog(const QString& lastFile, bool for
     TFileDialogRequest request;
     const bool useDefault = settings_.UseDefPath && !settings_.PathFormula.isEmpty();
     request.Folder = DialogStartFolder(useDefault ? settings_.PathFormula : FolderOf(lastFile));
-    request.Filters = forSaving ? QStringList{"Képlet (*.frm)|*.frm"}
-                                : QStringList{"Tovira képlet (*.frm)|*.frm", kPicturesWithFormula};
+    // Pictures that the export wrote carry their formula and open as formulas.
+    const QString picturesWithFormula = LangText("2192", "Képletet tartalmazó kép") + "|*.png *.svg *.pdf";
+    request.Filters = forSaving ? QStringList{LangText("2190", "Képlet (*.frm)") + "|*.frm"}
+                                : QStringList{LangText("2191", "Tovira képlet (*.frm)") + "|*.frm", picturesWithFormula};
     request.DefaultSuffix = forSaving ? "frm" : QString();
     return request;
 }

@@ -7,13 +7,28 @@
 #include "support/lang_texts.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScrollArea>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int kAutosizeMargin = 4;
+
+// For the installation test: FORMULA_EDITOR_REPORT_STARTUP=1 prints what the start-up step found
+// and ends the program, so that an installed editor shows where it looks for its files.
+void ReportStartUpIfAsked(const QString& library, size_t signCount, const QString& helpFile)
+{
+    if (qEnvironmentVariable("FORMULA_EDITOR_REPORT_STARTUP") != "1")
+        return;
+    std::printf("sign library: %s, %zu signs\nhelp page: %s\nlanguage: %s\n", qUtf8Printable(library), signCount,
+                qUtf8Printable(helpFile), qUtf8Printable(LanguageID()));
+    std::fflush(stdout);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
 
 }  // namespace
 
@@ -32,7 +47,9 @@ void TFormFormula::showEvent(QShowEvent* event)
 void TFormFormula::FormActivate()
 {
     startedUp_ = true;
-    settings_ = ReadEditorSettings(SettingsKey(), start_.ProgramFolder);
+    settings_ = ReadEditorSettings(SettingsKey(), start_.ProgramFolder, start_.Installed);
+    if (start_.Installed)
+        CreateUserFormulaFolderInUse(settings_);
     formula_.SetGridx(settings_.GridX);
     formula_.SetGridy(settings_.GridY);
     formula_.SetGridVisible(settings_.GridVisible);
@@ -43,6 +60,7 @@ void TFormFormula::FormActivate()
     const QString library = settings_.PathLibrary + "Alap.Tlb";
     if (QFileInfo(library).isFile())
         LibOpen(library);
+    ReportStartUpIfAsked(library, signs_.size(), helpFile_);
     start_.StartingUp = false;
     const bool opened =
         !start_.Embedded && !start_.CurrentFileName.isEmpty() && LoadFormulaFile(start_.CurrentFileName) == 0;

@@ -10,8 +10,10 @@ QLocale TextsLocale()
 {
     const QString id = LanguageID();
     // Without a language file the built-in texts are shown, whatever the identifier says.
-    if (LangCharset() == 0 || id.compare(QLatin1String("H"), Qt::CaseInsensitive) == 0)
+    if (!LanguageFileLoaded() || id.compare(QLatin1String("H"), Qt::CaseInsensitive) == 0)
         return QLocale(QLocale::Hungarian, QLocale::Hungary);
+    if (id.compare(QLatin1String("E"), Qt::CaseInsensitive) == 0)
+        return QLocale(QLocale::English, QLocale::UnitedStates);
     return QLocale(id);
 }
 

@@ -5,7 +5,8 @@
 class QTranslator;
 
 // The language of the window's texts: the built-in ones are Hungarian; a language file's is
-// the one its identifier names, "H" for Hungarian or a locale name such as "de" or "sk_SK".
+// the one its identifier names, "H" for Hungarian, "E" for English or a locale name such as
+// "de" or "sk_SK".
 // An identifier of neither kind names no language Qt knows (QLocale::C).
 QLocale TextsLocale();
 

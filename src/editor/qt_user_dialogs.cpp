@@ -83,8 +83,9 @@ void TQtUserDialogs::ShowAbout()
     QMessageBox::about(owner_, LangText("2161", "&Névjegy").remove('&'),
                        QString("<h3>%1 %2</h3><p>%3</p>")
                            .arg(LangText("2000", "Képlet szerkesztő"), QApplication::applicationVersion(),
-                                "Matematikai képletek szerkesztése: a képlet elemeit szabadon helyezheti el a "
-                                "munkalapon, és .frm fájlként vagy .bmp képként mentheti."));
+                                LangText("2199", "Matematikai képletek szerkesztése: a képlet elemeit szabadon "
+                                                 "helyezheti el a munkalapon, és .frm fájlként vagy .bmp képként "
+                                                 "mentheti.")));
 }
 
 void TQtUserDialogs::OpenHelp(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }

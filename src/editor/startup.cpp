@@ -2,12 +2,14 @@
 
 #include "editor/command_line.h"
 #include "editor/form_formula.h"
+#include "editor/program_place.h"
 #include "editor/qt_translations.h"
 #include "editor/qt_user_dialogs.h"
 #include "support/lang_texts.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QTranslator>
 
 #include <cstdio>
@@ -29,13 +31,14 @@ QString WithSlash(const std::filesystem::path& folder)
     return text.endsWith('/') ? text : text + '/';
 }
 
-TStartValues StartValuesOf(const TCommandLine& line, const QString& programFolder)
+TStartValues StartValuesOf(const TCommandLine& line, const TProgramPlace& place)
 {
     TStartValues start;
     start.ParamP = line.ParamP;
     start.SharedId = line.SharedId;
     start.Embedded = line.Embedded();
-    start.ProgramFolder = programFolder;
+    start.ProgramFolder = WithSlash(place.Folder);
+    start.Installed = place.Installed;
     const QString file = QString::fromStdString(line.FileName);
     if (!start.Embedded && QFileInfo(file).isFile())
         start.CurrentFileName = file;
@@ -46,8 +49,8 @@ TStartValues StartValuesOf(const TCommandLine& line, const QString& programFolde
 
 int RunEditor(int argc, char** argv)
 {
-    const std::filesystem::path programFolder = ExecutableFolder(argv[0]);
-    const TCommandLineResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), programFolder,
+    const TProgramPlace place = LocateProgramFiles(ExecutableFolder(argv[0]));
+    const TCommandLineResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), place.Folder,
                                                        std::filesystem::current_path());
     if (!parsed.Run) {
         std::fputs(parsed.Error.empty() ? parsed.Output.c_str() : (parsed.Error + "\n").c_str(),
@@ -57,11 +60,13 @@ int RunEditor(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName("formula-editor");
     QApplication::setApplicationVersion(FORMULA_EDITOR_VERSION);
-    const QString folder = WithSlash(programFolder);
-    InitLanguage(folder);
+    // The desktop shows the window under its menu entry and icon, when they are installed.
+    QApplication::setDesktopFileName("formula-editor");
+    QApplication::setWindowIcon(QIcon::fromTheme("formula-editor"));
+    TStartValues start = StartValuesOf(*parsed.Run, place);
+    InitLanguage(start.ProgramFolder);
     QTranslator qtTexts;
     InstallQtTranslations(qtTexts, TextsLocale());
-    TStartValues start = StartValuesOf(*parsed.Run, folder);
     TQtUserDialogs dialogs;
     TFormFormula window(start, dialogs);
     dialogs.SetOwner(&window);

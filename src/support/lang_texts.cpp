@@ -7,6 +7,7 @@
 #include "platform/text_lines.h"
 #include "platform/windows_charset.h"
 #include "support/integer_text.h"
+#include "support/locale_language.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +28,7 @@ struct LanguageState {
     QStringList Table;
     QString Id = QStringLiteral("H");
     int Charset = 0;
+    bool FileLoaded = false;
     std::string Key = kInitialSettingsKey;
     QString ProgramFolder;
 };
@@ -66,8 +68,8 @@ QStringList SortedTable(const TextLines& lines, QString (*decode)(std::string_vi
 // The "CharSet" of the loaded table; 238 when it has none or it is no integer.
 int CharsetOfTable()
 {
-    return ParseIntegerText(LangText(QStringLiteral("CharSet"), QStringLiteral("238")).toStdString())
-        .value_or(kCentralEuropeanCharset);
+    const QString builtIn = QString::number(kCentralEuropeanCharset);
+    return ParseIntegerText(LangText(QStringLiteral("CharSet"), builtIn).toStdString()).value_or(kCentralEuropeanCharset);
 }
 
 std::optional<QString> FindLanguageFile(const QString& id)
@@ -78,6 +80,13 @@ std::optional<QString> FindLanguageFile(const QString& id)
             return folder + name;
     }
     return std::nullopt;
+}
+
+// Without a stored identifier the user's locale chooses: English only when its file is there.
+QString LanguageOfLocale()
+{
+    const QString id = LanguageIdOfLocale(MessagesLocaleName());
+    return id == QLatin1String("H") || FindLanguageFile(id) ? id : QStringLiteral("H");
 }
 
 }  // namespace
@@ -112,18 +121,14 @@ void InitLanguage(const QString& programFolder)
 {
     LanguageState& state = State();
     state.ProgramFolder = programFolder;
-    state.Id = QStringLiteral("H");
     auto store = TSettingsStore::OpenForReading(SettingsScope::System, state.Key);
     if (!store) {
         store = TSettingsStore::OpenForReading(SettingsScope::System, kFallbackSettingsKey);
         if (store)
             state.Key = kFallbackSettingsKey;
     }
-    if (store) {
-        if (const auto id = store->ReadString("LanguageID"))
-            state.Id = QString::fromStdString(*id);
-    }
-    LoadLanguage(state.Id);
+    const auto stored = store ? store->ReadString("LanguageID") : std::nullopt;
+    LoadLanguage(stored ? QString::fromStdString(*stored) : LanguageOfLocale());
 }
 
 void LoadLanguage(const QString& id)
@@ -142,6 +147,7 @@ void LoadLanguage(const QString& id)
         bytes->erase(0, kUtf8ByteOrderMark.size());
     // The character set is read from the file itself: its line is plain ASCII in every code page.
     state.Table = SortedTable(TextLines::FromBytes(*bytes), utf8 ? FromUtf8 : FromCp1250);
+    state.FileLoaded = true;
     state.Charset = CharsetOfTable();
     // A set without a code page of its own, or one the C library cannot convert, stays Central European.
     const int codePage = CodePageOfCharset(state.Charset).value_or(kCentralEuropeanCodePage);
@@ -154,6 +160,11 @@ void LoadLanguage(const QString& id)
 QString LanguageID()
 {
     return State().Id;
+}
+
+bool LanguageFileLoaded()
+{
+    return State().FileLoaded;
 }
 
 int LangCharset()

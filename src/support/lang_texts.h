@@ -17,7 +17,8 @@ QString StripAmpersands(const QString& text);
 
 // Reads the language identifier from the system settings under SettingsKey(), falling back
 // on the key "Software\Nimbrosa\Tovira2" (which then becomes SettingsKey()) when that key
-// does not exist, and loads its language file. programFolder ends in "/".
+// does not exist, and loads its language file. Without a stored identifier the user's locale
+// chooses (LanguageIdOfLocale), English only when its file is there. programFolder ends in "/".
 void InitLanguage(const QString& programFolder);
 
 // Loads "Tovira2_<id>.lng" from the program folder, else from its "Program/" subfolder.
@@ -28,6 +29,9 @@ void LoadLanguage(const QString& id);
 
 // "H" unless the settings name another language.
 QString LanguageID();
+
+// A language file filled the text table.
+bool LanguageFileLoaded();
 
 // The font character set of the language file's "CharSet" (238 when missing or not an
 // integer); 0 when no language file was loaded.

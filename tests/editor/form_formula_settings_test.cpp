@@ -15,6 +15,7 @@ protected:
         const auto store = TSettingsStore::OpenForReading(SettingsScope::User, kEditorKey);
         return store ? store->ReadString(name) : std::nullopt;
     }
+    void ResetUserSettings() { QFile::remove(configs_.UserFolder() + "/Software/Nimbrosa/Tovira/Formula.ini"); }
     std::optional<int32_t> StoredInteger(const char* name)
     {
         const auto store = TSettingsStore::OpenForReading(SettingsScope::User, kEditorKey);
@@ -151,6 +152,49 @@ TEST_F(WindowSettings, ARefusedCloseStoresNothing)
     EXPECT_FALSE(window.close());
 
     EXPECT_FALSE(TSettingsStore::OpenForReading(SettingsScope::User, kEditorKey));
+}
+
+// An installed editor may not write beside itself: formulas and pictures go to the user's
+// documents, in a folder made at the first start; a stored folder still wins.
+TEST_F(WindowSettings, AnInstalledEditorKeepsFormulasInTheUsersDocuments)
+{
+    const QString formulas = Documents() + "/Formulas/";
+    struct Case {
+        const char* Name;
+        const char* StoredFormulaFolder;
+        const char* StoredExportFolder;
+        bool FolderMade;
+    };
+    const Case cases[] = {
+        {"nothing stored", nullptr, nullptr, true},
+        {"a stored formula folder", "forms/", nullptr, true},
+        {"both folders stored", "forms/", "pics/", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QDir(formulas).removeRecursively();
+        ResetUserSettings();
+        {
+            TSettingsStore store = UserKey();
+            if (c.StoredFormulaFolder)
+                store.WriteString("PathFormula", File(c.StoredFormulaFolder).toStdString());
+            if (c.StoredExportFolder)
+                store.WriteString("PathExport", File(c.StoredExportFolder).toStdString());
+        }
+        start_.Installed = true;
+        const TFormFormula& window = Start();
+
+        EXPECT_EQ(window.Settings().PathFormula, c.StoredFormulaFolder ? File(c.StoredFormulaFolder) : formulas);
+        EXPECT_EQ(window.Settings().PathExport, c.StoredExportFolder ? File(c.StoredExportFolder) : formulas);
+        EXPECT_EQ(window.Settings().PathLibrary, start_.ProgramFolder + "LIB/");
+        EXPECT_EQ(QFileInfo(formulas).isDir(), c.FolderMade);
+        if (!c.StoredFormulaFolder) {
+            dialogs_.CancelFile();
+            Window().mmOpenClick();
+            ASSERT_EQ(dialogs_.FileDialogs().size(), 1u);
+            EXPECT_EQ(dialogs_.FileDialogs()[0].Request.Folder, formulas) << "Open starts there";
+        }
+    }
 }
 
 }  // namespace

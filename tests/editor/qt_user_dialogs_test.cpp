@@ -90,7 +90,7 @@ protected:
     {
         QFile file(program_.filePath("Tovira2_" + id + ".lng"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("2000=Formula\r\n");
+        file.write("2000=Formula\r\nCharSet=0\r\n");
         file.close();
         InitLanguage(program_.path() + "/");
         LoadLanguage(id);
@@ -107,7 +107,8 @@ TEST_F(QtTexts, TheTextsLanguageIsHungarianUnlessALanguageFileNamesAnother)
         const char* Id;
         QLocale::Language Language;
     };
-    for (const Case& c : {Case{"H", QLocale::Hungarian}, Case{"de", QLocale::German}, Case{"E", QLocale::C}}) {
+    for (const Case& c : {Case{"H", QLocale::Hungarian}, Case{"de", QLocale::German}, Case{"E", QLocale::English},
+                         Case{"X", QLocale::C}}) {
         SCOPED_TRACE(c.Id);
         LoadLanguageFile(c.Id);
         EXPECT_EQ(TextsLocale().language(), c.Language);

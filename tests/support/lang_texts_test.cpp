@@ -1,5 +1,6 @@
 #include "support/lang_texts.h"
 
+#include "common/locale_variables.h"
 #include "common/temp_config_dirs.h"
 #include "platform/settings_store.h"
 
@@ -227,6 +228,44 @@ TEST_F(LangTexts, TheFirstInstallationKeyWinsAndOnlyAStringNamesTheLanguage)
 
     EXPECT_EQ(LanguageID(), "H");
     EXPECT_EQ(SettingsKey(), kInitialKey);
+}
+
+TEST_F(LangTexts, WithoutAStoredLanguageTheLocaleChoosesAndEnglishNeedsItsFile)
+{
+    struct Case {
+        const char* Name;
+        const char* Locale;
+        const char* StoredId;
+        bool EnglishFile;
+        const char* Id;
+    };
+    const Case cases[] = {
+        {"an English locale", "en_US.UTF-8", nullptr, true, "E"},
+        {"another language", "de_DE.UTF-8", nullptr, true, "E"},
+        {"a Hungarian locale", "hu_HU.UTF-8", nullptr, true, "H"},
+        {"the C locale", "C.UTF-8", nullptr, true, "H"},
+        {"no English file", "en_US.UTF-8", nullptr, false, "H"},
+        {"a stored Hungarian", "en_US.UTF-8", "H", true, "H"},
+        {"a stored English", "hu_HU.UTF-8", "E", true, "E"},
+    };
+    LocaleVariables variables(nullptr, nullptr, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetLanguageState();
+        variables.Set(nullptr, nullptr, c.Locale);
+        QFile::remove(config_.SystemFolder() + "/Software/Nimbrosa/Tovira.ini");
+        if (c.StoredId)
+            WriteSystemLanguageId(kInitialKey, c.StoredId);
+        QFile::remove(ProgramFolder() + "Tovira2_E.lng");
+        if (c.EnglishFile)
+            WriteLanguageFile("Tovira2_E.lng", "2000=Formula Editor\r\nCharSet=0");
+
+        InitLanguage(ProgramFolder());
+
+        EXPECT_EQ(LanguageID(), c.Id);
+        EXPECT_EQ(LangText("2000", "Képlet szerkesztő"), *c.Id == 'E' ? "Formula Editor" : "Képlet szerkesztő");
+        EXPECT_EQ(LanguageFileLoaded(), *c.Id == 'E');
+    }
 }
 
 TEST(StripAmpersands, KeepsAnAmpersandOnlyBeforeAnother)

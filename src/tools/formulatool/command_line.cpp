@@ -1,5 +1,7 @@
 #include "tools/formulatool/command_line.h"
 
+#include "tools/formulatool/thumbnail.h"
+
 #include <charconv>
 #include <cstddef>
 #include <string_view>
@@ -13,12 +15,14 @@ struct CommandShape {
     std::string_view Name;
     size_t FileCount;
     bool TakesMode;
+    bool TakesSize;
 };
 
 constexpr CommandShape kCommands[] = {
-    {"info", 1, false},
-    {"normalize", 2, false},
-    {"export", 2, true},
+    {"info", 1, false, false},
+    {"normalize", 2, false, false},
+    {"export", 2, true, false},
+    {"thumbnail", 2, false, true},
 };
 
 std::optional<int> ExportModeNamed(std::string_view name)
@@ -32,14 +36,19 @@ std::optional<int> ExportModeNamed(std::string_view name)
     return std::nullopt;
 }
 
-std::optional<int> JobCount(std::string_view text)
+// A decimal number from low to high, nothing else.
+std::optional<int> NumberWithin(std::string_view text, int low, int high)
 {
-    int count = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (error != std::errc() || end != text.data() + text.size() || count < 1 || count > kMaxJobs)
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < low || number > high)
         return std::nullopt;
-    return count;
+    return number;
 }
+
+std::optional<int> JobCount(std::string_view text) { return NumberWithin(text, 1, kMaxJobs); }
+
+std::optional<int> ThumbnailSize(std::string_view text) { return NumberWithin(text, 1, kMaxThumbnailSize); }
 
 // Reads the value of an option that may be given once; false when it is missing, repeated or wrong.
 template <typename T, typename Parse>
@@ -65,6 +74,8 @@ bool TakeOption(const std::vector<std::string>& args, size_t& i, ToolCommand& co
         return TakeOnce(args, i, command.Format, PictureFormatNamed);
     if (option == "--jobs")
         return TakeOnce(args, i, command.Jobs, JobCount);
+    if (option == "-s")
+        return TakeOnce(args, i, command.ThumbnailSize, ThumbnailSize);
     return false;
 }
 
@@ -72,12 +83,12 @@ bool FitsItsCommand(const ToolCommand& command)
 {
     const bool batch = command.OutDir.has_value();
     if (command.Name == "export" && batch)
-        return !command.Files.empty();
+        return !command.Files.empty() && !command.ThumbnailSize;
     if (batch || command.Format || command.Jobs)
         return false;
     for (const CommandShape& shape : kCommands) {
         if (shape.Name == command.Name && shape.FileCount == command.Files.size() &&
-            (shape.TakesMode || !command.ExportMode))
+            (shape.TakesMode || !command.ExportMode) && shape.TakesSize == command.ThumbnailSize.has_value())
             return true;
     }
     return false;
@@ -91,6 +102,7 @@ const char* const kToolUsage =
     "       formulatool export [--library LIB.tlb] [--mode auto|bw|color] IN OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n"
     "       formulatool export [--library LIB.tlb] [--mode auto|bw|color] [--format bmp|png|svg|pdf]\n"
     "                          [--jobs N] --out-dir DIR IN...\n"
+    "       formulatool thumbnail [--library LIB.tlb] -s SIZE IN OUT.png\n"
     "FILE and IN are formula files or pictures that carry their formula (PNG, SVG, PDF).\n";
 
 std::optional<ToolCommand> ParseToolCommand(const std::vector<std::string>& args)
@@ -100,7 +112,7 @@ std::optional<ToolCommand> ParseToolCommand(const std::vector<std::string>& args
     ToolCommand command;
     command.Name = args[0];
     for (size_t i = 1; i < args.size(); ++i) {
-        if (args[i].starts_with("--")) {
+        if (args[i].starts_with("--") || args[i] == "-s") {
             if (!TakeOption(args, i, command))
                 return std::nullopt;
         } else {

@@ -15,6 +15,7 @@ struct ToolCommand {
     std::optional<std::string> OutDir;
     std::optional<PictureFormat> Format;  // of a batch; bmp when not given
     std::optional<int> Jobs;              // workers of a batch; every core when not given
+    std::optional<int> ThumbnailSize;     // "-s": the side of the square a thumbnail fits in
     std::vector<std::string> Files;
 };
 

@@ -5,6 +5,7 @@
 #include "tools/formulatool/export_job.h"
 #include "tools/formulatool/formula_json.h"
 #include "tools/formulatool/loaded_formula.h"
+#include "tools/formulatool/thumbnail.h"
 
 #include <QGuiApplication>
 
@@ -80,6 +81,16 @@ int RunBatch(const ToolCommand& command, const SignList& library)
     return RunBatchExport(batch, library) == 0 ? 0 : kExitFailure;
 }
 
+// A file manager runs this for every formula file it shows: a file that holds no formula
+// fails without writing anything.
+int RunThumbnail(const ToolCommand& command, LoadedFormula& loaded, int& argc, char** argv)
+{
+    const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
+    if (const auto failure = WriteThumbnail(loaded.Formula, *command.ThumbnailSize, command.Files[1]))
+        return Fail("cannot make a thumbnail of", command.Files[0], *failure);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -101,5 +112,7 @@ int main(int argc, char** argv)
     LoadedFormula loaded;
     if (!LoadFormula(command->Files[0], library, loaded, error))
         return Fail("cannot read", command->Files[0], error);
+    if (command->Name == "thumbnail")
+        return RunThumbnail(*command, loaded, argc, argv);
     return command->Name == "info" ? RunInfo(loaded) : RunNormalize(*command, loaded);
 }

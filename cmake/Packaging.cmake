@@ -1,0 +1,26 @@
+# `cpack -G DEB` in the build folder makes a Debian package of the installation.
+
+set(CPACK_PACKAGE_NAME ${FORMULA_PROGRAM_FOLDER})
+set(CPACK_PACKAGE_VENDOR "Nimbrosa")
+set(CPACK_PACKAGE_CONTACT "Formula editor developers <formula-editor@nimbrosa.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "formula editor that places mathematical signs freely on a sheet")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "A formula is composed by placing items on a work sheet: texts, Greek\n"
+    "letters, root, summation and integral signs, brackets, lines, a bounding\n"
+    "frame and small vector signs from sign libraries. It is kept as a .frm\n"
+    "file or exported as a picture. The package holds the editor, the\n"
+    "formulatool command-line program and a thumbnailer that shows formula\n"
+    "files as pictures in file managers.")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+# The libraries the programs link come from dpkg-shlibdeps; what Qt loads at run time is named here:
+# its platform plugins, and the fonts the formulas ask for by their Windows names.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+# Qt's own dialog texts in Hungarian, and the caches that make the desktop find the entry, the type and the icons.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, shared-mime-info, desktop-file-utils, hicolor-icon-theme")
+
+include(CPack)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The locale that names the language of the user's messages: LC_ALL, else LC_MESSAGES, else
+// LANG, the first one set and not empty; empty when none is.
+QString MessagesLocaleName();
+
+// The language identifier a locale asks for when the settings name none: "H", the built-in
+// Hungarian texts, for a Hungarian locale and for the C or POSIX locale (which chooses no
+// language), "E" for English in every other one.
+QString LanguageIdOfLocale(const QString& localeName);

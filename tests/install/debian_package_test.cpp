@@ -1,0 +1,80 @@
+// Makes the Debian package as `cpack -G DEB` in the build folder does, and reads what it holds.
+#include "installed_files.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using testing::MatchesRegex;
+
+namespace {
+
+class DebianPackage : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        output_ = MakeTempFolder("formula-deb");
+        const ProcessRun run =
+            RunProgram(CPACK_PROGRAM, {"-G", "DEB", "--config", BUILD_FOLDER "/CPackConfig.cmake", "-B", output_.string()});
+        log_ = run.Out + run.Err;
+        for (const fs::directory_entry& entry : fs::directory_iterator(output_)) {
+            if (entry.path().extension() == ".deb")
+                package_ = entry.path();
+        }
+    }
+    static void TearDownTestSuite() { fs::remove_all(output_); }
+
+    void SetUp() override { ASSERT_FALSE(package_.empty()) << log_; }
+
+    static std::string Field(const char* name)
+    {
+        std::string value = RunTool(DPKG_DEB, {"--field", package_.string(), name}).Out;
+        while (!value.empty() && value.back() == '\n')
+            value.pop_back();
+        return value;
+    }
+
+    static inline fs::path output_;
+    static inline fs::path package_;
+    static inline std::string log_;
+};
+
+TEST_F(DebianPackage, HoldsTheInstallationUnderUsrOwnedByRoot)
+{
+    std::set<std::string> expected;
+    for (const std::string& file : InstalledFiles())
+        expected.insert("./usr/" + file);
+    for (const fs::directory_entry& example : fs::directory_iterator(DATA_DIR "/examples"))
+        expected.insert("./usr/" INSTALL_DATADIR "/doc/" PROGRAM_FOLDER "/examples/" + example.path().filename().string());
+
+    // "-rw-r--r-- root/root  1234 2024-01-01 00:00 ./usr/share/..." for a plain file
+    const std::regex line(R"(^([-dl])\S+ (\S+) +\d+ \S+ \S+ (\S+)$)");
+    std::set<std::string> found;
+    std::istringstream contents(RunTool(DPKG_DEB, {"--contents", package_.string()}).Out);
+    for (std::string entry; std::getline(contents, entry);) {
+        std::smatch parts;
+        ASSERT_TRUE(std::regex_match(entry, parts, line)) << entry;
+        EXPECT_EQ(parts[2], "root/root") << entry;
+        if (parts[1] != "d")
+            found.insert(parts[3]);
+    }
+    EXPECT_EQ(found, expected);
+}
+
+TEST_F(DebianPackage, DependsOnTheDebianPackagesThatTheProgramsNeed)
+{
+    EXPECT_EQ(Field("Package"), "formula-editor");
+    EXPECT_EQ(Field("Section"), "math");
+    const std::string depends = Field("Depends");
+    // the libraries the programs link, and what Qt loads at run time
+    for (const char* package : {"libc6", "libstdc\\+\\+6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6",
+                                "qt6-qpa-plugins", "fonts-liberation", "fonts-dejavu-core"})
+        EXPECT_THAT(depends, MatchesRegex(std::string("(.*, )?") + package + "( \\([^)]*\\))?(, .*)?")) << package;
+    EXPECT_THAT(Field("Recommends"), testing::HasSubstr("qt6-translations-l10n"));
+}
+
+}  // namespace

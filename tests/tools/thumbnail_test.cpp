@@ -1,0 +1,146 @@
+// Thumbnails of formula files: the picture fitted into a square, the command that writes it as
+// a file manager calls it, and what it does with files that hold no formula.
+#include "common/child_process.h"
+#include "common/whole_file.h"
+#include "tools/formulatool/command_line.h"
+#include "tools/formulatool/thumbnail.h"
+
+#include <QImage>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace fs = std::filesystem;
+using testing::StartsWith;
+
+namespace {
+
+constexpr const char* kTool = BIN_DIR "/formulatool";
+
+TEST(FitThumbnail, ScalesDownSmoothlyAndUpByAWholeFactorOfAtMostFour)
+{
+    struct Case {
+        QSize Picture;
+        int Size;
+        QSize Expected;
+    };
+    const Case cases[] = {
+        {{200, 100}, 128, {128, 64}}, {{100, 200}, 64, {32, 64}},  {{1000, 1}, 16, {16, 1}},
+        {{128, 64}, 128, {128, 64}},  {{30, 20}, 64, {60, 40}},    {{20, 10}, 128, {80, 40}},
+        {{1, 1}, 256, {4, 4}},        {{50, 50}, 99, {50, 50}},
+    };
+    for (const Case& c : cases) {
+        QImage picture(c.Picture, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        EXPECT_EQ(FitThumbnail(picture, c.Size).size(), c.Expected) << c.Picture.width() << "x" << c.Picture.height();
+    }
+}
+
+TEST(FitThumbnail, KeepsTheColoursOfAnEnlargedPictureAndBlendsThoseOfAReducedOne)
+{
+    QImage stripes(8, 8, QImage::Format_RGB32);
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 8; ++y)
+            stripes.setPixel(x, y, x % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    }
+    const auto colours = [](const QImage& image) {
+        std::set<QRgb> found;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y)
+                found.insert(image.pixel(x, y) | 0xFF000000u);
+        }
+        return found;
+    };
+    EXPECT_EQ(colours(FitThumbnail(stripes, 32)), (std::set<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
+    EXPECT_GT(colours(FitThumbnail(stripes, 3)).size(), 2u);
+}
+
+TEST(ParseToolCommand, TakesAThumbnailSizeForTheThumbnailCommandOnly)
+{
+    using Args = std::vector<std::string>;
+    const std::optional<ToolCommand> thumbnail = ParseToolCommand({"thumbnail", "-s", "128", "in.frm", "out.png"});
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->ThumbnailSize, 128);
+    EXPECT_EQ(thumbnail->Files, (Args{"in.frm", "out.png"}));
+    const Args rejected[] = {
+        {"thumbnail", "in.frm", "out.png"},
+        {"thumbnail", "-s", "0", "in.frm", "out.png"},
+        {"thumbnail", "-s", "-5", "in.frm", "out.png"},
+        {"thumbnail", "-s", "4097", "in.frm", "out.png"},
+        {"thumbnail", "-s", "12x", "in.frm", "out.png"},
+        {"thumbnail", "-s", "64", "-s", "64", "in.frm", "out.png"},
+        {"thumbnail", "-s", "64", "in.frm"},
+        {"thumbnail", "--mode", "bw", "-s", "64", "in.frm", "out.png"},
+        {"export", "-s", "64", "in.frm", "out.png"},
+    };
+    for (const Args& args : rejected)
+        EXPECT_FALSE(ParseToolCommand(args)) << testing::PrintToString(args);
+}
+
+class ThumbnailCommand : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "thumbnail-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    ProcessRun Thumbnail(const std::string& size, const fs::path& in, const fs::path& out) const
+    {
+        return RunProgram(kTool, {"thumbnail", "-s", size, in.string(), out.string()});
+    }
+    fs::path File(const char* name) const { return dir_ / name; }
+
+    fs::path dir_;
+};
+
+TEST_F(ThumbnailCommand, DrawsTheFramedAreaOrAllItemsFittedIntoTheSize)
+{
+    const fs::path framed = fs::path(DATA_DIR) / "examples" / "summa.frm";
+    ASSERT_EQ(Thumbnail("128", framed, File("framed.png")).ExitCode, 0);
+    const QImage picture(QString::fromStdString(File("framed.png").string()));
+    EXPECT_EQ(std::max(picture.width(), picture.height()), 128);
+    int drawn = 0;
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y)
+            drawn += qGray(picture.pixel(x, y)) < 128;
+    }
+    EXPECT_GT(drawn, 100) << "the formula's strokes";
+
+    // one line 40 x 10 at (100, 100): with the margin a fitted frame takes, 50 x 20, enlarged 4 times
+    WriteWholeFile(File("line.frm"), "%HEAD\r\nNimbrosa Formula version: 1.10\r\nWorkFile\r\n%PROP\r\n10_10_T_\r\n"
+                                     "Times New Roman_\r\nSymbol_\r\n%Item\r\n8_\r\n100_100_140_110_\r\n_\r\n"
+                                     "0_13_F_F_F_\r\n0_0_0_\r\n");
+    const ProcessRun run = Thumbnail("256", File("line.frm"), File("line.png"));
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(QImage(QString::fromStdString(File("line.png").string())).size(), QSize(200, 80));
+}
+
+TEST_F(ThumbnailCommand, AFileWithoutAFormulaFailsAndLeavesTheOutputAlone)
+{
+    WriteWholeFile(File("text.frm"), "VERSION 5.00\r\nBegin VB.Form Form1\r\n");
+    WriteWholeFile(File("binary.frm"), std::string("\xFE\x01\x0A\x0C\x03\x00", 6));
+    WriteWholeFile(File("empty.frm"), "");
+    WriteWholeFile(File("kept.png"), "old");
+    for (const char* name : {"text.frm", "binary.frm", "empty.frm", "missing.frm"}) {
+        const ProcessRun run = Thumbnail("128", File(name), File("kept.png"));
+        EXPECT_EQ(run.ExitCode, 1) << name;
+        EXPECT_THAT(run.Err, StartsWith("formulatool: ")) << name;
+        EXPECT_EQ(ReadWholeFile(File("kept.png")), "old") << name;
+    }
+    const ProcessRun noFolder = Thumbnail("128", fs::path(DATA_DIR) / "examples" / "summa.frm", File("no/such/out.png"));
+    EXPECT_EQ(noFolder.ExitCode, 1);
+    EXPECT_THAT(noFolder.Err, StartsWith("formulatool: "));
+
+    std::set<std::string> left;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir_))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"text.frm", "binary.frm", "empty.frm", "kept.png"})) << "nothing else written";
+}
+
+}  // namespace
