@@ -6,6 +6,7 @@
 #include "formula/formula_signs.h"
 #include "platform/text_file.h"
 #include "platform/text_lines.h"
+#include "platform/text_lines_writer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -218,14 +219,17 @@ void BM_Save(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(workload.Bytes.size()));
 }
 
-// Forming the text alone, into memory kept as a save keeps it, to show how much of a save is
-// the format's own work.
+// Forming the text alone on one thread, into memory kept from one round to the next, to show how
+// much of a save is the format's own work.
 void BM_FormText(benchmark::State& state)
 {
     const Workload& workload = TheWorkload();
     std::string bytes;
     for (auto _ : state) {
-        FormulaFileBytes(workload.Formula, workload.Signs, bytes);
+        bytes.clear();
+        TextLinesWriter out(bytes);
+        WriteFormulaTextWithSigns(workload.Formula, workload.Signs, out);
+        out.Flush();
         benchmark::DoNotOptimize(bytes.data());
     }
 }

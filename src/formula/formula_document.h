@@ -135,6 +135,10 @@ public:
     int SaveToStrings(TextLines& lines) const;
     int WriteToStrings(TextLines& lines) const;
     int WriteText(TextLinesWriter& out) const;
+    // The text in parts, which may be formed apart: the header up to the font names, then the
+    // records of the items from first up to, not including, last. A formula without items has no text.
+    void WriteHead(TextLinesWriter& out) const;
+    void WriteItems(int first, int last, TextLinesWriter& out) const;
     int LoadFromStrings(const TextLines& lines);
     // Appends the items of lines; the count of records read, 0 for a text of fewer than
     // two lines, -1 when a malformed field stopped the reading.

@@ -2,6 +2,9 @@
 
 #include "formula/formula_signs.h"
 #include "platform/text_file.h"
+#include "platform/text_lines_writer.h"
+
+#include <future>
 
 bool ReadSignLibraryFile(const std::filesystem::path& path, SignList& signs, std::string& error)
 {
@@ -15,14 +18,44 @@ bool ReadSignLibraryFile(const std::filesystem::path& path, SignList& signs, std
 bool WriteFormulaFile(const std::filesystem::path& path, const TmFormula& formula, const SignList& signs,
                       std::string& error)
 {
-    std::string bytes;
-    FormulaFileBytes(formula, signs, bytes);
-    return WriteFileAtomically(path, bytes, error);
+    TFormulaFileWriter writer;
+    std::error_code code;
+    if (writer.Write(path, formula, signs, code))
+        return true;
+    error = code.message();
+    return false;
 }
 
 bool TFormulaFileWriter::Write(const std::filesystem::path& path, const TmFormula& formula, const SignList& signs,
                                std::error_code& error)
 {
-    FormulaFileBytes(formula, signs, text_);
-    return WriteFileAtomically(path, text_, error);
+    if (!file_.Open(path, error))
+        return false;
+    if (formula.ItemCount() < kItemsWorthSharing) {
+        TextLinesWriter out(file_);
+        WriteFormulaTextWithSigns(formula, signs, out);
+    } else {
+        WriteInTwoParts(formula, signs);
+    }
+    return file_.Commit(error);
+}
+
+// The second half of the items and the sign blocks are formed on a thread of their own while
+// the first half is formed and written; the second half follows once the first is in the file.
+void TFormulaFileWriter::WriteInTwoParts(const TmFormula& formula, const SignList& signs)
+{
+    const int half = formula.ItemCount() / 2;
+    WriteBehindFile::Part tail(file_);
+    auto forming = std::async(std::launch::async, [&] {
+        TextLinesWriter out(tail);
+        formula.WriteItems(half, formula.ItemCount(), out);
+        AppendSignBlocks(formula, signs, out);
+    });
+    {
+        TextLinesWriter out(file_);
+        formula.WriteHead(out);
+        formula.WriteItems(0, half, out);
+    }
+    forming.get();
+    file_.Take(tail);
 }

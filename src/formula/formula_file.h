@@ -2,6 +2,7 @@
 
 #include "formula/formula_document.h"
 #include "platform/text_lines.h"
+#include "platform/write_behind_file.h"
 #include "signs/sign_library.h"
 
 #include <filesystem>
@@ -17,13 +18,19 @@ bool ReadSignLibraryFile(const std::filesystem::path& path, SignList& signs, std
 bool WriteFormulaFile(const std::filesystem::path& path, const TmFormula& formula, const SignList& signs,
                       std::string& error);
 
-// Writes formula files as WriteFormulaFile does, keeping the memory of the text from one save
-// to the next: a large formula then fills pages already in hand instead of fresh ones.
+// Writes formula files as WriteFormulaFile does, the text written to the file while it is being
+// formed, in memory kept from one save to the next: a large formula then fills pages already in
+// hand instead of fresh ones, and is formed in two parts at once.
 class TFormulaFileWriter {
 public:
     bool Write(const std::filesystem::path& path, const TmFormula& formula, const SignList& signs,
                std::error_code& error);
 
 private:
-    std::string text_;
+    // Fewer items are formed faster than a thread starts.
+    static constexpr int kItemsWorthSharing = 4096;
+
+    void WriteInTwoParts(const TmFormula& formula, const SignList& signs);
+
+    WriteBehindFile file_;
 };

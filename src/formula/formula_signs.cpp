@@ -77,10 +77,8 @@ void FormulaTextWithSigns(const TmFormula& formula, const SignList& signs, TextL
     AppendSignBlocks(formula, signs, lines);
 }
 
-void FormulaFileBytes(const TmFormula& formula, const SignList& signs, std::string& bytes)
+void WriteFormulaTextWithSigns(const TmFormula& formula, const SignList& signs, TextLinesWriter& out)
 {
-    bytes.clear();
-    TextLinesWriter out(bytes);
     formula.WriteText(out);
     AppendSignBlocks(formula, signs, out);
 }

@@ -26,8 +26,8 @@ void BindSigns(TmFormula& formula, const SignList& signs);
 TextLines FormulaTextWithSigns(const TmFormula& formula, const SignList& signs);
 // The same text in place of what lines held, reusing its memory.
 void FormulaTextWithSigns(const TmFormula& formula, const SignList& signs, TextLines& lines);
-// The same text as the bytes of a file, in place of what bytes held, reusing its memory.
-void FormulaFileBytes(const TmFormula& formula, const SignList& signs, std::string& bytes);
+// The same text written out, as the bytes of a file when out writes bytes.
+void WriteFormulaTextWithSigns(const TmFormula& formula, const SignList& signs, TextLinesWriter& out);
 
 // Loads a formula text as an opened file is loaded: the formula, then its sign blocks
 // appended to signs, then the binding. The result is the formula reader's.

@@ -3,6 +3,7 @@
 #include "formula/formula_fields.h"
 #include "platform/text_lines_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -170,7 +171,13 @@ int TmFormula::WriteText(TextLinesWriter& out) const
 {
     if (items_.empty())
         return 0;
-    out.Reserve(5 + fonts_.size() + items_.size() * kItemRecordLines, 80 + items_.size() * 64);
+    WriteHead(out);
+    WriteItems(0, ItemCount(), out);
+    return ItemCount();
+}
+
+void TmFormula::WriteHead(TextLinesWriter& out) const
+{
     out.AppendLine(kHeadTag);
     out.AppendLine(formulaVersion_ == fv1_1 ? "Nimbrosa Formula version: 1.10" : "Nimbrosa Formula version: 1.00");
     out.AppendLine("WorkFile");
@@ -178,9 +185,14 @@ int TmFormula::WriteText(TextLinesWriter& out) const
     FieldLines(out).Int(gridx_).Int(gridy_).Flag(gridVisible_).EndLine();
     for (const std::string& font : fonts_)
         WriteTextField(font, out);
-    for (const auto& item : items_)
-        WriteItemRecord(*item, formulaVersion_, out);
-    return ItemCount();
+}
+
+void TmFormula::WriteItems(int first, int last, TextLinesWriter& out) const
+{
+    const auto count = static_cast<size_t>(std::max(last - first, 0));
+    out.Reserve(count * kItemRecordLines, count * 64);
+    for (int i = first; i < last; ++i)
+        WriteItemRecord(*items_[static_cast<size_t>(i)], formulaVersion_, out);
 }
 
 bool TmFormula::WriteItem(const TFormulaItem* item, TextLines& lines) const

@@ -15,11 +15,8 @@ constexpr size_t kMaxTextFileBytes = size_t{1} << 30;
 // Reads a whole file. On failure the result is empty and error holds the system's reason.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::string& error);
 
-// Writes bytes to a temporary file beside path and renames it over path, creating missing
-// folders first. A symbolic link is followed: the file it points to is replaced, the link
-// stays. A failure leaves no temporary behind and an existing file untouched; an existing
-// file's permissions are kept. Where the folder takes no new file but the file itself may be
-// written, the file is overwritten in place. On failure returns false with the reason in error.
+// Writes bytes as a FileReplacement of path: whole or not at all, keeping links and permissions.
+// On failure returns false with the reason in error.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
 // The same, with the reason as the system's text.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error);

@@ -40,7 +40,7 @@ void TextLinesWriter::Reserve(size_t lines, size_t bytes)
     const size_t written = static_cast<size_t>(end_ - block_);
     if (lines_)
         lines_->reserve(lines_->size() + lineCount_ + lines, lines_->Bytes().size() + written + bytes);
-    else
+    else if (bytes_)
         bytes_->reserve(bytes_->size() + written + bytes);
 }
 
@@ -48,8 +48,10 @@ void TextLinesWriter::HandOn(std::string_view text, std::span<const uint32_t> en
 {
     if (lines_)
         lines_->AppendWritten(text, ends);
-    else
+    else if (bytes_)
         bytes_->append(text);
+    else
+        sink_->Take(text);
 }
 
 char* LineRun::OtherDecimal(char* out, int32_t value) { return std::to_chars(out, out + kMostIntBytes, value).ptr; }

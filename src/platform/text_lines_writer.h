@@ -12,6 +12,15 @@
 #include <string>
 #include <string_view>
 
+// Takes the bytes of lines, each line followed by CR LF, a piece at a time as they are written.
+class TextBytesSink {
+public:
+    virtual void Take(std::string_view bytes) = 0;
+
+protected:
+    ~TextBytesSink() = default;
+};
+
 // Writes many short lines through a block of its own and hands them on a block at a time: a
 // line then costs a few stores instead of growing the target piece by piece. Nothing else may
 // touch the target while a writer is open; the lines are in it once the writer is flushed or gone.
@@ -21,6 +30,8 @@ public:
     explicit TextLinesWriter(TextLines& lines) : lines_(&lines) {}
     // Appends the bytes alone, each line followed by CR LF, as a file holds them.
     explicit TextLinesWriter(std::string& bytes) : bytes_(&bytes) {}
+    // Hands the bytes alone on to a sink.
+    explicit TextLinesWriter(TextBytesSink& sink) : sink_(&sink) {}
     ~TextLinesWriter() { Flush(); }
     TextLinesWriter(const TextLinesWriter&) = delete;
     TextLinesWriter& operator=(const TextLinesWriter&) = delete;
@@ -77,6 +88,7 @@ private:
 
     TextLines* lines_ = nullptr;
     std::string* bytes_ = nullptr;
+    TextBytesSink* sink_ = nullptr;
     char block_[kBlockBytes];
     char* end_ = block_;
     uint32_t lineEnds_[kBlockBytes / TextLines::kLineEnd.size()];  // every line takes its line end at least

@@ -114,6 +114,29 @@ TEST_F(FormulaFileTest, WriterSavesEachFormulaWholeAgainAndAgain)
     }
 }
 
+// A formula large enough to be formed in parts, with signs used only in the first part, only in
+// the second, and in both.
+TEST_F(FormulaFileTest, WriterSavesALargeFormulaAsItsText)
+{
+    TmFormula formula;
+    formula.Fonts() = {"Times New Roman", "Symbol"};
+    constexpr int kItems = 20000;
+    for (int i = 0; i < kItems; ++i) {
+        if (i % 997 == 0)
+            AddUserItem(formula, i < kItems / 2 ? "early" : i % 2 == 0 ? "late" : "dot");
+        else
+            AddBox(formula, static_cast<uint8_t>(i % 13), {i, -i, i * 3, i * 5}, std::to_string(i) + "t");
+    }
+    AddUserItem(formula, "dot");
+    const SignList signs = {MakeSign("late", 9), MakeSign("early", 30), MakeSign("dot", 5)};
+    const fs::path path = dir_ / "f.frm";
+    TFormulaFileWriter writer;
+    std::error_code error;
+    ASSERT_TRUE(writer.Write(path, formula, signs, error)) << error.message();
+    std::string reason;
+    EXPECT_EQ(ReadFileBytes(path, reason), FormulaTextWithSigns(formula, signs).Bytes());
+}
+
 TEST_F(FormulaFileTest, ReadsALibraryAppendingItsSigns)
 {
     const fs::path path = dir_ / "signs.lib";

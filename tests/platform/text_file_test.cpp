@@ -1,4 +1,5 @@
 #include "platform/text_file.h"
+#include "platform/write_behind_file.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Run in a child process: a file size limit makes the writing itself fail, even for root.
-[[noreturn]] void WriteBeyondFileSizeLimit(const fs::path& path)
+// Run in a child process: a file size limit makes the writing itself fail, even for root. The
+// child exits with 0 when write failed with a reason.
+[[noreturn]] void WriteBeyondFileSizeLimit(const std::function<bool(std::string& error)>& write)
 {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{8, 8};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::string error;
-    const bool ok = WriteFileAtomically(path, std::string(4096, 'n'), error);
+    const bool ok = write(error);
     std::_Exit(!ok && !error.empty() ? 0 : 1);
+}
+
+// Writes bytes through a write-behind file in slices of many sizes, as a text is formed.
+bool WriteBehind(WriteBehindFile& file, const fs::path& path, std::string_view bytes, std::string& reason)
+{
+    std::error_code error;
+    if (file.Open(path, error)) {
+        for (size_t slice = 1; !bytes.empty(); slice = slice * 7 % 70001 + 1) {
+            file.Take(bytes.substr(0, slice));
+            bytes.remove_prefix(std::min(slice, bytes.size()));
+        }
+        if (file.Commit(error))
+            return true;
+    }
+    reason = error.message();
+    return false;
 }
 
 // An ordinary user and groups that no file of the test belongs to otherwise.
@@ -147,8 +165,37 @@ TEST_F(TextFileTest, WriteThatFailsMidwayLeavesTheOldFileWhole)
 {
     const fs::path path = dir_ / "out.frm";
     Put(path, "old");
-    EXPECT_EXIT(WriteBeyondFileSizeLimit(path), testing::ExitedWithCode(0), "");
-    EXPECT_EQ(Get(path), "old");
+    const std::string bytes(1 << 20, 'n');
+    EXPECT_EXIT(WriteBeyondFileSizeLimit([&](std::string& error) { return WriteFileAtomically(path, bytes, error); }),
+                testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(WriteBeyondFileSizeLimit([&](std::string& error) {
+                    WriteBehindFile file;
+                    return WriteBehind(file, path, bytes, error);
+                }),
+                testing::ExitedWithCode(0), "");
+    {
+        WriteBehindFile file;
+        std::error_code error;
+        ASSERT_TRUE(file.Open(path, error)) << error.message();
+        file.Take(bytes);
+    }
+    EXPECT_EQ(Get(path), "old") << "after a failure midway, and after a write let go uncommitted";
+    EXPECT_EQ(Entries(dir_), std::vector<std::string>{"out.frm"});
+}
+
+TEST_F(TextFileTest, WriteBehindFileWritesWhatItTookInOrderAgainAndAgain)
+{
+    const fs::path path = dir_ / "out.frm";
+    Put(path, "old");
+    WriteBehindFile file;
+    for (const size_t size : {size_t{3} << 20, size_t{1000}, size_t{0}, size_t{600000}}) {
+        std::string bytes(size, ' ');
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>(i * 131 / 7);
+        std::string error;
+        ASSERT_TRUE(WriteBehind(file, path, bytes, error)) << error;
+        ASSERT_EQ(Get(path), bytes) << size;
+    }
     EXPECT_EQ(Entries(dir_), std::vector<std::string>{"out.frm"});
 }
 

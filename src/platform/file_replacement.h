@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/file_descriptor.h"
+
+#include <filesystem>
+#include <string_view>
+#include <sys/types.h>
+#include <system_error>
+
+// A file written whole or not at all. The bytes go to a temporary file beside the target,
+// which takes the target's place on Commit; missing folders are created first. A symbolic link
+// is followed: the file it points to is replaced, the link stays, and so do an existing file's
+// permissions. Where the folder takes no new file but the file itself may be written, the file
+// is overwritten in place. A replacement let go uncommitted leaves no temporary behind and the
+// old file untouched (unless overwritten in place).
+class FileReplacement {
+public:
+    FileReplacement() = default;
+    ~FileReplacement() { Discard(); }
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    bool Open(const std::filesystem::path& path, std::error_code& error);
+    // Appends bytes; a failure is kept and reported by Commit, and what follows is not written.
+    void Write(std::string_view bytes);
+    // Flushes the file to the disk and puts it in the target's place.
+    bool Commit(std::error_code& error);
+    // The file replaced by the last commit, still open: the system frees its space only once it
+    // is closed, which for a large file takes a good part of the save's own time, so a caller may
+    // close it where nobody waits. Otherwise the replacement closes it when it opens again or goes.
+    FileDescriptor TakeReplaced();
+
+private:
+    bool OpenInPlace(std::error_code& error);
+    bool Finish();
+    void Discard();
+
+    FileDescriptor fd_;
+    FileDescriptor replaced_;
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;  // empty when writing in place
+    off_t written_ = 0;
+    int failure_ = 0;
+};
