@@ -2,10 +2,8 @@
 
 #include "platform/bitmap_encoding.h"
 #include "platform/qt_canvas.h"
-#include "platform/text_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 namespace {
@@ -23,14 +21,6 @@ QImage WhitePicture(int32_t width, int32_t height)
     QImage picture(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
     picture.fill(Qt::white);
     return picture;
-}
-
-bool HasPngExtension(const std::filesystem::path& path)
-{
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".png";
 }
 
 }  // namespace
@@ -78,20 +68,4 @@ std::optional<std::string> TBitmap::Encode(RasterFileFormat fileFormat, BitmapFi
         return std::nullopt;
     }
     return bytes->toStdString();
-}
-
-bool TBitmap::SaveToFile(const std::filesystem::path& path, BitmapFileFormat format, std::error_code& error) const
-{
-    const std::optional<std::string> bytes =
-        Encode(HasPngExtension(path) ? RasterFileFormat::Png : RasterFileFormat::Bmp, format, nullptr, error);
-    return bytes && WriteFileAtomically(path, *bytes, error);
-}
-
-bool TBitmap::SaveToFile(const std::filesystem::path& path, BitmapFileFormat format, std::string& error) const
-{
-    std::error_code code;
-    if (SaveToFile(path, format, code))
-        return true;
-    error = code.message();
-    return false;
 }

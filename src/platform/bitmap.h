@@ -5,7 +5,6 @@
 #include "platform/picture_note.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,13 +38,6 @@ public:
     // None, with a PictureError in error, for an empty picture or when the writer fails.
     std::optional<std::string> Encode(RasterFileFormat fileFormat, BitmapFileFormat format, const PictureNote* note,
                                       std::error_code& error) const;
-
-    // Writes a Windows bitmap, or a PNG when the name ends in ".png", through a temporary
-    // file beside it; creates missing folders. False with the reason in error on failure: the
-    // system's, or a PictureError.
-    bool SaveToFile(const std::filesystem::path& path, BitmapFileFormat format, std::error_code& error) const;
-    // The same, with the reason as text.
-    bool SaveToFile(const std::filesystem::path& path, BitmapFileFormat format, std::string& error) const;
 
     struct Impl;
     const Impl& impl() const { return *impl_; }

@@ -31,10 +31,22 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    std::string Saved(const TBitmap& bitmap, const fs::path& name, BitmapFileFormat format)
+    // The picture's file written as export writes it: encoded, then replacing any old file.
+    static bool Save(const TBitmap& bitmap, const fs::path& path, RasterFileFormat fileFormat,
+                     BitmapFileFormat format, std::string& error)
+    {
+        std::error_code code;
+        const std::optional<std::string> bytes = bitmap.Encode(fileFormat, format, nullptr, code);
+        if (bytes && WriteFileAtomically(path, *bytes, code))
+            return true;
+        error = code.message();
+        return false;
+    }
+    std::string Saved(const TBitmap& bitmap, const fs::path& name, BitmapFileFormat format,
+                      RasterFileFormat fileFormat = RasterFileFormat::Bmp)
     {
         std::string error;
-        EXPECT_TRUE(bitmap.SaveToFile(dir_ / name, format, error)) << error;
+        EXPECT_TRUE(Save(bitmap, dir_ / name, fileFormat, format, error)) << error;
         return ReadFileBytes(dir_ / name, error).value_or("");
     }
 
@@ -98,12 +110,12 @@ TEST_F(BitmapFileTest, ColorIsTwentyFourBitsBlueGreenRed)
                                 24));
 }
 
-TEST_F(BitmapFileTest, APngNameGetsTheSamePictureAsPng)
+TEST_F(BitmapFileTest, APngHoldsTheSamePicture)
 {
     TBitmap bitmap(10, 3);
     DrawGreys(bitmap);
-    Saved(bitmap, "mono.PNG", BitmapFileFormat::Monochrome);
-    Saved(bitmap, "color.png", BitmapFileFormat::Color);
+    Saved(bitmap, "mono.PNG", BitmapFileFormat::Monochrome, RasterFileFormat::Png);
+    Saved(bitmap, "color.png", BitmapFileFormat::Color, RasterFileFormat::Png);
 
     const QImage mono((dir_ / "mono.PNG").c_str(), "PNG");
     ASSERT_EQ(mono.size(), QSize(10, 3));
@@ -128,12 +140,12 @@ TEST_F(BitmapFileTest, AFailedSaveLeavesTheExistingFileAlone)
     std::ofstream(dir_ / "old.bmp") << "old";
     std::string error;
     const TBitmap empty(0, 0);
-    EXPECT_FALSE(empty.SaveToFile(dir_ / "old.bmp", BitmapFileFormat::Color, error));
+    EXPECT_FALSE(Save(empty, dir_ / "old.bmp", RasterFileFormat::Bmp, BitmapFileFormat::Color, error));
     EXPECT_FALSE(error.empty());
 
     const TBitmap bitmap(4, 4);
     error.clear();
-    EXPECT_FALSE(bitmap.SaveToFile(dir_ / "old.bmp" / "new.bmp", BitmapFileFormat::Color, error));
+    EXPECT_FALSE(Save(bitmap, dir_ / "old.bmp" / "new.bmp", RasterFileFormat::Bmp, BitmapFileFormat::Color, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(ReadFileBytes(dir_ / "old.bmp", error).value_or(""), "old");
 }

@@ -343,9 +343,9 @@ TEST(EmptyBitmap, DrawsNothingAndCannotBeSaved)
         canvas.FillRect({0, 0, 5, 5});
         canvas.TextOut(0, 0, "x");
         EXPECT_EQ(bitmap.Pixel(0, 0), kColorBlack);
-        std::string error;
-        EXPECT_FALSE(bitmap.SaveToFile("/nonexistent/never.bmp", BitmapFileFormat::Color, error));
-        EXPECT_FALSE(error.empty());
+        std::error_code error;
+        EXPECT_FALSE(bitmap.Encode(RasterFileFormat::Bmp, BitmapFileFormat::Color, nullptr, error));
+        EXPECT_TRUE(error);
     }
 }
 
