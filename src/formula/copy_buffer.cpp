@@ -71,51 +71,75 @@ void TmFormula::Duplicate()
     PasteRecords(lines, source);
 }
 
+// Each copy moves by the shift while its box equals that of an item already there, the copies
+// before it included, so that it shows beside its original.
 void TmFormula::PasteRecords(const TextLines& lines, const RecordSource& source)
 {
-    DeselectAll();
-    std::vector<TRect> pasted;
+    TFormulaFragment fragment = ReadFragment(lines, source);
+    for (auto copy = fragment.Items.begin(); copy != fragment.Items.end(); ++copy) {
+        TRect& rect = (*copy)->Rect;
+        for (const auto& held : items_) {
+            if (held->Rect == rect)
+                rect = OffsetRect(rect, kPasteShift, kPasteShift);
+        }
+        for (auto earlier = fragment.Items.begin(); earlier != copy; ++earlier) {
+            if ((*earlier)->Rect == rect)
+                rect = OffsetRect(rect, kPasteShift, kPasteShift);
+        }
+    }
+    InsertFragment(std::move(fragment));
+}
+
+// A record names its user sign only by name: the sign is taken over from the formula the record
+// came from, so the copy looks as the original.
+TFormulaFragment TmFormula::ReadFragment(const TextLines& lines, const RecordSource& source) const
+{
+    TFormulaFragment fragment{source.Fonts, {}};
     size_t record = 0;
     for (size_t index = 0; index + 1 < lines.size(); ++index, ++record) {
         auto item = std::make_unique<TFormulaItem>();
         InitItemDefaults(*item);
         if (ReadItem(lines, *item, index, source.Version) != ItemReadResult::Read)
             break;
-        AdoptRecord(*item, source, record);
-        for (const auto& held : items_) {
-            if (held->Rect == item->Rect)
-                item->Rect = OffsetRect(item->Rect, kPasteShift, kPasteShift);
+        if (item->Kind == fkUser && item->Sign && record < source.Signs.size()) {
+            const std::unique_ptr<TLibItem>& sign = source.Signs[record];
+            if (sign && sign->Name == item->Sign->Name)
+                *item->Sign = *sign;
         }
-        item->Selected = true;
-        pasted.push_back(item->Rect);
-        items_.push_back(std::move(item));
+        fragment.Items.push_back(std::move(item));
     }
-    if (pasted.empty())
-        return;
-    ItemsChanged();
-    selIndex_ = pasted.size() == 1 ? ItemCount() : 0;
-    current_ = items_.back().get();
-    RepaintAreas(pasted);
+    return fragment;
 }
 
-// A record names its font by position in the list of the formula it came from, and its user
-// sign only by name: both are taken over from that formula, so the copy looks as the original.
-void TmFormula::AdoptRecord(TFormulaItem& item, const RecordSource& source, size_t record)
+int TmFormula::InsertFragment(TFormulaFragment fragment)
 {
-    if (item.FontIndex >= 0 && static_cast<size_t>(item.FontIndex) < source.Fonts.size()) {
-        const std::string& name = source.Fonts[static_cast<size_t>(item.FontIndex)];
-        auto found = std::find(fonts_.begin(), fonts_.end(), name);
-        if (found == fonts_.end()) {
-            fonts_.push_back(name);
-            found = fonts_.end() - 1;
-        }
-        item.FontIndex = static_cast<int32_t>(found - fonts_.begin());
-        if (fonts_.size() > 2)
-            formulaVersion_ = fv1_1;
+    DeselectAll();
+    if (fragment.Items.empty())
+        return 0;
+    std::vector<TRect> added;
+    for (auto& item : fragment.Items) {
+        if (item->FontIndex >= 0 && static_cast<size_t>(item->FontIndex) < fragment.Fonts.size())
+            item->FontIndex = AdoptFont(fragment.Fonts[static_cast<size_t>(item->FontIndex)]);
+        item->Selected = true;
+        added.push_back(item->Rect);
+        items_.push_back(std::move(item));
     }
-    if (item.Kind == fkUser && item.Sign && record < source.Signs.size()) {
-        const std::unique_ptr<TLibItem>& sign = source.Signs[record];
-        if (sign && sign->Name == item.Sign->Name)
-            *item.Sign = *sign;
+    ItemsChanged();
+    selIndex_ = added.size() == 1 ? ItemCount() : 0;
+    current_ = items_.back().get();
+    RepaintAreas(added);
+    return static_cast<int>(added.size());
+}
+
+// Fonts are found by name; a formula with more than the two first fonts needs the newer version.
+int32_t TmFormula::AdoptFont(const std::string& name)
+{
+    auto found = std::find(fonts_.begin(), fonts_.end(), name);
+    if (found == fonts_.end()) {
+        fonts_.push_back(name);
+        found = fonts_.end() - 1;
     }
+    if (fonts_.size() > 2)
+        formulaVersion_ = fv1_1;
+    return static_cast<int32_t>(found - fonts_.begin());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formula/formula_fragment.h"
 #include "formula/formula_item.h"
 #include "formula/item_index.h"
 #include "platform/canvas.h"
@@ -115,6 +116,9 @@ public:
     void Paste();
     // Pastes copies of the selection without touching the buffer.
     void Duplicate();
+    // Appends the fragment's items as the new selection, taking over its fonts by name; the
+    // number of items added.
+    int InsertFragment(TFormulaFragment fragment);
     // Moves every item so that the formula starts at the sheet's corner; false when it did.
     bool Comb();
     // The size of text in the item's font.
@@ -192,7 +196,8 @@ private:
     void WriteSelection(TextLines& lines, RecordSource& source) const;
     void WriteRecord(const TFormulaItem& item, TextLines& lines, RecordSource& source) const;
     void PasteRecords(const TextLines& lines, const RecordSource& source);
-    void AdoptRecord(TFormulaItem& item, const RecordSource& source, size_t record);
+    TFormulaFragment ReadFragment(const TextLines& lines, const RecordSource& source) const;
+    int32_t AdoptFont(const std::string& name);
     void RepaintAreas(const std::vector<TRect>& areas) const;
     void DrawText(TCanvas& canvas, int64_t left, int64_t top, const TFormulaItem& item) const;
     // Draws the content of a sheet area onto canvas with the area's corner at (0, 0).

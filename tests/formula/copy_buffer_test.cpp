@@ -143,4 +143,35 @@ TEST(CopyBuffer, CopiesKeepTheirSignsAndFontsInAnotherFormula)
     EXPECT_EQ(formula.GetItem(2)->Sign->GetCount(), 1);
 }
 
+// A typed formula arrives as a fragment: its fonts are found or added by name, its signs stay
+// its own, and its items become the one selection.
+TEST(CopyBuffer, AFragmentIsTakenInWholeAsTheSelection)
+{
+    TmFormula formula;
+    AddBox(formula, fkSqr, {0, 0, 20, 20});
+    formula.SetSelIndex(1);
+    TFormulaFragment fragment;
+    fragment.Fonts = {"Arial", "Symbol"};
+    for (int32_t font : {0, 1, 7}) {
+        auto item = TmFormula::InitNewItem(10 * font, 0, fkText);
+        item->FontIndex = font;
+        fragment.Items.push_back(std::move(item));
+    }
+    auto user = TmFormula::InitNewItem(0, 30, fkUser);
+    user->Sign = std::make_unique<TLibItem>(MakeSign("kocka", 20));
+    fragment.Items.push_back(std::move(user));
+
+    EXPECT_EQ(formula.InsertFragment(std::move(fragment)), 4);
+    ASSERT_EQ(formula.ItemCount(), 5);
+    EXPECT_EQ(formula.SelIndex(), 0);
+    EXPECT_EQ(formula.SelectedPositions(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(formula.Fonts()[static_cast<size_t>(formula.GetItem(1)->FontIndex)], "Arial");
+    EXPECT_EQ(formula.Fonts()[static_cast<size_t>(formula.GetItem(2)->FontIndex)], "Symbol");
+    EXPECT_EQ(formula.GetItem(3)->FontIndex, 7);
+    EXPECT_EQ(formula.FormulaVersion(), fv1_1);
+    ASSERT_TRUE(formula.GetItem(4)->Sign);
+    EXPECT_EQ(formula.GetItem(4)->Sign->Width, 20);
+    EXPECT_EQ(formula.Current(), formula.GetItem(4));
+}
+
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "formula/formula_item.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Items that a formula takes in whole, as a paste or a typed formula brings them: each item's
+// FontIndex counts in Fonts, and a user-sign item carries its own sign.
+struct TFormulaFragment {
+    std::vector<std::string> Fonts;
+    std::vector<std::unique_ptr<TFormulaItem>> Items;
+};
