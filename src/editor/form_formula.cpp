@@ -1,6 +1,7 @@
 // The window itself: its parts, menus, texts, caption, status bar and enabling rules.
 #include "editor/form_formula.h"
 
+#include "editor/status_panel.h"
 #include "editor/tool_palette.h"
 #include "editor/work_sheet.h"
 #include "support/lang_texts.h"
@@ -25,11 +26,12 @@ constexpr const char* kWidestMousePosition = "-0000:-0000";
 
 QLabel* FootPanel(QWidget* parent, const char* name, int width)
 {
-    auto* panel = new QLabel(parent);
+    auto* panel = new TStatusPanel(parent);
     panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     if (width > 0)
         panel->setFixedWidth(width);
+    else  // it takes the room the others leave, whatever its text
+        panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return panel;
 }
 
