@@ -1,6 +1,7 @@
 // The window itself: its parts, menus, texts, caption, status bar and enabling rules.
 #include "editor/form_formula.h"
 
+#include "editor/status_panel.h"
 #include "editor/tool_palette.h"
 #include "editor/work_sheet.h"
 #include "support/lang_texts.h"
@@ -25,11 +26,12 @@ constexpr const char* kWidestMousePosition = "-0000:-0000";
 
 QLabel* FootPanel(QWidget* parent, const char* name, int width)
 {
-    auto* panel = new QLabel(parent);
+    auto* panel = new TStatusPanel(parent);
     panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     if (width > 0)
         panel->setFixedWidth(width);
+    else  // it takes the room the others leave, whatever its text
+        panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return panel;
 }
 
@@ -156,7 +158,7 @@ void TFormFormula::BuildMenus()
     m.mmNew = AddItem(m.mmFile, "mmNew", QKeySequence("Ctrl+N"));
     m.mmOpen = AddItem(m.mmFile, "mmOpen", QKeySequence("Ctrl+O"));
     m.mmSave = AddItem(m.mmFile, "mmSave", QKeySequence("Ctrl+S"));
-    m.mmSaveAs = AddItem(m.mmFile, "mmSaveAs");
+    m.mmSaveAs = AddItem(m.mmFile, "mmSaveAs", QKeySequence("Ctrl+Shift+S"));
     m.N3 = AddSeparator(m.mmFile, "N3");
     m.mmExport = AddItem(m.mmFile, "mmExport", QKeySequence("Ctrl+E"));
     m.N1 = AddSeparator(m.mmFile, "N1");
@@ -416,7 +418,8 @@ void TFormFormula::UpdateMenu(QMenu* menu)
     const int s = formula_.SelectedCount();
     const int selIndex = formula_.SelIndex();
     if (menu == m.mmFile) {
-        m.mmSave->setEnabled(n > 0 && modified_ && !start_.CurrentFileName.isEmpty() && !readOnly_);
+        // a formula that has no name was never saved: Save asks for a name, as Save as does
+        m.mmSave->setEnabled(n > 0 && (modified_ || start_.CurrentFileName.isEmpty()) && !readOnly_);
         m.mmSaveAs->setEnabled(n > 0);
         m.mmExport->setEnabled(n > 0);
     } else if (menu == m.mmEdit) {

@@ -23,11 +23,14 @@ constexpr int kMaxFontSize = 100;
 constexpr int kMinFontSize = 3;
 
 // The characters a key press types: Ctrl with a letter gives its control character whatever
-// text the platform sends with it, other Ctrl combinations type nothing.
+// text the platform sends with it, other Ctrl combinations type nothing, and Alt combinations
+// are the menus'.
 std::u32string TypedCharacters(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers mods = event.modifiers();
     const int key = event.key();
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier))
+        return {};
     if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z)
             return std::u32string(1, static_cast<char32_t>(key - Qt::Key_A + 1));
@@ -163,12 +166,17 @@ bool TFormFormula::FormKeyPress(char32_t key)
     TFormulaItem* item = formula_.Current();
     if (formula_.SelIndex() < 1 || !item || (item->Kind != fkText && item->Kind != fkSymbol))
         return false;
-    const TRect old = item->Rect;
     const bool formatting = key == kTab || key == kCtrlB;
+    // Escape and the other control characters are no edit; neither is Backspace with nothing to remove
+    if (key < 0x20 && !formatting && key != kBackspace)
+        return false;
+    if (key == kBackspace && item->Text.empty())
+        return true;
+    const TRect old = item->Rect;
     if (formatting) {
         (key == kTab ? item->Italic : item->Bold) ^= true;
         formula_.FitTextItem(*item);
-    } else if (key == kBackspace || key >= 0x20) {
+    } else {
         if (key != kBackspace) {
             const std::optional<unsigned char> byte = FontByte(key, item->Kind == fkSymbol);
             if (!byte) {
@@ -176,7 +184,7 @@ bool TFormFormula::FormKeyPress(char32_t key)
                 return true;
             }
             item->Text += static_cast<char>(*byte);
-        } else if (!item->Text.empty()) {
+        } else {
             item->Text.pop_back();
         }
         const TSize size = formula_.MeasureText(*item, item->Text + "a");

@@ -33,6 +33,8 @@ void TFormFormula::imgWorkMouseDown(Qt::MouseButton button, Qt::KeyboardModifier
 {
     NoteSelectionBefore();
     if (button == Qt::RightButton) {
+        // the pop-up takes the release of a button held meanwhile: a drag ends here, as on its release
+        imgWorkMouseUp(x, y);
         OpenPopup(x, y);
         return;
     }

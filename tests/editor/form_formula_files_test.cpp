@@ -318,6 +318,30 @@ TEST_F(FileCommands, SavingAwayFromAReadOnlyFileEndsTheReadOnlyState)
     EXPECT_EQ(ItemsInFile(File("locked.frm")), 1);
 }
 
+// Save on a formula without a name asks for one, as Save as does; Save as has keys of its own.
+TEST_F(FileCommands, SaveOnAnUnnamedFormulaAsksForANameAndSaveAsHasItsKeys)
+{
+    TFormFormula& window = Start();
+    AddItem(window.Formula(), fkHLine, {0, 40, 50, 50});
+    dialogs_.CancelFile();
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs_.FileDialogs().size(), 1u) << "an unnamed formula was never saved, changed or not";
+    EXPECT_TRUE(dialogs_.FileDialogs()[0].Saving);
+
+    window.SetModified(true);
+    dialogs_.ChooseFile(File("named.frm"));
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ItemsInFile(File("named.frm")), 1);
+    EXPECT_EQ(start_.CurrentFileName, File("named.frm"));
+    EXPECT_FALSE(window.Modified());
+
+    dialogs_.ChooseFile(File("other.frm"));
+    PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialogs_.FileDialogs().size(), 3u);
+    EXPECT_EQ(ItemsInFile(File("other.frm")), 1);
+    EXPECT_EQ(start_.CurrentFileName, File("other.frm"));
+}
+
 TEST_F(FileCommands, LoadingAMissingFileChangesNothing)
 {
     TFormFormula& window = StartWithModifiedFile(File("kept.frm"));

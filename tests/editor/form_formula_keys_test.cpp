@@ -108,10 +108,7 @@ TEST_F(EditorKeys, TypingGoesIntoTheSelectedTextAndItsBoxGrows)
     Key(Qt::Key_Backspace);
     EXPECT_EQ(item.Text, "a");
     Key(Qt::Key_Backspace);
-    window.SetModified(false);
-    Key(Qt::Key_Backspace);
     EXPECT_EQ(item.Text, "");
-    EXPECT_TRUE(window.Modified());
 
     // the code page's own letters are taken, others are refused without a change
     Type(QString::fromUtf8("ő€"));
@@ -129,6 +126,36 @@ TEST_F(EditorKeys, TypingGoesIntoTheSelectedTextAndItsBoxGrows)
     EXPECT_FALSE(item.Italic);
     const TSize size = Formula().MeasureText(item, item.Text);
     EXPECT_EQ(item.Rect, (TRect{20, 30, 20 + size.Width + 6, 30 + size.Height + 4}));
+}
+
+// Keys that change nothing are no edit: the formula stays unmodified and no undo step appears.
+TEST_F(EditorKeys, KeysThatTypeNothingLeaveTheTextTheMarkAndTheHistoryAlone)
+{
+    struct Case {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Mods;
+    };
+    const Case cases[] = {
+        {"Escape", Qt::Key_Escape, Qt::NoModifier},
+        {"Ctrl with a letter of no command", Qt::Key_G, Qt::ControlModifier},
+        {"Alt with a letter of no menu", Qt::Key_Q, Qt::AltModifier},
+        {"Alt with Shift and a letter", Qt::Key_W, Qt::AltModifier | Qt::ShiftModifier},
+        {"Backspace on an empty text", Qt::Key_Backspace, Qt::NoModifier},
+    };
+    TFormFormula& window = StartEditing();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int text = Place("tbText", 20, 30);
+        const TRect box = Formula().GetItem(text)->Rect;
+        window.SetModified(false);
+        const int steps = window.History().Count();
+        Key(c.Key, c.Mods);
+        EXPECT_EQ(Formula().GetItem(text)->Text, "");
+        EXPECT_EQ(Formula().GetItem(text)->Rect, box);
+        EXPECT_FALSE(window.Modified());
+        EXPECT_EQ(window.History().Count(), steps);
+    }
 }
 
 TEST_F(EditorKeys, AGreekItemTakesTheSymbolFontsBytes)

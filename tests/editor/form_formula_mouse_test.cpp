@@ -202,6 +202,43 @@ TEST_F(EditorMouse, AGroupMovesTogetherAndSnapsAsAWhole)
     EXPECT_EQ(PanelText("PanelBounds"), " (30,20-100,83) [70 X 63]  : 2 kijelölt elem");
 }
 
+// The pop-up takes the button's release; the drag must not outlive it with no button held.
+TEST_F(EditorMouse, ARightClickDuringADragEndsTheDragWhereItIs)
+{
+    StartEditing();
+    const int sqr = Place("tbSqr", 20, 20);
+    Press(30, 25);
+    Move(40, 30);
+    const TRect dropped = Formula().GetItem(sqr)->Rect;
+    const int steps = Window().History().Count();
+    Press(40, 30, {}, Qt::RightButton);
+    ASSERT_TRUE(Window().Popup().PopupMenu1->isVisible());
+    Window().Popup().PopupMenu1->hide();
+    Move(80, 70);
+    EXPECT_EQ(Formula().GetItem(sqr)->Rect, dropped);
+    EXPECT_EQ(Window().History().Count(), steps + 1) << "the move so far is a step of its own";
+}
+
+// The status bar shows what it can of a long text and leaves the window as wide as it is.
+TEST_F(EditorMouse, StatusTextsNeverWidenTheWindow)
+{
+    TFormFormula& window = StartEditing();
+    window.resize(352, window.height());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.width(), 352);
+    Press(10, 10);
+    Move(150, 120);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.width(), 352) << "while a rubber band is drawn";
+    EXPECT_TRUE(window.RubberBandDragged());
+    Release(150, 120);
+    Place("tbText", 20, 30);
+    Type(QString(120, 'w'));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.width(), 352) << "after a long text was typed";
+    EXPECT_LE(window.minimumSizeHint().width(), 352);
+}
+
 TEST_F(EditorMouse, ThePopupIsPreparedForWhatLiesUnderThePointer)
 {
     StartEditing();
