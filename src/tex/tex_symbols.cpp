@@ -1,0 +1,305 @@
+#include "tex/tex_symbols.h"
+
+#include "platform/cp1250.h"
+#include "platform/symbol_encoding.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+using enum AtomClass;
+using enum SymbolShape;
+
+template <class Entry, size_t N>
+const Entry* FindByName(const std::array<Entry, N>& table, std::string_view name)
+{
+    const auto found = std::find_if(table.begin(), table.end(), [&](const Entry& e) { return e.name == name; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+template <class Value, size_t N>
+std::optional<Value> FindValue(const std::array<std::pair<std::string_view, Value>, N>& table, std::string_view name)
+{
+    for (const auto& [key, value] : table) {
+        if (key == name)
+            return value;
+    }
+    return std::nullopt;
+}
+
+constexpr std::array<TexSymbol, 152> kSymbols = {{
+    // Greek: lower case italic, upper case upright, \var upper case italic
+    {"alpha", 0x03B1, Ord, ItalicLetter}, {"beta", 0x03B2, Ord, ItalicLetter},
+    {"gamma", 0x03B3, Ord, ItalicLetter}, {"delta", 0x03B4, Ord, ItalicLetter},
+    {"epsilon", 0x03F5, Ord, ItalicLetter}, {"varepsilon", 0x03B5, Ord, ItalicLetter},
+    {"zeta", 0x03B6, Ord, ItalicLetter}, {"eta", 0x03B7, Ord, ItalicLetter},
+    {"theta", 0x03B8, Ord, ItalicLetter}, {"vartheta", 0x03D1, Ord, ItalicLetter},
+    {"iota", 0x03B9, Ord, ItalicLetter}, {"kappa", 0x03BA, Ord, ItalicLetter},
+    {"lambda", 0x03BB, Ord, ItalicLetter}, {"mu", 0x03BC, Ord, ItalicLetter},
+    {"nu", 0x03BD, Ord, ItalicLetter}, {"xi", 0x03BE, Ord, ItalicLetter},
+    {"omicron", 0x03BF, Ord, ItalicLetter}, {"pi", 0x03C0, Ord, ItalicLetter},
+    {"varpi", 0x03D6, Ord, ItalicLetter}, {"rho", 0x03C1, Ord, ItalicLetter},
+    {"varrho", 0x03F1, Ord, ItalicLetter}, {"sigma", 0x03C3, Ord, ItalicLetter},
+    {"varsigma", 0x03C2, Ord, ItalicLetter}, {"tau", 0x03C4, Ord, ItalicLetter},
+    {"upsilon", 0x03C5, Ord, ItalicLetter}, {"phi", 0x03D5, Ord, ItalicLetter},
+    {"varphi", 0x03C6, Ord, ItalicLetter}, {"chi", 0x03C7, Ord, ItalicLetter},
+    {"psi", 0x03C8, Ord, ItalicLetter}, {"omega", 0x03C9, Ord, ItalicLetter},
+    {"Gamma", 0x0393, Ord, UprightLetter}, {"Delta", 0x0394, Ord, UprightLetter},
+    {"Theta", 0x0398, Ord, UprightLetter}, {"Lambda", 0x039B, Ord, UprightLetter},
+    {"Xi", 0x039E, Ord, UprightLetter}, {"Pi", 0x03A0, Ord, UprightLetter},
+    {"Sigma", 0x03A3, Ord, UprightLetter}, {"Upsilon", 0x03A5, Ord, UprightLetter},
+    {"Phi", 0x03A6, Ord, UprightLetter}, {"Psi", 0x03A8, Ord, UprightLetter},
+    {"Omega", 0x03A9, Ord, UprightLetter},
+    {"varGamma", 0x0393, Ord, ItalicLetter}, {"varDelta", 0x0394, Ord, ItalicLetter},
+    {"varTheta", 0x0398, Ord, ItalicLetter}, {"varLambda", 0x039B, Ord, ItalicLetter},
+    {"varXi", 0x039E, Ord, ItalicLetter}, {"varPi", 0x03A0, Ord, ItalicLetter},
+    {"varSigma", 0x03A3, Ord, ItalicLetter}, {"varUpsilon", 0x03A5, Ord, ItalicLetter},
+    {"varPhi", 0x03A6, Ord, ItalicLetter}, {"varPsi", 0x03A8, Ord, ItalicLetter},
+    {"varOmega", 0x03A9, Ord, ItalicLetter},
+    // ordinary signs
+    {"infty", 0x221E, Ord, Sign}, {"partial", 0x2202, Ord, Sign}, {"nabla", 0x2207, Ord, Sign},
+    {"emptyset", 0x2205, Ord, Sign}, {"varnothing", 0x2205, Ord, Sign}, {"forall", 0x2200, Ord, Sign},
+    {"exists", 0x2203, Ord, Sign}, {"neg", 0x00AC, Ord, Sign}, {"lnot", 0x00AC, Ord, Sign},
+    {"prime", 0x2032, Ord, Sign}, {"hbar", 0x210F, Ord, Sign}, {"ell", 0x2113, Ord, Sign},
+    {"aleph", 0x2135, Ord, Sign}, {"Re", 0x211C, Ord, Sign}, {"Im", 0x2111, Ord, Sign},
+    {"wp", 0x2118, Ord, Sign}, {"angle", 0x2220, Ord, Sign}, {"bot", 0x22A5, Ord, Sign},
+    {"top", 0x22A4, Ord, Sign}, {"surd", 0x221A, Ord, Sign}, {"backslash", 0x005C, Ord, Sign},
+    {"vert", 0x007C, Ord, Sign}, {"Vert", 0x2016, Ord, Sign}, {"clubsuit", 0x2663, Ord, Sign},
+    {"heartsuit", 0x2665, Ord, Sign}, {"spadesuit", 0x2660, Ord, Sign}, {"vdots", 0x22EE, Ord, Sign},
+    {"ldots", 0x2026, Inner, Sign}, {"dots", 0x2026, Inner, Sign}, {"cdots", 0x22EF, Inner, Sign},
+    {"ddots", 0x22F1, Inner, Sign},
+    // binary operators
+    {"pm", 0x00B1, Bin, Sign}, {"mp", 0x2213, Bin, Sign}, {"times", 0x00D7, Bin, Sign},
+    {"div", 0x00F7, Bin, Sign}, {"cdot", 0x22C5, Bin, Sign}, {"circ", 0x2218, Bin, Sign},
+    {"bullet", 0x2022, Bin, Sign}, {"ast", 0x2217, Bin, Sign}, {"star", 0x22C6, Bin, Sign},
+    {"cup", 0x222A, Bin, Sign}, {"cap", 0x2229, Bin, Sign}, {"wedge", 0x2227, Bin, Sign},
+    {"land", 0x2227, Bin, Sign}, {"vee", 0x2228, Bin, Sign}, {"lor", 0x2228, Bin, Sign},
+    {"setminus", 0x2216, Bin, Sign}, {"oplus", 0x2295, Bin, Sign}, {"otimes", 0x2297, Bin, Sign},
+    {"odot", 0x2299, Bin, Sign},
+    // relations and arrows
+    {"leq", 0x2264, Rel, Sign}, {"le", 0x2264, Rel, Sign}, {"geq", 0x2265, Rel, Sign},
+    {"ge", 0x2265, Rel, Sign}, {"neq", 0x2260, Rel, Sign}, {"ne", 0x2260, Rel, Sign},
+    {"approx", 0x2248, Rel, Sign}, {"equiv", 0x2261, Rel, Sign}, {"sim", 0x223C, Rel, Sign},
+    {"simeq", 0x2243, Rel, Sign}, {"cong", 0x2245, Rel, Sign}, {"propto", 0x221D, Rel, Sign},
+    {"in", 0x2208, Rel, Sign}, {"notin", 0x2209, Rel, Sign}, {"ni", 0x220B, Rel, Sign},
+    {"owns", 0x220B, Rel, Sign}, {"subset", 0x2282, Rel, Sign}, {"subseteq", 0x2286, Rel, Sign},
+    {"supset", 0x2283, Rel, Sign}, {"supseteq", 0x2287, Rel, Sign}, {"to", 0x2192, Rel, Sign},
+    {"rightarrow", 0x2192, Rel, Sign}, {"leftarrow", 0x2190, Rel, Sign}, {"gets", 0x2190, Rel, Sign},
+    {"leftrightarrow", 0x2194, Rel, Sign}, {"uparrow", 0x2191, Rel, Sign}, {"downarrow", 0x2193, Rel, Sign},
+    {"Rightarrow", 0x21D2, Rel, Sign}, {"Leftarrow", 0x21D0, Rel, Sign}, {"Leftrightarrow", 0x21D4, Rel, Sign},
+    {"Uparrow", 0x21D1, Rel, Sign}, {"Downarrow", 0x21D3, Rel, Sign}, {"implies", 0x21D2, Rel, Sign},
+    {"iff", 0x21D4, Rel, Sign}, {"mapsto", 0x21A6, Rel, Sign}, {"perp", 0x22A5, Rel, Sign},
+    {"parallel", 0x2225, Rel, Sign}, {"mid", 0x007C, Rel, Sign}, {"ll", 0x226A, Rel, Sign},
+    {"gg", 0x226B, Rel, Sign}, {"therefore", 0x2234, Rel, Sign},
+    // delimiters and punctuation
+    {"langle", 0x2329, Open, Sign}, {"rangle", 0x232A, Close, Sign}, {"lfloor", 0x230A, Open, Sign},
+    {"rfloor", 0x230B, Close, Sign}, {"lceil", 0x2308, Open, Sign}, {"rceil", 0x2309, Close, Sign},
+    {"lbrace", 0x007B, Open, Sign}, {"rbrace", 0x007D, Close, Sign}, {"colon", 0x003A, Punct, Sign},
+}};
+
+constexpr std::array<TexFunction, 32> kFunctions = {{
+    {"sin", false},    {"cos", false},    {"tan", false},    {"cot", false},   {"sec", false},
+    {"csc", false},    {"arcsin", false}, {"arccos", false}, {"arctan", false}, {"sinh", false},
+    {"cosh", false},   {"tanh", false},   {"coth", false},   {"log", false},   {"ln", false},
+    {"lg", false},     {"exp", false},    {"dim", false},    {"ker", false},   {"arg", false},
+    {"deg", false},    {"hom", false},    {"det", true},     {"gcd", true},    {"lim", true},
+    {"liminf", true},  {"limsup", true},  {"max", true},     {"min", true},    {"sup", true},
+    {"inf", true},     {"Pr", true},
+}};
+
+constexpr std::array<TexBigOperator, 9> kBigOperators = {{
+    {"sum", BigOperatorKind::Sum, 0x2211, true},
+    {"prod", BigOperatorKind::Product, 0x220F, true},
+    {"coprod", BigOperatorKind::Coproduct, 0x2210, true},
+    {"int", BigOperatorKind::Integral, 0x222B, false},
+    {"iint", BigOperatorKind::DoubleIntegral, 0x222C, false},
+    {"iiint", BigOperatorKind::TripleIntegral, 0x222D, false},
+    {"oint", BigOperatorKind::ContourIntegral, 0x222E, false},
+    {"bigcup", BigOperatorKind::Union, 0x22C3, true},
+    {"bigcap", BigOperatorKind::Intersection, 0x22C2, true},
+}};
+
+constexpr std::array<std::pair<std::string_view, AccentKind>, 9> kAccents = {{
+    {"bar", AccentKind::Bar},
+    {"overline", AccentKind::Overline},
+    {"hat", AccentKind::Hat},
+    {"widehat", AccentKind::WideHat},
+    {"tilde", AccentKind::Tilde},
+    {"widetilde", AccentKind::WideTilde},
+    {"vec", AccentKind::Vec},
+    {"dot", AccentKind::Dot},
+    {"ddot", AccentKind::Ddot},
+}};
+
+constexpr std::array<std::pair<std::string_view, FontStyle>, 4> kMathFonts = {{
+    {"mathrm", FontStyle::Upright},
+    {"mathbf", FontStyle::Bold},
+    {"mathit", FontStyle::Italic},
+    {"mathnormal", FontStyle::Italic},
+}};
+
+constexpr std::array<std::pair<std::string_view, FontStyle>, 3> kFontSwitches = {{
+    {"rm", FontStyle::Upright},
+    {"bf", FontStyle::Bold},
+    {"it", FontStyle::Italic},
+}};
+
+constexpr std::array<std::string_view, 12> kUndrawableFonts = {
+    "mathbb", "mathcal", "mathfrak", "mathscr", "mathsf", "mathtt",
+    "cal",    "frak",    "sf",       "tt",      "Bbb",   "boldsymbol",
+};
+
+constexpr std::array<std::pair<std::string_view, FontStyle>, 6> kTextCommands = {{
+    {"text", FontStyle::Upright},
+    {"mbox", FontStyle::Upright},
+    {"textrm", FontStyle::Upright},
+    {"textup", FontStyle::Upright},
+    {"textbf", FontStyle::Bold},
+    {"textit", FontStyle::Italic},
+}};
+
+constexpr std::array<std::pair<std::string_view, SpaceAmount>, 6> kSpaceWords = {{
+    {"quad", SpaceAmount::Quad},
+    {"qquad", SpaceAmount::Qquad},
+    {"thinspace", SpaceAmount::Thin},
+    {"medspace", SpaceAmount::Medium},
+    {"thickspace", SpaceAmount::Thick},
+    {"negthinspace", SpaceAmount::NegativeThin},
+}};
+
+constexpr std::array<std::pair<std::string_view, MathStyle>, 4> kStyleSwitches = {{
+    {"displaystyle", MathStyle::Display},
+    {"textstyle", MathStyle::Text},
+    {"scriptstyle", MathStyle::Script},
+    {"scriptscriptstyle", MathStyle::ScriptScript},
+}};
+
+constexpr std::array<TexBigDelimiter, 16> kBigDelimiters = {{
+    {"big", 1, Ord},   {"Big", 2, Ord},   {"bigg", 3, Ord},   {"Bigg", 4, Ord},
+    {"bigl", 1, Open}, {"Bigl", 2, Open}, {"biggl", 3, Open}, {"Biggl", 4, Open},
+    {"bigr", 1, Close}, {"Bigr", 2, Close}, {"biggr", 3, Close}, {"Biggr", 4, Close},
+    {"bigm", 1, Rel},  {"Bigm", 2, Rel},  {"biggm", 3, Rel},  {"Biggm", 4, Rel},
+}};
+
+constexpr std::array<std::pair<std::string_view, Delimiter>, 14> kDelimiterWords = {{
+    {"lbrace", Delimiter::LeftBrace},   {"rbrace", Delimiter::RightBrace}, {"vert", Delimiter::Bar},
+    {"Vert", Delimiter::DoubleBar},     {"langle", Delimiter::LeftAngle},  {"rangle", Delimiter::RightAngle},
+    {"lfloor", Delimiter::LeftFloor},   {"rfloor", Delimiter::RightFloor}, {"lceil", Delimiter::LeftCeil},
+    {"rceil", Delimiter::RightCeil},    {"backslash", Delimiter::Backslash}, {"lvert", Delimiter::Bar},
+    {"rvert", Delimiter::Bar},          {"mid", Delimiter::Bar},
+}};
+
+}  // namespace
+
+Glyph GlyphFor(char32_t c)
+{
+    if (c < 0x80)
+        return {GlyphSource::Text, static_cast<unsigned char>(c), c};
+    if (const auto symbol = UnicodeToSymbol(c))
+        return {GlyphSource::Symbol, *symbol, c};
+    if (const auto text = UnicodeToCp1250(c))
+        return {GlyphSource::Text, *text, c};
+    return {GlyphSource::Missing, 0, c};
+}
+
+const TexSymbol* FindSymbol(std::string_view name) { return FindByName(kSymbols, name); }
+
+const TexSymbol* FindSymbolByUnicode(char32_t c)
+{
+    const auto found = std::find_if(kSymbols.begin(), kSymbols.end(), [c](const TexSymbol& s) { return s.unicode == c; });
+    return found == kSymbols.end() ? nullptr : &*found;
+}
+
+std::optional<TexSymbol> AsciiSymbol(char c)
+{
+    switch (c) {
+    case '+': return TexSymbol{{}, U'+', Bin, Sign};
+    case '-': return TexSymbol{{}, 0x2212, Bin, Sign};  // a minus, not the shorter hyphen
+    case '*': return TexSymbol{{}, 0x2217, Bin, Sign};
+    case '=':
+    case '<':
+    case '>':
+    case ':': return TexSymbol{{}, static_cast<char32_t>(c), Rel, Sign};
+    case ',':
+    case ';': return TexSymbol{{}, static_cast<char32_t>(c), Punct, Sign};
+    case '(':
+    case '[': return TexSymbol{{}, static_cast<char32_t>(c), Open, Sign};
+    case ')':
+    case ']':
+    case '!':
+    case '?': return TexSymbol{{}, static_cast<char32_t>(c), Close, Sign};
+    case '.':
+    case '/':
+    case '|':
+    case '@':
+    case '"':
+    case '`': return TexSymbol{{}, static_cast<char32_t>(c), Ord, Sign};
+    default: return std::nullopt;
+    }
+}
+
+const TexFunction* FindFunction(std::string_view name) { return FindByName(kFunctions, name); }
+
+const TexBigOperator* FindBigOperator(std::string_view name) { return FindByName(kBigOperators, name); }
+
+std::optional<AccentKind> FindAccent(std::string_view name) { return FindValue(kAccents, name); }
+
+std::optional<FontStyle> FindMathFont(std::string_view name) { return FindValue(kMathFonts, name); }
+
+std::optional<FontStyle> FindFontSwitch(std::string_view name) { return FindValue(kFontSwitches, name); }
+
+bool IsUndrawableFont(std::string_view name)
+{
+    return std::find(kUndrawableFonts.begin(), kUndrawableFonts.end(), name) != kUndrawableFonts.end();
+}
+
+std::optional<FontStyle> FindTextCommand(std::string_view name) { return FindValue(kTextCommands, name); }
+
+std::optional<SpaceAmount> FindSpaceWord(std::string_view name) { return FindValue(kSpaceWords, name); }
+
+std::optional<SpaceAmount> FindSpaceSymbol(char32_t c)
+{
+    switch (c) {
+    case ',': return SpaceAmount::Thin;
+    case ':':
+    case '>': return SpaceAmount::Medium;
+    case ';': return SpaceAmount::Thick;
+    case '!': return SpaceAmount::NegativeThin;
+    case ' ': return SpaceAmount::Word;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<MathStyle> FindStyleSwitch(std::string_view name) { return FindValue(kStyleSwitches, name); }
+
+const TexBigDelimiter* FindBigDelimiter(std::string_view name) { return FindByName(kBigDelimiters, name); }
+
+std::optional<Delimiter> DelimiterForChar(char32_t c)
+{
+    switch (c) {
+    case '.': return Delimiter::None;
+    case '(': return Delimiter::LeftParen;
+    case ')': return Delimiter::RightParen;
+    case '[': return Delimiter::LeftBracket;
+    case ']': return Delimiter::RightBracket;
+    case '|': return Delimiter::Bar;
+    case '<': return Delimiter::LeftAngle;
+    case '>': return Delimiter::RightAngle;
+    case '/': return Delimiter::Slash;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<Delimiter> DelimiterForWord(std::string_view name) { return FindValue(kDelimiterWords, name); }
+
+std::optional<Delimiter> DelimiterForControlSymbol(char32_t c)
+{
+    switch (c) {
+    case '{': return Delimiter::LeftBrace;
+    case '}': return Delimiter::RightBrace;
+    case '|': return Delimiter::DoubleBar;
+    default: return std::nullopt;
+    }
+}

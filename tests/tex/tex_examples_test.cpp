@@ -1,0 +1,37 @@
+#include "tex_tree_text.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// The project's list of formulas to try: every line reads or fails with a positioned
+// message, and the lines under the refusal heading fail.
+TEST(TexExamples, EveryLineReadsOrFailsWithAMessage)
+{
+    std::ifstream file(FIXTURES_DIR "/tex_examples.txt");
+    ASSERT_TRUE(file);
+    int parsed = 0;
+    int refused = 0;
+    bool mustFail = false;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with("# -- "))
+            mustFail = line.find("refused") != std::string::npos;
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        const std::string message = ParseMessage(line);
+        if (mustFail)
+            EXPECT_FALSE(message.empty()) << line;
+        if (!message.empty())
+            EXPECT_TRUE(message.starts_with("1:")) << line << ": " << message;
+        (message.empty() ? parsed : refused) += 1;
+        std::cout << (message.empty() ? "ok      " : "refused ") << line << (message.empty() ? "" : "  -> ")
+                  << message << "\n";
+    }
+    std::cout << parsed << " parsed, " << refused << " refused\n";
+}
+
+}  // namespace
