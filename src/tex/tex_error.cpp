@@ -1,14 +1,13 @@
 #include "tex/tex_error.h"
 
-namespace {
-
-std::string Describe(const TexError& error)
+std::string TexErrorDescription(const TexError& error)
 {
     const std::string& c = error.construct;
     switch (error.kind) {
     case TexErrorKind::UnknownCommand: return c + " is not known";
     case TexErrorKind::NoFont: return c + " cannot be drawn: no font for it";
     case TexErrorKind::NotDrawable: return c + " cannot be drawn: not in code page 1250";
+    case TexErrorKind::NoSign: return c + " cannot be drawn: no sign for it";
     case TexErrorKind::BadUtf8: return "the text is not UTF-8";
     case TexErrorKind::MissingArgument: return "missing argument for " + c;
     case TexErrorKind::DoubleSuperscript: return "double superscript";
@@ -32,9 +31,7 @@ std::string Describe(const TexError& error)
     return {};
 }
 
-}  // namespace
-
 std::string TexErrorMessage(const TexError& error)
 {
-    return std::to_string(error.where.line) + ":" + std::to_string(error.where.column) + ": " + Describe(error);
+    return std::to_string(error.where.line) + ":" + std::to_string(error.where.column) + ": " + TexErrorDescription(error);
 }

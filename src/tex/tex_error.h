@@ -12,6 +12,7 @@ enum class TexErrorKind : uint8_t {
     UnknownCommand,      // \foo is not known
     NoFont,              // \mathbb cannot be drawn: no font for it
     NotDrawable,         // a character neither font nor code page 1250 has
+    NoSign,              // \mapsto cannot be drawn: no sign for it (the fonts lack it, the library too)
     BadUtf8,
     MissingArgument,     // missing argument for \frac
     DoubleSuperscript,
@@ -42,5 +43,7 @@ struct TexError {
     SourcePosition where;
 };
 
+// "\mathbb cannot be drawn: no font for it"
+std::string TexErrorDescription(const TexError& error);
 // "1:14: \mathbb cannot be drawn: no font for it"
 std::string TexErrorMessage(const TexError& error);

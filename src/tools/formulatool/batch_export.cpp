@@ -1,58 +1,12 @@
 #include "tools/formulatool/batch_export.h"
 
 #include "tools/formulatool/export_job.h"
+#include "tools/formulatool/worker_pool.h"
 
-#include <unistd.h>
-
-#include <algorithm>
-#include <atomic>
-#include <cstdio>
 #include <map>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 namespace {
-
-// Failure lines and the progress line share standard error, one writer at a time.
-class BatchReport {
-public:
-    explicit BatchReport(size_t total) : total_(total), showProgress_(::isatty(STDERR_FILENO) == 1) { Show(); }
-
-    void FileDone(const std::optional<std::string>& failure)
-    {
-        const std::lock_guard lock(mutex_);
-        ++done_;
-        if (failure) {
-            ++failed_;
-            if (showProgress_)
-                std::fputs("\r\x1b[K", stderr);
-            std::fprintf(stderr, "%s\n", failure->c_str());
-        }
-        Show();
-    }
-
-    size_t Finish()
-    {
-        if (showProgress_)
-            std::fputc('\n', stderr);
-        return failed_;
-    }
-
-private:
-    void Show()
-    {
-        if (showProgress_)
-            std::fprintf(stderr, "\r%zu / %zu", done_, total_);
-        std::fflush(stderr);
-    }
-
-    std::mutex mutex_;
-    size_t total_;
-    bool showProgress_;
-    size_t done_ = 0;
-    size_t failed_ = 0;
-};
 
 struct PlannedJob {
     ExportJob Job;
@@ -84,17 +38,7 @@ std::vector<PlannedJob> PlanJobs(const BatchExport& batch)
 size_t RunBatchExport(const BatchExport& batch, const SignList& library)
 {
     const std::vector<PlannedJob> jobs = PlanJobs(batch);
-    BatchReport report(jobs.size());
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++)
-            report.FileDone(jobs[i].Failure ? jobs[i].Failure : RunExportJob(jobs[i].Job, library));
-    };
-    const size_t workers = std::clamp<size_t>(batch.Workers, 1, std::max<size_t>(jobs.size(), 1));
-    std::vector<std::jthread> pool;
-    for (size_t i = 1; i < workers; ++i)
-        pool.emplace_back(work);
-    work();
-    pool.clear();
-    return report.Finish();
+    return RunOnWorkers(jobs.size(), batch.Workers, [&](size_t i) {
+        return jobs[i].Failure ? jobs[i].Failure : RunExportJob(jobs[i].Job, library);
+    });
 }

@@ -10,6 +10,8 @@ namespace {
 
 // A batch wider than this gains nothing on any machine and only costs threads.
 constexpr int kMaxJobs = 256;
+// Laid-out TeX as large as a poster's title, no larger.
+constexpr int kMaxPointSize = 200;
 
 struct CommandShape {
     std::string_view Name;
@@ -50,6 +52,8 @@ std::optional<int> JobCount(std::string_view text) { return NumberWithin(text, 1
 
 std::optional<int> ThumbnailSize(std::string_view text) { return NumberWithin(text, 1, kMaxThumbnailSize); }
 
+std::optional<int> PointSize(std::string_view text) { return NumberWithin(text, 1, kMaxPointSize); }
+
 // Reads the value of an option that may be given once; false when it is missing, repeated or wrong.
 template <typename T, typename Parse>
 bool TakeOnce(const std::vector<std::string>& args, size_t& i, std::optional<T>& target, Parse parse)
@@ -76,11 +80,29 @@ bool TakeOption(const std::vector<std::string>& args, size_t& i, ToolCommand& co
         return TakeOnce(args, i, command.Jobs, JobCount);
     if (option == "-s")
         return TakeOnce(args, i, command.ThumbnailSize, ThumbnailSize);
+    if (option == "--size")
+        return TakeOnce(args, i, command.PointSize, PointSize);
+    if (option == "--inline" && !command.Inline)
+        return command.Inline = true;
     return false;
+}
+
+// formulatool tex 'TEX' OUT, or its batch over files of formulas.
+bool FitsTex(const ToolCommand& command)
+{
+    if (command.ExportMode || command.ThumbnailSize)
+        return false;
+    if (command.OutDir)
+        return !command.Files.empty();
+    return command.Files.size() == 2 && !command.Format && !command.Jobs;
 }
 
 bool FitsItsCommand(const ToolCommand& command)
 {
+    if (command.Name == "tex")
+        return FitsTex(command);
+    if (command.PointSize || command.Inline)
+        return false;
     const bool batch = command.OutDir.has_value();
     if (command.Name == "export" && batch)
         return !command.Files.empty() && !command.ThumbnailSize;
@@ -103,7 +125,11 @@ const char* const kToolUsage =
     "       formulatool export [--library LIB.tlb] [--mode auto|bw|color] [--format bmp|png|svg|pdf]\n"
     "                          [--jobs N] --out-dir DIR IN...\n"
     "       formulatool thumbnail [--library LIB.tlb] -s SIZE IN OUT.png\n"
-    "FILE and IN are formula files or pictures that carry their formula (PNG, SVG, PDF).\n";
+    "       formulatool tex [--library LIB.tlb] [--size PT] [--inline] TEX OUT.frm|OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n"
+    "       formulatool tex [--library LIB.tlb] [--size PT] [--inline] [--format bmp|png|svg|pdf]\n"
+    "                       [--jobs N] --out-dir DIR TEXFILE...\n"
+    "FILE and IN are formula files or pictures that carry their formula (PNG, SVG, PDF).\n"
+    "TEX is TeX math; a TEXFILE holds one formula a line (blank lines and # lines skipped).\n";
 
 std::optional<ToolCommand> ParseToolCommand(const std::vector<std::string>& args)
 {

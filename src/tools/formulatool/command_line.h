@@ -16,6 +16,8 @@ struct ToolCommand {
     std::optional<PictureFormat> Format;  // of a batch; bmp when not given
     std::optional<int> Jobs;              // workers of a batch; every core when not given
     std::optional<int> ThumbnailSize;     // "-s": the side of the square a thumbnail fits in
+    std::optional<int> PointSize;         // of laid-out TeX; 12 when not given
+    bool Inline = false;                  // TeX in text style rather than display style
     std::vector<std::string> Files;
 };
 

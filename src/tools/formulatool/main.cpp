@@ -5,6 +5,7 @@
 #include "tools/formulatool/export_job.h"
 #include "tools/formulatool/formula_json.h"
 #include "tools/formulatool/loaded_formula.h"
+#include "tools/formulatool/tex_command.h"
 #include "tools/formulatool/thumbnail.h"
 
 #include <QGuiApplication>
@@ -108,6 +109,10 @@ int main(int argc, char** argv)
     if (command->Name == "export") {
         const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
         return command->OutDir ? RunBatch(*command, library) : RunExport(*command, library);
+    }
+    if (command->Name == "tex") {
+        const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
+        return RunTexCommand(*command, library);
     }
     LoadedFormula loaded;
     if (!LoadFormula(command->Files[0], library, loaded, error))

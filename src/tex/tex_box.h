@@ -1,0 +1,33 @@
+#pragma once
+
+#include "formula/formula_item.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// A laid-out piece of a formula as TeX's boxes are: a width, the height above and depth below
+// its baseline, and the items drawn in it, placed with the box's left end of the baseline at
+// (0, 0). The extents are those of the ink, as TeX's character boxes are of their glyphs.
+struct TexBox {
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int32_t Depth = 0;
+    int32_t ItalicCorrection = 0;  // how far a slanted last glyph's ink reaches past Width
+    bool SingleCharacter = false;  // scripts sit by the character's own rules
+    std::vector<std::unique_ptr<TFormulaItem>> Items;
+
+    // Adds other's items with other's baseline origin at (x, y) of this box; extents stay.
+    void Put(TexBox&& other, int32_t x, int32_t y);
+    // Adds other to the right end, its baseline on this baseline raised by shift; grows the box.
+    void Append(TexBox&& other, int32_t shift = 0);
+    void AddItem(std::unique_ptr<TFormulaItem> item) { Items.push_back(std::move(item)); }
+    // Grows the extents to reach right, top (y of the highest ink, negative above the baseline) and bottom.
+    void Cover(int32_t right, int32_t top, int32_t bottom);
+};
+
+// An empty box: a kern, a space.
+TexBox SpaceBox(int32_t width);
+
+// A sign item whose box puts the sign's ink on ink, as near as its drawing rule allows.
+std::unique_ptr<TFormulaItem> SignItemWithInk(uint8_t kind, const TRect& ink);

@@ -1,0 +1,213 @@
+// Fractions, roots, accents and big operators.
+#include "formula/item_geometry.h"
+#include "tex/tex_layouter.h"
+#include "tex/tex_symbols.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// A rule is one pixel: a thin line item draws one.
+constexpr int kRule = 1;
+// TeX's empty delimiter on either side of a fraction, 1.2 pt of a 10 pt font.
+constexpr double kNullDelimiter = 0.12;
+
+// The box whose part, as part() finds it in a box, comes out at want.
+TRect BoxForPart(const TRect& want, const std::function<TRect(const TRect&)>& part)
+{
+    TRect box = want;
+    for (int round = 0; round < 6; ++round) {
+        const TRect got = part(box);
+        if (got == want)
+            break;
+        box.Left += want.Left - got.Left;
+        box.Top += want.Top - got.Top;
+        box.Right += want.Right - got.Right;
+        box.Bottom += want.Bottom - got.Bottom;
+    }
+    return box;
+}
+
+std::unique_ptr<TFormulaItem> SignItem(uint8_t kind, const TRect& box)
+{
+    auto item = std::make_unique<TFormulaItem>();
+    item->Kind = kind;
+    item->Rect = box;
+    return item;
+}
+
+int32_t CentreOffset(int32_t outer, int32_t inner) { return (outer - inner) / 2; }
+
+}  // namespace
+
+std::unique_ptr<TFormulaItem> SignItemWithInk(uint8_t kind, const TRect& ink)
+{
+    return SignItem(kind, BoxForPart(ink, [kind](const TRect& box) { return SignInkBox(kind, box); }));
+}
+
+TexBox TexLayouter::Fraction(const FractionNucleus& fraction, MathStyle outerStyle, bool cramped)
+{
+    const MathStyle style = fraction.style.value_or(outerStyle);
+    const TexSizeParams& p = fonts_.Params(style);
+    const bool display = style == MathStyle::Display;
+    const MathStyle partStyle = FractionPartStyleOf(style);
+    TexBox num = List(fraction.numerator, partStyle, cramped);
+    TexBox den = List(fraction.denominator, partStyle, true);
+    int u = p.Of(display ? 0.677 : (fraction.bar ? 0.394 : 0.444));
+    int v = p.Of(display ? 0.686 : 0.345);
+    const int barRow = -p.Axis;  // y of the bar's pixel row
+    if (fraction.bar) {
+        const int clearance = display ? 3 * kRule : kRule;
+        u = std::max(u, -(barRow - clearance - num.Depth));
+        v = std::max(v, barRow + kRule + clearance + den.Height);
+    } else {
+        const int clearance = display ? 7 * kRule : 3 * kRule;
+        const int gap = (v - den.Height) - (num.Depth - u);
+        if (gap < clearance) {
+            u += (clearance - gap + 1) / 2;
+            v += (clearance - gap) / 2;
+        }
+    }
+    const int32_t width = std::max(num.Width, den.Width);
+    const int32_t side = p.Of(kNullDelimiter);
+    TexBox box;
+    box.Width = width + 2 * side;
+    box.Height = u + num.Height;
+    box.Depth = v + den.Depth;
+    box.Put(std::move(num), side + CentreOffset(width, num.Width), -u);
+    box.Put(std::move(den), side + CentreOffset(width, den.Width), v);
+    if (fraction.bar)
+        box.AddItem(SignItemWithInk(fkHLine, {side, barRow, side + width, barRow + kRule}));
+    if (fraction.left == Delimiter::None && fraction.right == Delimiter::None)
+        return box;
+    const int height = p.Of(display ? 2.39 : 1.01);
+    TexBox result = DelimiterBox(fraction.left, height, style);
+    result.Append(std::move(box));
+    result.Append(DelimiterBox(fraction.right, height, style));
+    return result;
+}
+
+TexBox TexLayouter::Radical(const RadicalNucleus& radical, MathStyle style)
+{
+    const TexSizeParams& p = fonts_.Params(style);
+    TexBox body = List(radical.radicand, style, true);
+    const int clearance = std::max(2, kRule + (style == MathStyle::Display ? p.XHeight : kRule) / 4);
+    const int32_t gap = std::max(1, p.Of(0.06));
+    // The radicand sits in the root's opening with the clearance under the bar.
+    const TRect opening{0, -body.Height - clearance, body.Width + 2 * gap, body.Depth + 1};
+    const TRect rootBox = BoxForPart(opening, [](const TRect& box) { return RootGeometryFor(box).Opening; });
+    RootGeometry root = RootGeometryFor(rootBox);
+    int32_t shift = -root.Ink.Left;  // the root's ink starts the box
+    TexBox box;
+    if (radical.index) {
+        TexBox index = List(*radical.index, MathStyle::ScriptScript, false);
+        // Raised to 60 % of the root's height, kept left of the check's rising stroke.
+        const int32_t raise = (root.Ink.Bottom - root.Ink.Top) * 6 / 10 - root.Ink.Bottom;
+        const int32_t before = static_cast<int32_t>(std::lround(5 * p.Mu()));
+        const int32_t after = static_cast<int32_t>(std::lround(10 * p.Mu()));
+        shift = std::max({shift, before + index.Width - after - root.Ink.Left,
+                          before + index.Width + 1 - root.Bar.Left});
+        box.Height = raise + index.Height;
+        box.Put(std::move(index), before, -raise);
+    }
+    box.Put(std::move(body), shift + opening.Left + gap, 0);
+    box.AddItem(SignItem(fkSqr, OffsetRect(rootBox, shift, 0)));
+    box.Width = shift + root.Ink.Right;
+    box.Height = std::max(box.Height, -root.Ink.Top + kRule);
+    box.Depth = root.Ink.Bottom;
+    return box;
+}
+
+TexBox TexLayouter::Accent(const AccentNucleus& accent, MathStyle style)
+{
+    const TexSizeParams& p = fonts_.Params(style);
+    TexBox base = List(accent.base, style, true);
+    const int32_t skew = base.ItalicCorrection / 2;
+    const int32_t gap = std::max(kRule, p.Of(0.08));
+    TexBox box;
+    box.Width = base.Width;
+    box.Depth = base.Depth;
+    if (accent.kind == AccentKind::Bar || accent.kind == AccentKind::Overline) {
+        const int32_t row = -base.Height - (accent.kind == AccentKind::Overline ? 3 * kRule : gap) - kRule;
+        const int32_t inset = accent.kind == AccentKind::Bar ? std::max(1, base.Width / 10) : 0;
+        box.AddItem(SignItemWithInk(fkHLine, {skew + inset, row, skew + base.Width - inset, row + kRule}));
+        box.Height = -row + kRule;
+        box.Put(std::move(base), 0, 0);
+        return box;
+    }
+    Glyph glyph;
+    int points = fonts_.PointsOf(style);
+    switch (accent.kind) {
+    case AccentKind::Hat:
+    case AccentKind::WideHat: glyph = GlyphFor(U'^'); break;
+    case AccentKind::Tilde:
+    case AccentKind::WideTilde: glyph = GlyphFor(U'~'); break;
+    case AccentKind::Vec:
+        glyph = GlyphFor(U'\u2192');
+        points = fonts_.PointsOf(ScriptStyleOf(style));
+        break;
+    case AccentKind::Dot: glyph = GlyphFor(U'\u02D9'); break;
+    default: glyph = GlyphFor(U'\u00A8'); break;
+    }
+    TexBox mark = Text(std::string(1, static_cast<char>(glyph.byte)), glyph.source == GlyphSource::Symbol,
+                       FontStyle::Upright, points);
+    const TexTextMeasure& m = fonts_.Measure(
+        {glyph.source == GlyphSource::Symbol ? kTexSymbolFontName : kTexTextFontName, points, false, false, kColorBlack},
+        std::string(1, static_cast<char>(glyph.byte)));
+    const int32_t inkWidth = m.InkRight - m.InkLeft;
+    const int32_t x = skew + CentreOffset(base.Width, inkWidth) - m.InkLeft;
+    const int32_t y = -base.Height - gap - mark.Depth;  // the mark's ink bottom a gap over the base
+    box.Height = -y + mark.Height;
+    box.Put(std::move(mark), x, y);
+    box.Put(std::move(base), 0, 0);
+    return box;
+}
+
+TexBox TexLayouter::BigOperator(const BigOperatorNucleus& op, MathStyle style, SourcePosition where)
+{
+    const TexSizeParams& p = fonts_.Params(style);
+    const bool display = style == MathStyle::Display;
+    const bool integral = op.kind == BigOperatorKind::Integral || op.kind == BigOperatorKind::DoubleIntegral ||
+                          op.kind == BigOperatorKind::TripleIntegral || op.kind == BigOperatorKind::ContourIntegral;
+    const int32_t height = integral ? p.Of(display ? 2.0 : 1.1) : p.Of(display ? 1.3 : 0.95);
+    const int32_t bearing = std::max(1, p.Of(0.08));
+    if (!integral && op.kind != BigOperatorKind::Sum) {
+        if (op.glyph.source == GlyphSource::Missing)
+            return StandIn(op.glyph, FontStyle::Upright, style, where);
+        TexBox glyph = GlyphOfHeight(op.glyph, height, style);
+        TexBox box = SpaceBox(bearing);
+        box.Append(std::move(glyph));
+        box.Append(SpaceBox(bearing));
+        return box;
+    }
+    const int32_t top = -p.Axis - height / 2;
+    TexBox box;
+    box.Height = -top;
+    box.Depth = top + height;
+    if (!integral) {
+        const int32_t width = height * 85 / 100;
+        box.AddItem(SignItemWithInk(fkSumma, {bearing, top, bearing + width, top + height}));
+        box.Width = width + 2 * bearing;
+        return box;
+    }
+    const int32_t width = std::max(p.Of(0.35), height * 3 / 10);
+    int count = 1;
+    if (op.kind == BigOperatorKind::DoubleIntegral)
+        count = 2;
+    else if (op.kind == BigOperatorKind::TripleIntegral)
+        count = 3;
+    const int32_t step = width * 3 / 4;
+    for (int i = 0; i < count; ++i) {
+        const int32_t left = bearing + i * step;
+        box.AddItem(SignItemWithInk(fkInt, {left, top, left + width, top + height}));
+    }
+    box.Width = 2 * bearing + (count - 1) * step + width;
+    if (op.kind == BigOperatorKind::ContourIntegral) {
+        TexBox ring = CentredOnAxis(Text("o", false, FontStyle::Upright, fonts_.PointsOf(style)), style);
+        const int32_t ringWidth = ring.Width;
+        box.Put(std::move(ring), bearing + CentreOffset(width, ringWidth), 0);
+    }
+    return box;
+}

@@ -1,0 +1,72 @@
+#include "tex/tex_font.h"
+
+#include "platform/qt_canvas.h"
+
+#include <QFontMetrics>
+
+#include <cmath>
+#include <stdexcept>
+
+const char* const kTexTextFontName = "Times New Roman";
+const char* const kTexSymbolFontName = "Symbol";
+
+namespace {
+
+TexTextMeasure MeasureWithQt(const TFont& font, std::string_view text)
+{
+    if (!FontsAvailable())
+        throw std::logic_error("laying out TeX needs a running QGuiApplication for its fonts");
+    const QFontMetrics metrics(ToQFont(font));
+    const QString drawn = ToDrawnText(text, font.Name);
+    const QRect ink = drawn.isEmpty() ? QRect() : metrics.boundingRect(drawn);
+    TexTextMeasure m;
+    m.Advance = metrics.horizontalAdvance(drawn);
+    m.Ascent = metrics.ascent();
+    m.Descent = metrics.descent();
+    if (!ink.isEmpty()) {
+        m.InkHeight = -ink.top();
+        m.InkDepth = ink.bottom() + 1;
+        m.InkLeft = ink.left();
+        m.InkRight = ink.right() + 1;
+    }
+    return m;
+}
+
+}  // namespace
+
+int TexSizeParams::Of(double fractionOfEm) const { return static_cast<int>(std::lround(fractionOfEm * Em)); }
+
+int TexFonts::PointsOf(MathStyle style) const
+{
+    // Scripts are drawn at 70 %, scripts of scripts at 50 % of the size.
+    if (style == MathStyle::Script)
+        return std::max(1, static_cast<int>(std::lround(basePoints_ * 0.7)));
+    if (style == MathStyle::ScriptScript)
+        return std::max(1, static_cast<int>(std::lround(basePoints_ * 0.5)));
+    return basePoints_;
+}
+
+const TexSizeParams& TexFonts::Params(MathStyle style)
+{
+    const int points = PointsOf(style);
+    const auto found = params_.find(points);
+    if (found != params_.end())
+        return found->second;
+    TexSizeParams p;
+    p.Points = points;
+    p.Em = points * 96.0 / 72.0;
+    const TFont font{kTexTextFontName, points, false, false, kColorBlack};
+    p.XHeight = Measure(font, "x").InkHeight;
+    const TexTextMeasure& plus = Measure(font, "+");
+    p.Axis = (plus.InkHeight - plus.InkDepth + 1) / 2;
+    return params_.emplace(points, p).first->second;
+}
+
+const TexTextMeasure& TexFonts::Measure(const TFont& font, std::string_view text)
+{
+    auto key = std::make_tuple(font.Name, font.Size, font.Bold, font.Italic, std::string(text));
+    const auto found = measures_.find(key);
+    if (found != measures_.end())
+        return found->second;
+    return measures_.emplace(std::move(key), MeasureWithQt(font, text)).first->second;
+}

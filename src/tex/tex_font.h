@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/canvas.h"
+#include "tex/tex_tree.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+// How the layout sees a text in a font: where a text item puts its glyphs (the line's ascent
+// and descent, as the drawing writes it) and where their ink lies about the baseline.
+struct TexTextMeasure {
+    int32_t Advance = 0;
+    int32_t Ascent = 0;   // line, from the glyphs' top row to the baseline
+    int32_t Descent = 0;  // line, below the baseline
+    int32_t InkHeight = 0;  // ink above the baseline (negative when all of it is below)
+    int32_t InkDepth = 0;   // ink below the baseline
+    int32_t InkLeft = 0;    // from the pen position
+    int32_t InkRight = 0;   // exclusive, from the pen position
+};
+
+// The font sizes of math styles and the lengths of TeX's rules in each, measured on the fonts
+// the items are drawn in.
+struct TexSizeParams {
+    int Points = 12;
+    double Em = 16;  // pixels
+    int XHeight = 7;
+    int Axis = 4;  // the math axis above the baseline: the middle of "+"
+    double Mu() const { return Em / 18; }
+    int Of(double fractionOfEm) const;
+};
+
+class TexFonts {
+public:
+    explicit TexFonts(int basePoints) : basePoints_(basePoints) {}
+
+    int PointsOf(MathStyle style) const;
+    const TexSizeParams& Params(MathStyle style);
+    const TexTextMeasure& Measure(const TFont& font, std::string_view text);
+
+private:
+    int basePoints_;
+    std::map<int, TexSizeParams> params_;
+    std::map<std::tuple<std::string, int, bool, bool, std::string>, TexTextMeasure> measures_;
+};
+
+// The fonts of the fragment the items use: their FontIndex counts in this list.
+constexpr int kTexTextFontIndex = 0;
+constexpr int kTexSymbolFontIndex = 1;
+extern const char* const kTexTextFontName;
+extern const char* const kTexSymbolFontName;

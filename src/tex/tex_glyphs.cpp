@@ -1,0 +1,136 @@
+// Glyphs, words and the stand-ins for characters the fonts lack.
+#include "tex/tex_failure.h"
+#include "tex/tex_layouter.h"
+#include "tex/tex_symbols.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr int32_t kTextInset = 2;
+
+// The library signs that draw characters neither font has, by their names in the default library.
+constexpr std::array<std::pair<char32_t, std::string_view>, 2> kSignNames = {{
+    {U'\u21A6', "lekepez"},
+    {U'\u27F6', "hosszunyil"},
+}};
+
+constexpr char32_t kCdots = U'\u22EF';
+constexpr char32_t kEllipsis = U'\u2026';
+constexpr char32_t kLunateEpsilon = U'\u03F5';
+constexpr char32_t kEpsilon = U'\u03B5';
+
+// How the user typed the character, for the message: its control word when it has one.
+std::string TypedAs(char32_t c)
+{
+    const TexSymbol* symbol = FindSymbolByUnicode(c);
+    return symbol != nullptr ? "\\" + std::string(symbol->name) : QString::fromUcs4(&c, 1).toStdString();
+}
+
+}  // namespace
+
+TexBox TexLayouter::Text(const std::string& bytes, bool symbolFont, FontStyle font, int points)
+{
+    const TFont drawn{symbolFont ? kTexSymbolFontName : kTexTextFontName, points, font == FontStyle::Bold,
+                      font == FontStyle::Italic, kColorBlack};
+    const TexTextMeasure& m = fonts_.Measure(drawn, bytes);
+    auto item = std::make_unique<TFormulaItem>();
+    item->Kind = symbolFont ? fkSymbol : fkText;
+    item->Text = bytes;
+    item->FontIndex = symbolFont ? kTexSymbolFontIndex : kTexTextFontIndex;
+    item->FontSize = points;
+    item->Bold = drawn.Bold;
+    item->Italic = drawn.Italic;
+    // The drawing writes the glyphs kTextInset inside the box, the baseline an ascent below.
+    item->Rect = {-kTextInset, -m.Ascent - kTextInset, m.Advance + 2 * kTextInset + kTextInset,
+                  m.Descent + kTextInset};
+    TexBox box;
+    box.Width = m.Advance;
+    box.Height = m.InkHeight;
+    box.Depth = m.InkDepth;
+    box.ItalicCorrection = std::max(0, m.InkRight - m.Advance);
+    box.SingleCharacter = true;
+    box.AddItem(std::move(item));
+    return box;
+}
+
+TexBox TexLayouter::GlyphBox(const Glyph& glyph, FontStyle font, MathStyle style, SourcePosition where)
+{
+    if (glyph.source == GlyphSource::Missing)
+        return StandIn(glyph, font, style, where);
+    return Text(std::string(1, static_cast<char>(glyph.byte)), glyph.source == GlyphSource::Symbol, font,
+                fonts_.PointsOf(style));
+}
+
+TexBox TexLayouter::StandIn(const Glyph& glyph, FontStyle font, MathStyle style, SourcePosition where)
+{
+    if (glyph.unicode == kCdots) {
+        const Glyph ellipsis = GlyphFor(kEllipsis);
+        if (ellipsis.source != GlyphSource::Missing)
+            return CentredOnAxis(GlyphBox(ellipsis, FontStyle::Upright, style, where), style);
+    }
+    if (glyph.unicode == kLunateEpsilon)
+        return GlyphBox(GlyphFor(kEpsilon), font, style, where);
+    if (signs_ != nullptr) {
+        for (const auto& [c, name] : kSignNames) {
+            if (c != glyph.unicode)
+                continue;
+            if (const TLibItem* sign = FindSign(*signs_, name))
+                return SignBox(*sign, style);
+        }
+    }
+    FailTex(TexErrorKind::NoSign, TypedAs(glyph.unicode), where);
+}
+
+TexBox TexLayouter::SignBox(const TLibItem& sign, MathStyle style)
+{
+    const TexSizeParams& p = fonts_.Params(style);
+    // A sign draws into its box less a tenth on every side; its ink is as tall as an x.
+    const int32_t height = std::max(p.XHeight, 3);
+    const int32_t width = sign.Height > 0 ? std::max<int32_t>(1, height * sign.Width / sign.Height) : height;
+    const int32_t mx = std::max(width / 8, 1);
+    const int32_t my = std::max(height / 8, 1);
+    const int32_t bearing = p.Of(0.1);
+    auto item = std::make_unique<TFormulaItem>();
+    item->Kind = fkUser;
+    item->Sign = std::make_unique<TLibItem>();
+    item->Sign->Assign(sign);
+    const int32_t top = -p.Axis - height / 2;
+    item->Rect = {bearing - mx, top - my, bearing + width + mx, top + height + my};
+    TexBox box;
+    box.Width = width + 2 * bearing;
+    box.Height = -top;
+    box.Depth = top + height;
+    box.AddItem(std::move(item));
+    return box;
+}
+
+TexBox TexLayouter::GlyphOfHeight(const Glyph& glyph, int inkHeight, MathStyle style)
+{
+    const bool symbol = glyph.source == GlyphSource::Symbol;
+    const std::string bytes(1, static_cast<char>(glyph.byte));
+    const int base = fonts_.PointsOf(style);
+    const TexTextMeasure& m =
+        fonts_.Measure({symbol ? kTexSymbolFontName : kTexTextFontName, base, false, false, kColorBlack}, bytes);
+    const int baseInk = std::max(1, m.InkHeight + m.InkDepth);
+    const int points = std::clamp(static_cast<int>(std::lround(double(base) * inkHeight / baseInk)), 1, 400);
+    TexBox box = Text(bytes, symbol, FontStyle::Upright, points);
+    box.SingleCharacter = false;
+    return CentredOnAxis(std::move(box), style);
+}
+
+TexBox TexLayouter::CentredOnAxis(TexBox box, MathStyle style)
+{
+    const int shift = fonts_.Params(style).Axis - (box.Height - box.Depth) / 2;
+    TexBox result;
+    result.Width = box.Width;
+    result.Height = box.Height + shift;
+    result.Depth = box.Depth - shift;
+    result.Put(std::move(box), 0, -shift);
+    return result;
+}

@@ -1,0 +1,284 @@
+#include "tex/tex_layout.h"
+
+#include "tex/tex_failure.h"
+#include "tex/tex_layouter.h"
+#include "tex/tex_parser.h"
+#include "tex/tex_spacing.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// TeX's script space after a superscript or subscript, 0.5 pt of a 10 pt font.
+constexpr double kScriptSpace = 0.05;
+
+const SymbolNucleus* PlainCharacter(const Atom& atom)
+{
+    const auto* symbol = std::get_if<SymbolNucleus>(&atom.nucleus);
+    return atom.atomClass == AtomClass::Ord && symbol != nullptr && symbol->glyph.source != GlyphSource::Missing
+               ? symbol
+               : nullptr;
+}
+
+// Ordinary characters of one font in a row, TeX putting no space between them, are drawn as one
+// text; scripts can follow only the last of them. Returns the end of the run starting at first.
+size_t RunEnd(const std::vector<Atom>& atoms, size_t first)
+{
+    const SymbolNucleus* head = PlainCharacter(atoms[first]);
+    size_t end = first + 1;
+    if (head == nullptr)
+        return end;
+    while (end < atoms.size() && !atoms[end - 1].superscript && !atoms[end - 1].subscript) {
+        const SymbolNucleus* next = PlainCharacter(atoms[end]);
+        if (next == nullptr || next->glyph.source != head->glyph.source || next->font != head->font)
+            break;
+        ++end;
+    }
+    return end;
+}
+
+struct Piece {
+    TexBox Box;
+    std::optional<AtomClass> Class;  // none for a space, which takes no part in the spacing
+    MathStyle Style = MathStyle::Display;
+};
+
+void MoveToTopLeft(std::vector<std::unique_ptr<TFormulaItem>>& items)
+{
+    int32_t left = INT32_MAX;
+    int32_t top = INT32_MAX;
+    for (const auto& item : items) {
+        left = std::min(left, item->Rect.Left);
+        top = std::min(top, item->Rect.Top);
+    }
+    for (auto& item : items)
+        item->Rect = OffsetRect(item->Rect, -int64_t{left}, -int64_t{top});
+}
+
+}  // namespace
+
+MathStyle ScriptStyleOf(MathStyle style)
+{
+    return style == MathStyle::Display || style == MathStyle::Text ? MathStyle::Script : MathStyle::ScriptScript;
+}
+
+MathStyle FractionPartStyleOf(MathStyle style)
+{
+    if (style == MathStyle::Display)
+        return MathStyle::Text;
+    return style == MathStyle::Text ? MathStyle::Script : MathStyle::ScriptScript;
+}
+
+TexBox TexLayouter::List(const MathList& list, MathStyle style, bool cramped)
+{
+    std::vector<Piece> pieces;
+    const std::vector<Atom>& atoms = list.atoms;
+    for (size_t i = 0; i < atoms.size();) {
+        const Atom& atom = atoms[i];
+        if (const auto* change = std::get_if<StyleNucleus>(&atom.nucleus)) {
+            style = change->style;
+            ++i;
+            continue;
+        }
+        if (std::holds_alternative<SpaceNucleus>(atom.nucleus)) {
+            pieces.push_back({NucleusBox(atom, style, cramped), std::nullopt, style});
+            ++i;
+            continue;
+        }
+        const size_t end = RunEnd(atoms, i);
+        if (end - i > 1) {
+            std::string bytes;
+            for (size_t k = i; k < end; ++k)
+                bytes += static_cast<char>(std::get<SymbolNucleus>(atoms[k].nucleus).glyph.byte);
+            const SymbolNucleus& head = std::get<SymbolNucleus>(atom.nucleus);
+            TexBox run = Text(bytes, head.glyph.source == GlyphSource::Symbol, head.font, fonts_.PointsOf(style));
+            run.SingleCharacter = true;
+            pieces.push_back({Scripts(std::move(run), atoms[end - 1], style, cramped), AtomClass::Ord, style});
+        } else {
+            pieces.push_back({AtomBox(atom, style, cramped), atom.atomClass, style});
+        }
+        i = end;
+    }
+
+    std::vector<AtomClass> classes;
+    for (const Piece& piece : pieces) {
+        if (piece.Class)
+            classes.push_back(*piece.Class);
+    }
+    classes = SpacingClasses(classes);
+    TexBox row;
+    size_t classIndex = 0;
+    std::optional<AtomClass> previous;
+    for (Piece& piece : pieces) {
+        if (piece.Class) {
+            const AtomClass current = classes[classIndex++];
+            if (previous) {
+                const int mu = SpaceBetweenInMu(*previous, current, piece.Style);
+                row.Append(SpaceBox(static_cast<int32_t>(std::lround(mu * fonts_.Params(piece.Style).Mu()))));
+            }
+            previous = current;
+        }
+        const bool single = piece.Box.SingleCharacter;
+        row.Append(std::move(piece.Box));
+        row.SingleCharacter = pieces.size() == 1 && single;
+    }
+    return row;
+}
+
+TexBox TexLayouter::AtomBox(const Atom& atom, MathStyle style, bool cramped)
+{
+    TexBox nucleus = NucleusBox(atom, style, cramped);
+    const bool limitsAround = atom.atomClass == AtomClass::Op &&
+                              (atom.limits == LimitsPlacement::AboveBelow ||
+                               (atom.limits == LimitsPlacement::DisplayAboveBelow && style == MathStyle::Display));
+    if (limitsAround && (atom.superscript || atom.subscript))
+        return Limits(std::move(nucleus), atom, style, cramped);
+    return Scripts(std::move(nucleus), atom, style, cramped);
+}
+
+TexBox TexLayouter::NucleusBox(const Atom& atom, MathStyle style, bool cramped)
+{
+    const int points = fonts_.PointsOf(style);
+    return std::visit(
+        [&](const auto& n) -> TexBox {
+            using N = std::decay_t<decltype(n)>;
+            if constexpr (std::is_same_v<N, SymbolNucleus>) {
+                return GlyphBox(n.glyph, n.font, style, atom.where);
+            } else if constexpr (std::is_same_v<N, WordNucleus>) {
+                return Text(n.text, false, n.font, points);
+            } else if constexpr (std::is_same_v<N, GroupNucleus>) {
+                return List(n.body, style, cramped);
+            } else if constexpr (std::is_same_v<N, FractionNucleus>) {
+                return Fraction(n, style, cramped);
+            } else if constexpr (std::is_same_v<N, RadicalNucleus>) {
+                return Radical(n, style);
+            } else if constexpr (std::is_same_v<N, AccentNucleus>) {
+                return Accent(n, style);
+            } else if constexpr (std::is_same_v<N, BigOperatorNucleus>) {
+                return BigOperator(n, style, atom.where);
+            } else if constexpr (std::is_same_v<N, DelimitedNucleus>) {
+                return Delimited(n, style, cramped);
+            } else if constexpr (std::is_same_v<N, BigDelimiterNucleus>) {
+                // \big to \Bigg: 1.2, 1.8, 2.4 and 3 em.
+                return DelimiterBox(n.delimiter, fonts_.Params(style).Of(0.6 + 0.6 * n.size), style);
+            } else if constexpr (std::is_same_v<N, MatrixNucleus>) {
+                return Matrix(n, style);
+            } else if constexpr (std::is_same_v<N, SpaceNucleus>) {
+                if (n.amount == SpaceAmount::Word)
+                    return SpaceBox(fonts_.Measure({kTexTextFontName, points, false, false, kColorBlack}, " ").Advance);
+                return SpaceBox(static_cast<int32_t>(std::lround(SpaceInMu(n.amount) * fonts_.Params(style).Mu())));
+            } else {
+                return TexBox{};
+            }
+        },
+        atom.nucleus);
+}
+
+TexBox TexLayouter::Scripts(TexBox base, const Atom& atom, MathStyle style, bool cramped)
+{
+    if (!atom.superscript && !atom.subscript)
+        return base;
+    const TexSizeParams& p = fonts_.Params(style);
+    const MathStyle scriptStyle = ScriptStyleOf(style);
+    const TexSizeParams& ps = fonts_.Params(scriptStyle);
+    int u = base.SingleCharacter ? 0 : base.Height - ps.Of(0.386);
+    int v = base.SingleCharacter ? 0 : base.Depth + ps.Of(0.05);
+    std::optional<TexBox> sup;
+    std::optional<TexBox> sub;
+    if (atom.superscript) {
+        sup = List(*atom.superscript, scriptStyle, cramped);
+        const double shift = style == MathStyle::Display && !cramped ? 0.413 : (cramped ? 0.289 : 0.363);
+        u = std::max({u, p.Of(shift), sup->Depth + p.XHeight / 4});
+    }
+    if (atom.subscript) {
+        sub = List(*atom.subscript, scriptStyle, true);
+        v = sup ? std::max(v, p.Of(0.247)) : std::max({v, p.Of(0.15), sub->Height - 4 * p.XHeight / 5});
+    }
+    if (sup && sub) {
+        constexpr int kGap = 4;  // four rule thicknesses between the scripts
+        if ((u - sup->Depth) - (sub->Height - v) < kGap) {
+            v = kGap - u + sup->Depth + sub->Height;
+            const int lift = 4 * p.XHeight / 5 - (u - sup->Depth);
+            if (lift > 0) {
+                u += lift;
+                v -= lift;
+            }
+        }
+    }
+    const int32_t x = base.Width;
+    const int32_t supWidth = sup ? base.ItalicCorrection + sup->Width : 0;
+    const int32_t subWidth = sub ? sub->Width : 0;
+    TexBox result = std::move(base);
+    if (sup) {
+        result.Cover(x, -(u + sup->Height), 0);
+        result.Depth = std::max(result.Depth, sup->Depth - u);
+        result.Put(std::move(*sup), x + result.ItalicCorrection, -u);
+    }
+    if (sub) {
+        result.Height = std::max(result.Height, sub->Height - v);
+        result.Depth = std::max(result.Depth, v + sub->Depth);
+        result.Put(std::move(*sub), x, v);
+    }
+    result.Width = x + std::max(supWidth, subWidth) + p.Of(kScriptSpace);
+    result.ItalicCorrection = 0;
+    result.SingleCharacter = false;
+    return result;
+}
+
+TexBox TexLayouter::Limits(TexBox base, const Atom& atom, MathStyle style, bool cramped)
+{
+    const TexSizeParams& p = fonts_.Params(style);
+    const MathStyle scriptStyle = ScriptStyleOf(style);
+    std::optional<TexBox> sup;
+    std::optional<TexBox> sub;
+    int32_t width = base.Width;
+    if (atom.superscript) {
+        sup = List(*atom.superscript, scriptStyle, cramped);
+        width = std::max(width, sup->Width);
+    }
+    if (atom.subscript) {
+        sub = List(*atom.subscript, scriptStyle, true);
+        width = std::max(width, sub->Width);
+    }
+    TexBox result;
+    result.Width = width;
+    result.Height = base.Height;
+    result.Depth = base.Depth;
+    if (sup) {
+        const int raise = base.Height + std::max(p.Of(0.111) + sup->Depth, p.Of(0.2));
+        result.Height = raise + sup->Height + p.Of(0.1);
+        const int32_t x = (width - sup->Width) / 2;
+        result.Put(std::move(*sup), x, -raise);
+    }
+    if (sub) {
+        const int lower = base.Depth + std::max(p.Of(0.166) + sub->Height, p.Of(0.6));
+        result.Depth = lower + sub->Depth + p.Of(0.1);
+        const int32_t x = (width - sub->Width) / 2;
+        result.Put(std::move(*sub), x, lower);
+    }
+    const int32_t x = (width - base.Width) / 2;
+    result.Put(std::move(base), x, 0);
+    return result;
+}
+
+std::variant<TFormulaFragment, TexError> LayoutTex(std::string_view utf8, const TexLayoutOptions& options)
+{
+    auto parsed = ParseTex(utf8);
+    if (auto* error = std::get_if<TexError>(&parsed))
+        return *error;
+    const TexFormula& formula = std::get<TexFormula>(parsed);
+    const MathStyle style = formula.style.value_or(options.Display ? MathStyle::Display : MathStyle::Text);
+    TexLayouter layouter(std::max(options.PointSize, 1), options.Signs);
+    TFormulaFragment fragment;
+    try {
+        fragment.Items = layouter.List(formula.list, style, false).Items;
+    } catch (TexFailure& failure) {
+        return failure.error;
+    }
+    fragment.Fonts = {kTexTextFontName, kTexSymbolFontName};
+    MoveToTopLeft(fragment.Items);
+    return fragment;
+}

@@ -1,0 +1,109 @@
+#include "tools/formulatool/tex_command.h"
+
+#include "formula/formula_file.h"
+#include "formula/formula_signs.h"
+#include "tex/tex_layout.h"
+#include "tools/formulatool/worker_pool.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+constexpr int kExitFailure = 1;
+
+struct TexJob {
+    std::string Tex;
+    std::string Source;  // FILE:LINE, or empty for a formula from the command line
+    std::filesystem::path Output;
+};
+
+std::string Located(const TexJob& job, const TexError& error)
+{
+    if (job.Source.empty())
+        return "formulatool: " + TexErrorMessage(error);
+    // A formula is one line of its file: its error line counts from there.
+    return job.Source + ":" + std::to_string(error.where.column) + ": " + TexErrorDescription(error);
+}
+
+// The formula laid out, framed and written by the output's extension; the failure line or none.
+std::optional<std::string> RunTexJob(const TexJob& job, const TexLayoutOptions& options)
+{
+    auto laid = LayoutTex(job.Tex, options);
+    if (const auto* error = std::get_if<TexError>(&laid))
+        return Located(job, *error);
+    TmFormula formula;
+    formula.InsertFragment(std::move(std::get<TFormulaFragment>(laid)));
+    formula.DeselectAll();
+    formula.EnsureFrame();
+    const SignList noSigns;
+    const SignList& signs = options.Signs != nullptr ? *options.Signs : noSigns;
+    const std::string path = job.Output.string();
+    if (const auto format = PictureFormatOfFile(job.Output)) {
+        const TextLines text = FormulaTextWithSigns(formula, signs);
+        std::error_code error;
+        if (ExportPicture(formula, job.Output, {*format, -1, &text}, error) != 0)
+            return "formulatool: cannot export to " + path + ": " + error.message();
+        return std::nullopt;
+    }
+    std::string error;
+    if (!WriteFormulaFile(job.Output, formula, signs, error))
+        return "formulatool: cannot write " + path + ": " + error;
+    return std::nullopt;
+}
+
+// Every formula line of the files, each to its picture named after its file and line.
+std::optional<std::vector<TexJob>> ReadTexFiles(const ToolCommand& command, PictureFormat format)
+{
+    std::vector<TexJob> jobs;
+    for (const std::string& name : command.Files) {
+        std::ifstream file(name);
+        if (!file) {
+            std::fprintf(stderr, "formulatool: cannot read %s\n", name.c_str());
+            return std::nullopt;
+        }
+        const std::string stem = std::filesystem::path(name).stem().string();
+        int number = 0;
+        for (std::string line; std::getline(file, line);) {
+            ++number;
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.find_first_not_of(" \t") == std::string::npos || line.starts_with('#'))
+                continue;
+            std::filesystem::path output = std::filesystem::path(*command.OutDir) / (stem + "-" + std::to_string(number));
+            output += PictureExtension(format);
+            jobs.push_back({line, name + ":" + std::to_string(number), output});
+        }
+    }
+    return jobs;
+}
+
+}  // namespace
+
+int RunTexCommand(const ToolCommand& command, const SignList& library)
+{
+    const TexLayoutOptions options{command.PointSize.value_or(12), !command.Inline, &library};
+    if (!command.OutDir) {
+        const TexJob job{command.Files[0], {}, command.Files[1]};
+        const std::string extension = job.Output.extension().string();
+        if (!PictureFormatOfFile(job.Output) && extension != ".frm" && extension != ".FRM") {
+            std::fprintf(stderr, "formulatool: cannot write %s: the name ends in none of .frm, .bmp, .png, .svg and .pdf\n",
+                         command.Files[1].c_str());
+            return kExitFailure;
+        }
+        const std::optional<std::string> failure = RunTexJob(job, options);
+        if (failure)
+            std::fprintf(stderr, "%s\n", failure->c_str());
+        return failure ? kExitFailure : 0;
+    }
+    const auto jobs = ReadTexFiles(command, command.Format.value_or(PictureFormat::Png));
+    if (!jobs)
+        return kExitFailure;
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    const unsigned workers = command.Jobs ? static_cast<unsigned>(*command.Jobs) : cores;
+    const size_t failed = RunOnWorkers(jobs->size(), workers, [&](size_t i) { return RunTexJob((*jobs)[i], options); });
+    return failed == 0 ? 0 : kExitFailure;
+}
