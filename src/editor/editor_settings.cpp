@@ -32,7 +32,13 @@ void ForEachValue(Settings& s, const Visitor& visit)
     visit("ConfirmOwrFrm", s.ConfirmOwrFrm);
     visit("ConfirmOwrBmp", s.ConfirmOwrBmp);
     visit("SignEditor", s.SignEditor);
+    visit("Tex_Size", s.TexPointSize);
+    visit("Tex_Display", s.TexDisplay);
+    visit("Tex_History", s.TexHistory);
 }
+
+// A list is stored as numbered values, name1 upwards; the first one missing ends it.
+std::string ListEntryName(const char* name, size_t index) { return name + std::to_string(index + 1); }
 
 // "C:\Formulas" gives "C:/": a folder typed without its final separator loses its last part.
 QString FolderPart(QString path)
@@ -64,6 +70,18 @@ struct ValueReader {
         if (auto stored = Store.ReadString(name))
             text = std::move(*stored);
     }
+    void operator()(const char* name, std::vector<std::string>& lines) const
+    {
+        std::vector<std::string> stored;
+        while (stored.size() < kTexHistoryLength) {
+            auto line = Store.ReadString(ListEntryName(name, stored.size()));
+            if (!line)
+                break;
+            stored.push_back(std::move(*line));
+        }
+        if (!stored.empty())
+            lines = std::move(stored);
+    }
 };
 
 struct ValueWriter {
@@ -73,9 +91,22 @@ struct ValueWriter {
     void operator()(const char* name, bool value) const { Store.WriteBool(name, value); }
     void operator()(const char* name, const QString& folder) const { Store.WriteString(name, folder.toStdString()); }
     void operator()(const char* name, const std::string& text) const { Store.WriteString(name, text); }
+    void operator()(const char* name, const std::vector<std::string>& lines) const
+    {
+        for (size_t index = 0; index < lines.size() && index < kTexHistoryLength; ++index)
+            Store.WriteString(ListEntryName(name, index), lines[index]);
+    }
 };
 
 }  // namespace
+
+void RememberTexLine(std::vector<std::string>& history, const std::string& line)
+{
+    std::erase(history, line);
+    history.insert(history.begin(), line);
+    if (history.size() > kTexHistoryLength)
+        history.resize(kTexHistoryLength);
+}
 
 TEditorSettings DefaultEditorSettings(const QString& programFolder, bool installed)
 {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The editor's preferences, kept in the user's settings under the editor's key. Folders use
 // "/" and end in it.
@@ -29,9 +30,19 @@ struct TEditorSettings {
     bool ConfirmOwrBmp = true;
     // The sign library editor the item properties offer, a command line; empty for none.
     std::string SignEditor;
+    // Formulas typed in TeX: their size in points, display style or text style, and the lines
+    // confirmed last (UTF-8, the newest first, at most kTexHistoryLength).
+    int32_t TexPointSize = 12;
+    bool TexDisplay = true;
+    std::vector<std::string> TexHistory;
 
     friend bool operator==(const TEditorSettings&, const TEditorSettings&) = default;
 };
+
+constexpr size_t kTexHistoryLength = 20;
+
+// Puts line first in the history, once, and lets the oldest lines go past kTexHistoryLength.
+void RememberTexLine(std::vector<std::string>& history, const std::string& line);
 
 // The defaults, with the folders "FORMULA/" and "LIB/" in programFolder (which ends in "/");
 // exports go to the formula folder. An installed editor may not write to its own folder, so

@@ -177,6 +177,7 @@ void TFormFormula::BuildMenus()
     m.mmCopyPicture = AddItem(m.mmEdit, "mmCopyPicture", QKeySequence("Ctrl+Shift+C"));
     m.mmPaste = AddItem(m.mmEdit, "mmPaste", QKeySequence("Ctrl+V"));
     m.mmDuplicate = AddItem(m.mmEdit, "mmDuplicate", QKeySequence("Ctrl+D"));
+    m.mmTexInput = AddItem(m.mmEdit, "mmTexInput", QKeySequence("Ctrl+T"));
     AddSeparator(m.mmEdit, "N4");
     m.mmDelete = AddItem(m.mmEdit, "mmDelete", QKeySequence(Qt::Key_Delete));
     AddSeparator(m.mmEdit, "N2");
@@ -263,6 +264,7 @@ void TFormFormula::ApplyTexts()
         {m.mmCopyPicture, "2168", "Másolás képként"},
         {m.mmPaste, "2114", "&Beillesztés"},
         {m.mmDuplicate, "2115", "&Duplikálás"},
+        {m.mmTexInput, "2119", "Beírás Te&X-ként..."},
         {m.mmDelete, "2116", "Elem &törlése"},
         {m.mmSendToBack, "2117", "&Hátra küldés"},
         {m.mmBringToFront, "2118", "&Előre hozás"},

@@ -41,6 +41,7 @@ struct TMainMenuItems {
     QAction *mmUndo, *mmRedo;
     QAction* mmCopyPicture;
     QAction *mmSelectAll, *mmCut, *mmCopy, *mmPaste, *mmDuplicate, *mmDelete, *mmSendToBack, *mmBringToFront;
+    QAction* mmTexInput;
     QAction *mmItemProp, *mmEditorProp, *mmSetFrameSize, *mmRender;
     QAction *mmViewTools, *mmViewGrid, *mmViewStatus, *mmZoomIn, *mmZoomOut, *mmZoomReset, *mmAbout, *mmContents;
 };
@@ -78,6 +79,8 @@ public:
     void mmRenderClick();
     // Fits the frame around the other items (the Tools menu's command).
     void SetSizeOfFrame();
+    // Places a formula typed in TeX as the selected group.
+    void mmTexInputClick();
 
     // Properties: of the selected items, and of the editor
     void mmItemPropClick();
@@ -188,6 +191,7 @@ private:
 
     // Edit commands
     void AddCopies(void (TmFormula::*copy)(), TEditKind kind);
+    TPoint TexInsertionPoint() const;
 
     // Undo
     void CreateHistory();
@@ -233,6 +237,7 @@ private:
     bool dragging_ = false;
     int pressX_ = 0, pressY_ = 0;
     bool rubberBand_ = false;
+    std::optional<TPoint> lastPress_;  // where the sheet was last pressed; none before the first press
     TRect rubberRect_{};
     TRect groupRect_{};
     // The selected positions, valid while the formula's revision stays: moves keep it

@@ -27,6 +27,7 @@ void TFormFormula::ConnectEditCommands()
     both(m.mmBringToFront, p.pmBringToFront, &TFormFormula::mmBringToFrontClick);
     both(m.mmSetFrameSize, nullptr, &TFormFormula::SetSizeOfFrame);
     both(m.mmRender, nullptr, &TFormFormula::mmRenderClick);
+    both(m.mmTexInput, nullptr, &TFormFormula::mmTexInputClick);
 }
 
 void TFormFormula::mmSelectAllClick()

@@ -32,6 +32,7 @@ bool Lies(const TRect& inner, const TRect& outer)
 void TFormFormula::imgWorkMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     NoteSelectionBefore();
+    lastPress_ = TPoint{x, y};
     if (button == Qt::RightButton) {
         // the pop-up takes the release of a button held meanwhile: a drag ends here, as on its release
         imgWorkMouseUp(x, y);

@@ -20,6 +20,7 @@ QString EditKindText(TEditKind kind)
     case TEditKind::FitFrame: return LangText("2180", "határoló elem méretezése");
     case TEditKind::Comb: return LangText("2181", "fésülés");
     case TEditKind::Properties: return LangText("2182", "tulajdonságok");
+    case TEditKind::TexInput: return LangText("2183", "TeX beírás");
     }
     return {};
 }

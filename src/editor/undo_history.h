@@ -26,6 +26,7 @@ enum class TEditKind {
     FitFrame,
     Comb,
     Properties,
+    TexInput,
 };
 
 QString EditKindText(TEditKind kind);

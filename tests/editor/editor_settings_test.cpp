@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr const char* kKey = "Software\\Nimbrosa\\Tovira\\Formula";
@@ -45,6 +49,9 @@ TEST_F(EditorSettings, WithoutAKeyEveryValueHasItsDefault)
     EXPECT_TRUE(s.ConfirmOwrFrm);
     EXPECT_TRUE(s.ConfirmOwrBmp);
     EXPECT_EQ(s.SignEditor, "");
+    EXPECT_EQ(s.TexPointSize, 12);
+    EXPECT_TRUE(s.TexDisplay);
+    EXPECT_TRUE(s.TexHistory.empty());
     EXPECT_EQ(ReadFormBounds(kKey), kDefaultPlacementText);
 }
 
@@ -69,6 +76,9 @@ TEST_F(EditorSettings, WrittenValuesReadBackWithTheirTypes)
     written.ConfirmOwrFrm = false;
     written.ConfirmOwrBmp = false;
     written.SignEditor = "/usr/bin/sign-editor --keep";
+    written.TexPointSize = 24;
+    written.TexDisplay = false;
+    written.TexHistory = {"\\frac{a}{b}; x=\\sqrt[3]{y}", "\\text{őz} # \"q\"", " "};
     ASSERT_TRUE(WriteEditorSettings(kKey, written));
 
     EXPECT_EQ(ReadEditorSettings(kKey, program_), written);
@@ -78,6 +88,31 @@ TEST_F(EditorSettings, WrittenValuesReadBackWithTheirTypes)
     EXPECT_EQ(store.ReadInteger("Sheet_Width"), 640);
     EXPECT_EQ(store.ReadString("PathLibrary"), "/srv/lib/");
     EXPECT_EQ(store.ReadString("SignEditor"), "/usr/bin/sign-editor --keep");
+    EXPECT_EQ(store.ReadInteger("Tex_Size"), 24);
+    EXPECT_EQ(store.ReadString("Tex_History2"), "\\text{őz} # \"q\"");
+}
+
+// The newest line first, each line once, and no more than the list holds, whatever was stored.
+TEST_F(EditorSettings, TheTexHistoryKeepsTheLastTwentyDifferentLines)
+{
+    std::vector<std::string> history;
+    for (int i = 1; i <= 25; ++i)
+        RememberTexLine(history, "x_" + std::to_string(i));
+    ASSERT_EQ(history.size(), kTexHistoryLength);
+    EXPECT_EQ(history.front(), "x_25");
+    EXPECT_EQ(history.back(), "x_6");
+    RememberTexLine(history, "x_10");
+    EXPECT_EQ(history.size(), kTexHistoryLength);
+    EXPECT_EQ(history[0], "x_10");
+    EXPECT_EQ(history[1], "x_25");
+    EXPECT_EQ(std::count(history.begin(), history.end(), "x_10"), 1);
+
+    {
+        TSettingsStore store = UserKey();
+        for (int i = 1; i <= 30; ++i)
+            store.WriteString("Tex_History" + std::to_string(i), "y");
+    }
+    EXPECT_EQ(ReadEditorSettings(kKey, program_).TexHistory.size(), kTexHistoryLength);
 }
 
 TEST_F(EditorSettings, StoredFoldersCountUpToTheirLastSeparator)

@@ -7,6 +7,7 @@
 #include "dialogs/message_dialog.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/prop_dialog.h"
+#include "dialogs/tex_dialog.h"
 #include "sheet_editing_fixture.h"
 
 #include <QAbstractButton>
@@ -294,6 +295,14 @@ TEST_F(EnglishWindow, EveryDialogKeepsItsAcceleratorsApartAndItsTextsFit)
             Cancel(dialog);
         });
         ChooseMenuItem("mmEditorProp");
+    }
+    {
+        TModalScript<TFormTex> script([](TFormTex& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Type as TeX");
+            ExpectEnglishFits(dialog);
+            Cancel(dialog);
+        });
+        ChooseMenuItem("mmTexInput");
     }
     TFormColorSet colours(&Window());
     ExpectEnglishFits(colours);

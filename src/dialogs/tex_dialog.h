@@ -1,0 +1,87 @@
+#pragma once
+
+#include "formula/formula_fragment.h"
+#include "signs/sign_library.h"
+#include "tex/tex_error.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class TButtonPanel;
+class TIntEdit;
+
+// What a formula typed in TeX is laid out with, and the lines confirmed before.
+struct TTexDialogSetup {
+    const SignList* Signs = nullptr;  // the user signs drawn where a font has no glyph
+    int PointSize = 12;
+    bool Display = true;               // display style; text style when off
+    std::vector<std::string> History;  // UTF-8, the newest first
+};
+
+// The dialog's controls.
+struct TTexControls {
+    QLabel* LabelTex = nullptr;
+    QLineEdit* eTex = nullptr;
+    QLabel* LabelError = nullptr;
+    QScrollArea* ScrollPreview = nullptr;
+    QLabel* ImgPreview = nullptr;
+    QLabel* LabelSize = nullptr;
+    TIntEdit* ieSize = nullptr;
+    QCheckBox* cbDisplay = nullptr;
+    TButtonPanel* Panel1 = nullptr;
+};
+
+// The modal dialog in which the user types a formula in TeX. Every change lays the line out
+// again: the preview shows the formula as the sheet would draw it, or the error line says why
+// it cannot be laid out. OK confirms only a laid-out formula; on an error it puts the caret
+// where the error is. Up and Down in the field bring back the lines of the history.
+class TFormTex final : public QDialog {
+public:
+    static constexpr int kClientWidth = 470;
+    static constexpr int kClientHeight = 250;
+    static constexpr int kMinPointSize = 3;
+    static constexpr int kMaxPointSize = 100;
+
+    TFormTex(QWidget* owner, TTexDialogSetup setup);
+    ~TFormTex() override;
+
+    // After the dialog was confirmed: the formula, its top-left corner at (0, 0).
+    TFormulaFragment TakeFragment();
+    // The line as typed, UTF-8.
+    std::string Text() const;
+    int PointSize() const;
+    bool Display() const;
+
+    const TTexControls& Controls() const { return controls_; }
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void ApplyTexts();
+    void Relayout();
+    void ShowLaidOut();
+    void ShowError(const TexError& error);
+    void StepHistory(int step);
+
+    TTexDialogSetup setup_;
+    TTexControls controls_;
+    std::optional<TFormulaFragment> laidOut_;
+    std::optional<SourcePosition> errorAt_;
+    int historyIndex_ = -1;  // the history line shown; -1 for the line being typed
+    QString draft_;           // the line being typed, while the history is browsed
+};
+

@@ -1,0 +1,234 @@
+// Typing a formula in TeX: the dialog as Ctrl+T opens it, its preview, error line and history,
+// and the laid-out group it leaves on the sheet.
+#include "common/dialog_buttons.h"
+#include "common/modal_script.h"
+#include "common/typing.h"
+#include "dialogs/tex_dialog.h"
+#include "sheet_editing_fixture.h"
+#include "support/int_edit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TexInput : public SheetEditingTest {
+protected:
+    // Opens the dialog with Ctrl+T and runs script on it; the window is active again after it.
+    void WithDialog(const std::function<void(TFormTex&)>& script)
+    {
+        {
+            TModalScript<TFormTex> run(script);
+            Key(Qt::Key_T, Qt::ControlModifier);
+        }
+        Window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    }
+    // Types line into the dialog and confirms it with Enter.
+    void Enter(const QString& line)
+    {
+        WithDialog([&](TFormTex& dialog) {
+            TypeText(dialog.Controls().eTex, line);
+            QTest::keyClick(dialog.Controls().eTex, Qt::Key_Return);
+            EXPECT_FALSE(dialog.isVisible()) << line.toStdString();
+        });
+    }
+    std::vector<int> Selected() { return Formula().SelectedPositions(); }
+    TRect BoundsOf(const std::vector<int>& positions)
+    {
+        TRect bounds{};
+        for (const int position : positions)
+            bounds = UnionRect(bounds, Formula().GetItem(position)->Rect);
+        return bounds;
+    }
+    int Frames()
+    {
+        int frames = 0;
+        for (int i = 0; i < Formula().ItemCount(); ++i)
+            frames += Formula().GetItem(i)->Kind == fkBound;
+        return frames;
+    }
+};
+
+QImage PreviewOf(const TFormTex& dialog) { return dialog.Controls().ImgPreview->pixmap().toImage(); }
+
+TEST_F(TexInput, CtrlTAndTheEditMenuOpenTheDialogAndCancellingChangesNothing)
+{
+    TFormFormula& window = StartEditing();
+    WithDialog([](TFormTex& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Beírás TeX-ként");
+        EXPECT_EQ(dialog.focusWidget(), dialog.Controls().eTex) << "the line is typed at once";
+        TypeText(dialog.Controls().eTex, "x+1");
+        QTest::keyClick(dialog.Controls().eTex, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), 2);
+    });
+    {
+        TModalScript<TFormTex> script([](TFormTex& dialog) { Cancel(dialog); });
+        ChooseMenuItem("mmTexInput");
+    }
+    EXPECT_EQ(Action("mmTexInput")->text(), "Beírás Te&X-ként...");
+    EXPECT_EQ(Formula().ItemCount(), 0);
+    EXPECT_EQ(window.History().Count(), 0);
+    EXPECT_FALSE(window.Modified());
+    EXPECT_TRUE(window.Settings().TexHistory.empty()) << "only confirmed lines are kept";
+}
+
+// The preview follows every key; an error empties it and says what and where in the error line.
+TEST_F(TexInput, TypingRedrawsThePreviewAndAnErrorShowsUnderTheField)
+{
+    StartEditing();
+    WithDialog([](TFormTex& dialog) {
+        const TTexControls& c = dialog.Controls();
+        EXPECT_TRUE(PreviewOf(dialog).isNull());
+        EXPECT_FALSE(c.Panel1->OkButton()->isEnabled()) << "nothing to place yet";
+
+        TypeText(c.eTex, "x");
+        const QImage x = PreviewOf(dialog);
+        ASSERT_FALSE(x.isNull());
+        EXPECT_EQ(c.LabelError->text(), "");
+        TypeText(c.eTex, "+\\frac{1}{2}");
+        const QImage more = PreviewOf(dialog);
+        EXPECT_GT(more.width(), x.width());
+        EXPECT_TRUE(c.Panel1->OkButton()->isEnabled());
+
+        TypeText(c.eTex, "^2^3");
+        EXPECT_TRUE(c.LabelError->text().startsWith("Hiba: 1:")) << c.LabelError->text().toStdString();
+        EXPECT_TRUE(c.LabelError->text().endsWith("double superscript")) << c.LabelError->text().toStdString();
+        EXPECT_TRUE(PreviewOf(dialog).isNull());
+
+        QTest::keyClick(c.eTex, Qt::Key_Backspace);
+        QTest::keyClick(c.eTex, Qt::Key_Backspace);
+        EXPECT_EQ(c.LabelError->text(), "");
+        EXPECT_FALSE(PreviewOf(dialog).isNull());
+        Cancel(dialog);
+    });
+}
+
+// The caret goes to the error when the user tries to confirm, counting characters, not bytes;
+// the dialog stays open and nothing is placed.
+TEST_F(TexInput, ConfirmingAnErrorPutsTheCaretOnItAndKeepsTheDialogOpen)
+{
+    TFormFormula& window = StartEditing();
+    WithDialog([](TFormTex& dialog) {
+        const TTexControls& c = dialog.Controls();
+        TypeText(c.eTex, "\\text{é}+\\foo+y");
+        EXPECT_TRUE(c.LabelError->text().contains("1:10:")) << c.LabelError->text().toStdString();
+        EXPECT_EQ(c.eTex->cursorPosition(), c.eTex->text().size()) << "typing is left alone";
+
+        QTest::keyClick(c.eTex, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(c.eTex->cursorPosition(), 9);
+        c.eTex->end(false);
+        Confirm(dialog);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(c.eTex->cursorPosition(), 9);
+        Cancel(dialog);
+    });
+    EXPECT_EQ(Formula().ItemCount(), 0);
+    EXPECT_EQ(window.History().Count(), 0);
+}
+
+// The group lands selected where the sheet was last pressed, or inside the visible corner; a
+// formula without a frame gets one around it; all of it is one step that Ctrl+Z takes back.
+TEST_F(TexInput, OkPlacesTheGroupSelectedAtThePressedPointAsOneStep)
+{
+    struct Case {
+        const char* Name;
+        bool HasFrame;
+        std::optional<TPoint> Press;
+        TPoint Corner;
+    };
+    const Case cases[] = {
+        {"pressed, no frame", false, TPoint{60, 40}, {60, 40}},
+        {"pressed, with a frame", true, TPoint{30, 70}, {30, 70}},
+        {"never pressed", false, std::nullopt, {10, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFormFormula& window = StartEditing();
+        if (c.HasFrame) {
+            AddItem(Formula(), fkBound, {0, 0, 20, 20});
+            window.ResetHistory();
+            window.Redraw();
+        }
+        if (c.Press)
+            Click(c.Press->X, c.Press->Y);
+        const int before = Formula().ItemCount();
+
+        Enter("x=\\frac{-b\\pm\\sqrt{b^2-4ac}}{2a}");
+
+        const std::vector<int> group = Selected();
+        ASSERT_FALSE(group.empty());
+        EXPECT_EQ(group.front(), before) << "the group is added on top";
+        const TRect bounds = BoundsOf(group);
+        EXPECT_EQ((TPoint{bounds.Left, bounds.Top}), c.Corner);
+        EXPECT_EQ(Frames(), 1);
+        if (!c.HasFrame) {
+            const TFormulaItem& frame = *Formula().GetItem(Formula().ItemCount() - 1);
+            ASSERT_EQ(frame.Kind, fkBound);
+            EXPECT_FALSE(frame.Selected);
+            EXPECT_LT(frame.Rect.Left, bounds.Left);
+            EXPECT_GT(frame.Rect.Bottom, bounds.Bottom);
+        }
+        EXPECT_EQ(window.History().Count(), 1);
+        EXPECT_EQ(window.History().UndoText(), "TeX beírás");
+        EXPECT_TRUE(window.Modified());
+
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Formula().ItemCount(), before);
+        EXPECT_FALSE(window.Modified());
+        window_.reset();
+    }
+}
+
+// Confirmed lines come back with Up, newest first, and Down returns to the line being typed;
+// they, the size and the style last chosen outlive the window.
+TEST_F(TexInput, UpAndDownBringBackConfirmedLinesAcrossOpeningsAndRuns)
+{
+    TFormFormula& window = StartEditing();
+    Enter("a+b");
+    Enter("\\sqrt{c}");
+    Enter("a+b");
+    WithDialog([](TFormTex& dialog) {
+        QLineEdit* field = dialog.Controls().eTex;
+        TypeText(field, "x_");
+        const auto step = [field](Qt::Key key) {
+            QTest::keyClick(field, key);
+            return field->text();
+        };
+        EXPECT_EQ(step(Qt::Key_Up), "a+b");
+        EXPECT_EQ(step(Qt::Key_Up), "\\sqrt{c}");
+        EXPECT_EQ(step(Qt::Key_Up), "\\sqrt{c}") << "a line confirmed twice is kept once";
+        EXPECT_EQ(step(Qt::Key_Down), "a+b");
+        EXPECT_EQ(step(Qt::Key_Down), "x_");
+        EXPECT_EQ(step(Qt::Key_Down), "x_");
+        Retype(dialog.Controls().ieSize, "10");
+        QTest::mouseClick(dialog.Controls().cbDisplay, Qt::LeftButton);
+        Retype(field, "y");
+        Confirm(dialog);
+    });
+    EXPECT_EQ(window.Settings().TexHistory, (std::vector<std::string>{"y", "a+b", "\\sqrt{c}"}));
+    EXPECT_EQ(window.Settings().TexPointSize, 10);
+    EXPECT_FALSE(window.Settings().TexDisplay);
+
+    dialogs_.AnswerMessage(kResultNo);
+    ASSERT_TRUE(window.close());
+    Start();
+    WithDialog([](TFormTex& dialog) {
+        EXPECT_EQ(dialog.Controls().ieSize->Value(), 10);
+        EXPECT_FALSE(dialog.Controls().cbDisplay->isChecked());
+        QTest::keyClick(dialog.Controls().eTex, Qt::Key_Up);
+        QTest::keyClick(dialog.Controls().eTex, Qt::Key_Up);
+        EXPECT_EQ(dialog.Controls().eTex->text(), "a+b");
+        Cancel(dialog);
+    });
+}
+
+}  // namespace
