@@ -15,8 +15,9 @@ namespace {
 constexpr int32_t kTextInset = 2;
 
 // The library signs that draw characters neither font has, by their names in the default library.
-constexpr std::array<std::pair<char32_t, std::string_view>, 2> kSignNames = {{
+constexpr std::array<std::pair<char32_t, std::string_view>, 3> kSignNames = {{
     {U'\u21A6', "lekepez"},
+    {U'\u2213', "minuszplusz"},
     {U'\u27F6', "hosszunyil"},
 }};
 
@@ -24,6 +25,17 @@ constexpr char32_t kCdots = U'\u22EF';
 constexpr char32_t kEllipsis = U'\u2026';
 constexpr char32_t kLunateEpsilon = U'\u03F5';
 constexpr char32_t kEpsilon = U'\u03B5';
+
+Delimiter FloorOrCeiling(char32_t c)
+{
+    switch (c) {
+    case U'\u2308': return Delimiter::LeftCeil;
+    case U'\u2309': return Delimiter::RightCeil;
+    case U'\u230A': return Delimiter::LeftFloor;
+    case U'\u230B': return Delimiter::RightFloor;
+    default: return Delimiter::None;
+    }
+}
 
 // How the user typed the character, for the message: its control word when it has one.
 std::string TypedAs(char32_t c)
@@ -47,10 +59,12 @@ TexBox TexLayouter::Text(const std::string& bytes, bool symbolFont, FontStyle fo
     item->Bold = drawn.Bold;
     item->Italic = drawn.Italic;
     // The drawing writes the glyphs kTextInset inside the box, the baseline an ascent below.
-    item->Rect = {-kTextInset, -m.Ascent - kTextInset, m.Advance + 2 * kTextInset + kTextInset,
+    // Ink reaching out of the advance (a slanted f) widens the box, so neighbours keep clear of it.
+    const int32_t lead = std::max(0, -m.InkLeft);
+    item->Rect = {lead - kTextInset, -m.Ascent - kTextInset, lead + m.Advance + 2 * kTextInset + kTextInset,
                   m.Descent + kTextInset};
     TexBox box;
-    box.Width = m.Advance;
+    box.Width = lead + std::max(m.Advance, m.InkRight);
     box.Height = m.InkHeight;
     box.Depth = m.InkDepth;
     box.ItalicCorrection = std::max(0, m.InkRight - m.Advance);
@@ -74,6 +88,11 @@ TexBox TexLayouter::StandIn(const Glyph& glyph, FontStyle font, MathStyle style,
         if (ellipsis.source != GlyphSource::Missing)
             return CentredOnAxis(GlyphBox(ellipsis, FontStyle::Upright, style, where), style);
     }
+    if (const Delimiter delimiter = FloorOrCeiling(glyph.unicode); delimiter != Delimiter::None) {
+        const TexTextMeasure& paren =
+            fonts_.Measure({kTexTextFontName, fonts_.PointsOf(style), false, false, kColorBlack}, "(");
+        return DelimiterBox(delimiter, paren.InkHeight + paren.InkDepth, style);
+    }
     if (glyph.unicode == kLunateEpsilon)
         return GlyphBox(GlyphFor(kEpsilon), font, style, where);
     if (signs_ != nullptr) {
@@ -93,17 +112,17 @@ TexBox TexLayouter::SignBox(const TLibItem& sign, MathStyle style)
     // A sign draws into its box less a tenth on every side; its ink is as tall as an x.
     const int32_t height = std::max(p.XHeight, 3);
     const int32_t width = sign.Height > 0 ? std::max<int32_t>(1, height * sign.Width / sign.Height) : height;
-    const int32_t mx = std::max(width / 8, 1);
-    const int32_t my = std::max(height / 8, 1);
+    const int32_t mx = std::max(width / 10, 1);
+    const int32_t my = std::max(height / 10, 1);
     const int32_t bearing = p.Of(0.1);
     auto item = std::make_unique<TFormulaItem>();
     item->Kind = fkUser;
     item->Sign = std::make_unique<TLibItem>();
     item->Sign->Assign(sign);
     const int32_t top = -p.Axis - height / 2;
-    item->Rect = {bearing - mx, top - my, bearing + width + mx, top + height + my};
+    item->Rect = {bearing, top - my, bearing + width + 2 * mx, top + height + my};
     TexBox box;
-    box.Width = width + 2 * bearing;
+    box.Width = width + 2 * mx + 2 * bearing;
     box.Height = -top;
     box.Depth = top + height;
     box.AddItem(std::move(item));

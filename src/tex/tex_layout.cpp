@@ -209,13 +209,13 @@ TexBox TexLayouter::Scripts(TexBox base, const Atom& atom, MathStyle style, bool
         }
     }
     const int32_t x = base.Width;
-    const int32_t supWidth = sup ? base.ItalicCorrection + sup->Width : 0;
+    const int32_t supWidth = sup ? sup->Width : 0;
     const int32_t subWidth = sub ? sub->Width : 0;
     TexBox result = std::move(base);
     if (sup) {
         result.Cover(x, -(u + sup->Height), 0);
         result.Depth = std::max(result.Depth, sup->Depth - u);
-        result.Put(std::move(*sup), x + result.ItalicCorrection, -u);
+        result.Put(std::move(*sup), x, -u);
     }
     if (sub) {
         result.Height = std::max(result.Height, sub->Height - v);

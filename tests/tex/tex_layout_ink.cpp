@@ -1,0 +1,72 @@
+#include "tex_layout_ink.h"
+
+#include "formula/item_geometry.h"
+#include "platform/qt_canvas.h"
+
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kInset = 2;  // a text item's glyphs start this far inside its box
+
+TFont FontOf(const TFormulaItem& item)
+{
+    return {item.Kind == fkSymbol ? "Symbol" : "Times New Roman", item.FontSize, item.Bold, item.Italic, kColorBlack};
+}
+
+}  // namespace
+
+TRect InkOf(const TFormulaItem& item)
+{
+    if (item.Kind != fkText && item.Kind != fkSymbol)
+        return item.Kind == fkUser ? item.Rect : SignInkBox(item.Kind, item.Rect);
+    const QFontMetrics metrics(ToQFont(FontOf(item)));
+    const QRect ink = metrics.boundingRect(ToDrawnText(item.Text, FontOf(item).Name));
+    const int penX = item.Rect.Left + kInset;
+    const int baseline = item.Rect.Top + kInset + metrics.ascent();
+    return {penX + ink.left(), baseline + ink.top(), penX + ink.right() + 1, baseline + ink.bottom() + 1};
+}
+
+std::vector<InkedItem> Inked(const TFormulaFragment& fragment)
+{
+    std::vector<InkedItem> result;
+    for (const auto& item : fragment.Items) {
+        InkedItem inked{item.get(), InkOf(*item), 0, 0, 0};
+        if (item->Kind == fkText || item->Kind == fkSymbol) {
+            const QFontMetrics metrics(ToQFont(FontOf(*item)));
+            inked.Baseline = item->Rect.Top + kInset + metrics.ascent();
+            inked.PenX = item->Rect.Left + kInset;
+            inked.Advance = metrics.horizontalAdvance(ToDrawnText(item->Text, FontOf(*item).Name));
+        }
+        result.push_back(inked);
+    }
+    return result;
+}
+
+TFormulaFragment LaidOut(std::string_view tex, int points, bool display)
+{
+    auto result = LayoutTex(tex, {points, display, nullptr});
+    if (const auto* error = std::get_if<TexError>(&result)) {
+        ADD_FAILURE() << tex << ": " << TexErrorMessage(*error);
+        return {};
+    }
+    return std::move(std::get<TFormulaFragment>(result));
+}
+
+std::string LayoutMessage(std::string_view tex, const SignList* signs)
+{
+    const auto result = LayoutTex(tex, {12, true, signs});
+    const auto* error = std::get_if<TexError>(&result);
+    return error != nullptr ? TexErrorMessage(*error) : std::string();
+}
+
+bool InkOverlaps(const TRect& a, const TRect& b) { return !IsEmptyRect(IntersectRect(a, b)); }
+
+TRect InkUnion(const std::vector<InkedItem>& items)
+{
+    TRect all{};
+    for (const InkedItem& i : items)
+        all = UnionRect(all, i.Ink);
+    return all;
+}
