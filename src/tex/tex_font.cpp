@@ -18,7 +18,7 @@ TexTextMeasure MeasureWithQt(const TFont& font, std::string_view text)
         throw std::logic_error("laying out TeX needs a running QGuiApplication for its fonts");
     const QFontMetrics metrics(ToQFont(font));
     const QString drawn = ToDrawnText(text, font.Name);
-    const QRect ink = drawn.isEmpty() ? QRect() : metrics.boundingRect(drawn);
+    const QRect ink = drawn.isEmpty() ? QRect() : metrics.tightBoundingRect(drawn);
     TexTextMeasure m;
     m.Advance = metrics.horizontalAdvance(drawn);
     m.Ascent = metrics.ascent();

@@ -22,7 +22,7 @@ TRect InkOf(const TFormulaItem& item)
     if (item.Kind != fkText && item.Kind != fkSymbol)
         return item.Kind == fkUser ? item.Rect : SignInkBox(item.Kind, item.Rect);
     const QFontMetrics metrics(ToQFont(FontOf(item)));
-    const QRect ink = metrics.boundingRect(ToDrawnText(item.Text, FontOf(item).Name));
+    const QRect ink = metrics.tightBoundingRect(ToDrawnText(item.Text, FontOf(item).Name));
     const int penX = item.Rect.Left + kInset;
     const int baseline = item.Rect.Top + kInset + metrics.ascent();
     return {penX + ink.left(), baseline + ink.top(), penX + ink.right() + 1, baseline + ink.bottom() + 1};
