@@ -53,7 +53,7 @@ TSize TFormProp::MeasureText(std::string_view text) const
                          text);
 }
 
-// Measured as the sheet draws text items, so a text fitted here is as wide as it draws.
+// The box the sheet gives a text item, so the sizes shown are the ones the item gets.
 TSize TFormProp::MeasureInFont(const TFont& font, std::string_view text)
 {
     TmFormula scratch;
@@ -64,9 +64,7 @@ TSize TFormProp::MeasureInFont(const TFont& font, std::string_view text)
     item.FontSize = font.Size;
     item.Bold = font.Bold;
     item.Italic = font.Italic;
-    const TSize size = scratch.MeasureText(item, text);
-    const int64_t half = font.Size / 2;
-    return {SaturateToInt32(size.Width + half), SaturateToInt32(size.Height + half)};
+    return scratch.TextBoxSize(item, text);
 }
 
 void TFormProp::UpdateTextSize()
