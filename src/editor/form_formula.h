@@ -168,6 +168,7 @@ private:
 
     // Embedded mode
     void EnterEmbeddedMode();
+    void WarnIfHostCannotTakeTheFormula();
     bool SaveToHost();
 
     // Mouse editing

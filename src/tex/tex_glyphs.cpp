@@ -1,4 +1,5 @@
 // Glyphs, words and the stand-ins for characters the fonts lack.
+#include "formula/text_box.h"
 #include "tex/tex_failure.h"
 #include "tex/tex_layouter.h"
 #include "tex/tex_symbols.h"
@@ -11,8 +12,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int32_t kTextInset = 2;
 
 // The library signs that draw characters neither font has, by their names in the default library.
 constexpr std::array<std::pair<char32_t, std::string_view>, 3> kSignNames = {{
@@ -61,13 +60,15 @@ TexBox TexLayouter::Text(const std::string& bytes, bool symbolFont, FontStyle fo
     // The drawing writes the glyphs kTextInset inside the box, the baseline an ascent below.
     // Ink reaching out of the advance (a slanted f) widens the box, so neighbours keep clear of it.
     const int32_t lead = std::max(0, -m.InkLeft);
-    item->Rect = {lead - kTextInset, -m.Ascent - kTextInset, lead + m.Advance + 2 * kTextInset + kTextInset,
-                  m.Descent + kTextInset};
+    const TSize size = TextBoxAround(m.Line);
+    const int32_t left = lead - kTextInset;
+    const int32_t top = -m.Line.Ascent - kTextInset;
+    item->Rect = {left, top, left + size.Width, top + size.Height};
     TexBox box;
-    box.Width = lead + std::max(m.Advance, m.InkRight);
+    box.Width = lead + std::max(m.Line.Advance, m.InkRight);
     box.Height = m.InkHeight;
     box.Depth = m.InkDepth;
-    box.ItalicCorrection = std::max(0, m.InkRight - m.Advance);
+    box.ItalicCorrection = std::max(0, m.InkRight - m.Line.Advance);
     box.SingleCharacter = true;
     box.AddItem(std::move(item));
     return box;

@@ -168,7 +168,7 @@ TexBox TexLayouter::NucleusBox(const Atom& atom, MathStyle style, bool cramped)
                 return Matrix(n, style);
             } else if constexpr (std::is_same_v<N, SpaceNucleus>) {
                 if (n.amount == SpaceAmount::Word)
-                    return SpaceBox(fonts_.Measure({kTexTextFontName, points, false, false, kColorBlack}, " ").Advance);
+                    return SpaceBox(fonts_.Measure({kTexTextFontName, points, false, false, kColorBlack}, " ").Line.Advance);
                 return SpaceBox(static_cast<int32_t>(std::lround(SpaceInMu(n.amount) * fonts_.Params(style).Mu())));
             } else {
                 return TexBox{};

@@ -1,14 +1,14 @@
 #include "tex_layout_ink.h"
 
 #include "formula/item_geometry.h"
+#include "formula/text_box.h"
 #include "platform/qt_canvas.h"
+#include "platform/text_metrics.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kInset = 2;  // a text item's glyphs start this far inside its box
 
 TFont FontOf(const TFormulaItem& item)
 {
@@ -21,10 +21,9 @@ TRect InkOf(const TFormulaItem& item)
 {
     if (item.Kind != fkText && item.Kind != fkSymbol)
         return item.Kind == fkUser ? item.Rect : SignInkBox(item.Kind, item.Rect);
-    const QFontMetrics metrics(ToQFont(FontOf(item)));
-    const QRect ink = metrics.tightBoundingRect(ToDrawnText(item.Text, FontOf(item).Name));
-    const int penX = item.Rect.Left + kInset;
-    const int baseline = item.Rect.Top + kInset + metrics.ascent();
+    const QRect ink = QFontMetrics(ToQFont(FontOf(item))).tightBoundingRect(ToDrawnText(item.Text, FontOf(item).Name));
+    const int penX = item.Rect.Left + kTextInset;
+    const int baseline = item.Rect.Top + kTextInset + MeasureText(FontOf(item), item.Text).Ascent;
     return {penX + ink.left(), baseline + ink.top(), penX + ink.right() + 1, baseline + ink.bottom() + 1};
 }
 
@@ -34,10 +33,10 @@ std::vector<InkedItem> Inked(const TFormulaFragment& fragment)
     for (const auto& item : fragment.Items) {
         InkedItem inked{item.get(), InkOf(*item), 0, 0, 0};
         if (item->Kind == fkText || item->Kind == fkSymbol) {
-            const QFontMetrics metrics(ToQFont(FontOf(*item)));
-            inked.Baseline = item->Rect.Top + kInset + metrics.ascent();
-            inked.PenX = item->Rect.Left + kInset;
-            inked.Advance = metrics.horizontalAdvance(ToDrawnText(item->Text, FontOf(*item).Name));
+            const TTextMetrics metrics = MeasureText(FontOf(*item), item->Text);
+            inked.Baseline = item->Rect.Top + kTextInset + metrics.Ascent;
+            inked.PenX = item->Rect.Left + kTextInset;
+            inked.Advance = metrics.Advance;
         }
         result.push_back(inked);
     }
