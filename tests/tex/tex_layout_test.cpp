@@ -76,6 +76,16 @@ TEST(TexLayout, SuperscriptsRiseAndSubscriptsDropInTheSmallerSize)
     }
 }
 
+TEST(TexLayout, APrimeKeepsTheSizeAndBaselineOfWhatItFollows)
+{
+    const TFormulaFragment fragment = LaidOut("f''");
+    const auto items = Inked(fragment);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].Item->FontSize, 12);
+    EXPECT_EQ(items[1].Baseline, items[0].Baseline);
+    EXPECT_GE(items[1].Ink.Left, items[0].Ink.Right);
+}
+
 TEST(TexLayout, TheRadicandLiesInsideTheRootsOpening)
 {
     for (const char* tex : {"\\sqrt{x}", "\\sqrt{b^2-4ac}", "\\sqrt{\\frac{a}{b}}", "\\sqrt[3]{x+1}", "\\sqrt{\\sqrt{2}}"}) {
