@@ -1,6 +1,7 @@
 #include "dialogs/button_panel.h"
 
 #include "dialogs/color_pictures.h"
+#include "dialogs/picture_button.h"
 #include "support/lang_texts.h"
 
 #include <QDialog>
@@ -17,17 +18,10 @@ constexpr int kEmblemSide = 40;
 // A picture button; its caption stands in when the picture is missing.
 QPushButton* PictureButton(QWidget* parent, const char* name, const QIcon& glyph, const QString& caption)
 {
-    auto* button = new QPushButton(parent);
+    auto* button = new TPictureButton(parent, glyph, caption);
     button->setObjectName(name);
     button->resize(kButtonWidth, kButtonHeight);
-    button->setCursor(Qt::PointingHandCursor);
     button->setToolTip(caption);
-    if (glyph.isNull()) {
-        button->setText(caption);
-    } else {
-        button->setIcon(glyph);
-        button->setIconSize(glyph.availableSizes().value(0));
-    }
     return button;
 }
 

@@ -107,15 +107,17 @@ bool TFormColorSet::eventFilter(QObject* watched, QEvent* event)
     return handled || QDialog::eventFilter(watched, event);
 }
 
+// The second of two quick presses comes as a double-click, and counts as a press.
 bool TFormColorSet::FieldOrShapeEvent(QWidget* widget, QEvent& event)
 {
     const QEvent::Type type = event.type();
-    if (widget == controls_.mColor && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove)) {
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (widget == controls_.mColor && (press || type == QEvent::MouseMove)) {
         mColorMouse(static_cast<const QMouseEvent&>(event));
         return true;
     }
     const auto shape = std::find(controls_.BaseShapes.begin(), controls_.BaseShapes.end(), widget);
-    if (type != QEvent::MouseButtonPress || shape == controls_.BaseShapes.end())
+    if (!press || shape == controls_.BaseShapes.end())
         return false;
     BaseColorClick(static_cast<int>(shape - controls_.BaseShapes.begin()));
     return true;

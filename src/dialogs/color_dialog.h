@@ -120,7 +120,7 @@ private:
     void ShowSamplePopup(QPoint global);
     void CopyColor(int kind);
     void PasteColor();
-    void ImgPickerMouseDown();
+    void ImgPickerMouseDown(const QMouseEvent& event);
     void ImgPickerMouseMove(const QMouseEvent& event);
     void ImgPickerMouseUp(const QMouseEvent& event);
     void EndPick();
@@ -136,6 +136,7 @@ private:
     ColorValue pickStartColor_ = kColorBlack;
     ColorValue pickLastColor_ = kColorBlack;
     bool picking_ = false;
+    Qt::MouseButton pickButton_ = Qt::NoButton;  // the button that began the pick
     bool pickRead_ = false;  // a pixel was read since the press
     QCursor pickCursor_;
 };

@@ -4,6 +4,7 @@
 #include "dialogs/color_styles.h"
 #include "dialogs/dialog_font.h"
 #include "dialogs/host_info.h"
+#include "dialogs/picture_button.h"
 #include "dialogs/shape.h"
 #include "platform/qt_canvas.h"
 #include "support/color_field.h"
@@ -36,10 +37,8 @@ constexpr std::array<ColorValue, 16> kBaseColors = {
 
 QPushButton* PictureButton(QWidget* parent, const QIcon& glyph, int top)
 {
-    auto* button = new QPushButton(glyph, QString(), parent);
+    auto* button = new TPictureButton(parent, glyph, QString());
     button->setGeometry(5, top, 40, 30);
-    button->setIconSize(glyph.availableSizes().value(0));
-    button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 
@@ -112,6 +111,8 @@ void TFormColorSet::BuildColorPanel()
     controls_.TabColorSystem->setFont(ArialFont(9));
     controls_.TabColorSystem->setDrawBase(false);
     controls_.TabColorSystem->setUsesScrollButtons(false);
+    // A click takes the focus, so that a value edit clamps its number before the tab changes.
+    controls_.TabColorSystem->setFocusPolicy(Qt::StrongFocus);
     // The style's roomy tabs would not fit the three in the strip's 17 pixels by 168.
     controls_.TabColorSystem->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 0px 4px; height: 15px; }"));
     for (int tab = 0; tab < 3; ++tab)

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The sample's hint for a colour value: "$<hex> = <decimal>" (for example "$FF00 = 65280",
-// a system colour as its 32-bit pattern), or "C<-v> = <v>" for a defined-colour code v.
+// a system colour as its 32-bit pattern), or "C<n> = <v>" for the defined-colour code
+// v = -1 - n (for example "C0 = -1").
 QString HexColorHint(ColorValue value);
 QString DefinedColorHint(ColorValue value);
 

@@ -77,7 +77,8 @@ bool TFormColorSet::PickerEvent(QEvent& event)
 {
     switch (event.type()) {
     case QEvent::MouseButtonPress:
-        ImgPickerMouseDown();
+    case QEvent::MouseButtonDblClick:  // the second of two quick presses
+        ImgPickerMouseDown(static_cast<const QMouseEvent&>(event));
         return true;
     case QEvent::MouseMove:
         ImgPickerMouseMove(static_cast<const QMouseEvent&>(event));
@@ -149,10 +150,15 @@ void TFormColorSet::PasteColor()
     SetSelectedColor(*color);
 }
 
-void TFormColorSet::ImgPickerMouseDown()
+// Another button pressed during a pick is no new pick; the release of the button that began
+// the pick ends it.
+void TFormColorSet::ImgPickerMouseDown(const QMouseEvent& event)
 {
+    if (picking_)
+        return;
     QApplication::setOverrideCursor(pickCursor_);
     pickStartColor_ = selectedColor_;
+    pickButton_ = event.button();
     picking_ = true;
     pickRead_ = false;
 }
@@ -175,7 +181,7 @@ void TFormColorSet::ImgPickerMouseMove(const QMouseEvent& event)
 // read, keeps the colour from before the press.
 void TFormColorSet::ImgPickerMouseUp(const QMouseEvent& event)
 {
-    if (!picking_)
+    if (!picking_ || event.button() != pickButton_)
         return;
     EndPick();
     if (event.modifiers() & Qt::AltModifier)

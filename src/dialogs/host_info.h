@@ -12,7 +12,7 @@ public:
     virtual uint8_t ByteAt(size_t offset) const = 0;
 };
 
-// The block of this run, or none. The host link sets it once mapped and clears it before unmapping.
+// The block of this run, or none. The host link sets it once open and clears it before closing.
 const THostInfoBlock* HostInfoBlock();
 void SetHostInfoBlock(const THostInfoBlock* block);
 

@@ -6,6 +6,7 @@
 #include "dialogs/dialog_screen.h"
 #include "dialogs/shape.h"
 #include "platform/qt_canvas.h"
+#include "support/int_edit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -83,6 +84,7 @@ void TFormOptions::FormActivate()
 {
     cbUseDefPathClick();
     controls_.PageControl1->setCurrentWidget(controls_.TabWorksheet);
+    controls_.ieWidth->setFocus();
     CentreOnScreen(*this);
 }
 

@@ -74,9 +74,6 @@ TFormOptions::TFormOptions(QWidget* owner, FolderChooser chooseFolder, Backgroun
     setFont(ArialFont(11));
     setFixedSize(kClientSize);
     TOptionsControls& c = controls_;
-    c.Panel1 = new TButtonPanel(this);
-    c.Panel1->SetEdge(kClientSize.width(), kClientSize.height());
-    c.Panel1->ShowEmblem(OptionsEmblem());
     c.PageControl1 = new QTabWidget(this);
     c.PageControl1->setObjectName("PageControl1");
     c.PageControl1->setGeometry(0, 0, kClientSize.width() - TButtonPanel::kWidth, kClientSize.height());
@@ -93,6 +90,10 @@ TFormOptions::TFormOptions(QWidget* owner, FolderChooser chooseFolder, Backgroun
     BuildPathPage(c.TabPath);
     BuildExportPage(c.TabExport);
     BuildConfirmPage(c.TabConfirm);
+    // built after the pages, so that OK and Cancel come last in the tab order
+    c.Panel1 = new TButtonPanel(this);
+    c.Panel1->SetEdge(kClientSize.width(), kClientSize.height());
+    c.Panel1->ShowEmblem(OptionsEmblem());
     ApplyTexts();
     connect(c.cbUseDefPath, &QCheckBox::toggled, this, [this] { cbUseDefPathClick(); });
     connect(c.btnBrowse1, &QPushButton::clicked, this, [this] {

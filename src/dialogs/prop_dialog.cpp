@@ -9,6 +9,7 @@
 #include "dialogs/font_text_validator.h"
 #include "dialogs/shape.h"
 #include "platform/qt_canvas.h"
+#include "support/colors.h"
 #include "support/int_edit.h"
 #include "support/model_text.h"
 
@@ -53,7 +54,7 @@ TSize TFormProp::MeasureText(std::string_view text) const
                          text);
 }
 
-// Measured as the sheet draws text items, so a text fitted here is as wide as it draws.
+// The box the sheet gives a text item, so the sizes shown are the ones the item gets.
 TSize TFormProp::MeasureInFont(const TFont& font, std::string_view text)
 {
     TmFormula scratch;
@@ -64,9 +65,7 @@ TSize TFormProp::MeasureInFont(const TFont& font, std::string_view text)
     item.FontSize = font.Size;
     item.Bold = font.Bold;
     item.Italic = font.Italic;
-    const TSize size = scratch.MeasureText(item, text);
-    const int64_t half = font.Size / 2;
-    return {SaturateToInt32(size.Width + half), SaturateToInt32(size.Height + half)};
+    return scratch.TextBoxSize(item, text);
 }
 
 void TFormProp::UpdateTextSize()
@@ -128,7 +127,8 @@ void TFormProp::ShapeColorMouseDown()
     dialog.SetSelectedColor(color_);
     if (dialog.exec() != 1)
         return;
-    ShowColor(dialog.SelectedColor());
+    // an item stores RGB only: a system colour or a defined-colour code would lose its meaning
+    ShowColor(ResolveColor(dialog.SelectedColor()));
     colorChanged_ = true;
     if (controls_.Notebook1->currentWidget() == controls_.TabSign)
         DrawSignPreview();
@@ -143,8 +143,10 @@ void TFormProp::fontGridPick(int code)
     controls_.eFText->setText(controls_.eFText->text() + FromFontBytes(byte, TextBoxSymbol()));
 }
 
+// A notebook below the client area is out of view, and so out of the tab order too.
 void TFormProp::SetClientHeight(int height)
 {
+    controls_.Notebook1->setVisible(height > kNotebookTop);
     setFixedSize(kClientWidth, height);
     controls_.Panel1->SetEdge(kClientWidth, height);
 }

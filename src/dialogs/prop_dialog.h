@@ -89,7 +89,7 @@ public:
     // Fills the dialog from the selection, shows it and, when the user confirms, writes the
     // edited values into the selected items; the dialog's result.
     int EditItemProperties(TmFormula& formula);
-    // The size of text drawn with the dialog's font settings, each side enlarged by half the size.
+    // The box a text item with the dialog's font settings takes around text.
     TSize MeasureText(std::string_view text) const;
 
     const TPropControls& Controls() const { return controls_; }

@@ -59,7 +59,6 @@ TFormProp::TFormProp(QWidget* owner, TPropSignLink signs) : QDialog(owner), sign
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFont(ArialFont(11));
     BuildCommonArea();
-    controls_.Panel1 = new TButtonPanel(this);
     auto* notebook = new QStackedWidget(this);
     notebook->setObjectName("Notebook1");
     notebook->setGeometry(0, kNotebookTop, kNotebookWidth, kNotebookDesignHeight);
@@ -74,6 +73,8 @@ TFormProp::TFormProp(QWidget* owner, TPropSignLink signs) : QDialog(owner), sign
     BuildTextPage(controls_.TabText);
     BuildSignPage(controls_.TabSign);
     BuildUserPage(controls_.TabUser);
+    // built after the fields, so that OK and Cancel come last in the tab order
+    controls_.Panel1 = new TButtonPanel(this);
     ApplyTexts();
     ConnectHandlers();
     SetClientHeight(kCommonHeight);
@@ -126,6 +127,8 @@ void TFormProp::BuildTextPage(QWidget* page)
     c.coFont->setEditable(true);
     c.coFont->setInsertPolicy(QComboBox::NoInsert);
     c.coFont->addItems(QFontDatabase::families());
+    // empty until an item names its font: no item uses the first family of the list
+    c.coFont->setCurrentIndex(-1);
     c.coFont->setGeometry(70, 32, 180, kFieldHeight);
     c.ieFSize = FlatNumberField(page, "ieFSize", {310, 32, 50, kFieldHeight});
     c.ChBold = PlacedControl<QCheckBox>(page, "ChBold", 70, 60);

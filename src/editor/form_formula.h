@@ -171,6 +171,7 @@ private:
 
     // Embedded mode
     void EnterEmbeddedMode();
+    void WarnIfHostCannotTakeTheFormula();
     bool SaveToHost();
 
     // Mouse editing

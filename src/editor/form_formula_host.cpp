@@ -16,12 +16,22 @@ void TFormFormula::EnterEmbeddedMode()
         item->setVisible(false);
     m.mmApply->setVisible(true);
     host_.OpenHostBlocks(start_.SharedId);
-    const TextLines text = host_.HandedOverText();
+    const std::optional<TextLines> text = host_.HandedOverText();
     start_.CurrentFileName = LangText("2003", "beépített képlet");
-    if (text.size() >= 2) {
+    if (text && text->size() >= 2) {
         SetModified(false);
-        LoadFormulaText(formula_, text, signs_);
+        LoadFormulaText(formula_, *text, signs_);
     }
+}
+
+// Told once the window shows, before any work is done that could not be handed back.
+void TFormFormula::WarnIfHostCannotTakeTheFormula()
+{
+    if (host_.CanHandBack())
+        return;
+    ShowMessage(dialogs_, MessageKind::Error,
+                LangText("143", "A gazdaprogram átadó területe nem érhető el: a képlete nem tölthető be, és a "
+                                "szerkesztett képlet sem adható vissza."));
 }
 
 // The host always receives a framed formula. When it cannot take the text, the user is told

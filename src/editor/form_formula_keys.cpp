@@ -187,8 +187,7 @@ bool TFormFormula::FormKeyPress(char32_t key)
         } else {
             item->Text.pop_back();
         }
-        const TSize size = formula_.MeasureText(*item, item->Text + "a");
-        formula_.SetItemRect(*item, {old.Left, old.Top, SaturateToInt32(int64_t{old.Left} + size.Width), old.Bottom});
+        formula_.FitToText(*item);
     }
     formula_.RedrawArea(sheet_->Canvas(), UnionRect(old, item->Rect));
     UpdateStatus();

@@ -73,6 +73,8 @@ void TFormFormula::FormActivate()
         UpdateToolButtons();
     }
     ShowReadOnlyState();
+    if (start_.Embedded)
+        WarnIfHostCannotTakeTheFormula();
 }
 
 void TFormFormula::ApplySheetSize()

@@ -8,7 +8,7 @@ void THostLink::OpenHostBlocks(int32_t id)
 {
     for (const THostBlock block : kHostBlocks)
         blocks_[static_cast<size_t>(block)] = TSharedBlock::Open(HostBlockName(block, id), HostBlockSize(block));
-    if (Block(THostBlock::Info).Intact())
+    if (Block(THostBlock::Info).Present())
         SetHostInfoBlock(this);
 }
 
@@ -20,34 +20,40 @@ void THostLink::CloseHostBlocks()
         block.Close();
 }
 
+// A host that went away by shrinking the block reads as zero bytes.
 uint8_t THostLink::ByteAt(size_t offset) const
 {
-    const TSharedBlock& info = Block(THostBlock::Info);
-    return info.Intact() && offset < info.Bytes().size() ? static_cast<uint8_t>(info.Bytes()[offset]) : 0;
+    uint8_t byte = 0;
+    return Block(THostBlock::Info).Read(offset, {&byte, 1}) ? byte : 0;
 }
 
 const TSharedBlock& THostLink::Block(THostBlock block) const { return blocks_[static_cast<size_t>(block)]; }
 
-TextLines THostLink::HandedOverText() const
+std::optional<TextLines> THostLink::HandedOverText() const
 {
-    return TextLines::FromBytes(std::string(HostTextOf(Block(THostBlock::Text).Bytes())));
+    const std::optional<std::string> text = ReadHostText(Block(THostBlock::Text));
+    if (!text)
+        return std::nullopt;
+    return TextLines::FromBytes(*text);
 }
+
+bool THostLink::CanHandBack() const { return Block(THostBlock::Text).HoldsWholeBlock(); }
 
 THandBack THostLink::HandBack(const TextLines& text)
 {
     TSharedBlock& block = blocks_[static_cast<size_t>(THostBlock::Text)];
-    if (!block.Intact())
-        return THandBack::Unreachable;
-    return PutHostText(block.Bytes(), text.Bytes()) ? THandBack::Written : THandBack::TooLarge;
+    if (block.Present() && text.Bytes().size() >= block.Size())
+        return THandBack::TooLarge;
+    return WriteHostText(block, text.Bytes()) ? THandBack::Written : THandBack::Unreachable;
 }
 
-// Flags are read when asked for, from a block that must still be whole: a host gone away counts as none.
+// Without an information block the dialogs behave as in a stand-alone run.
 bool THostLink::ColourOkAllowed() const
 {
-    return HostAllowsColorConfirm(Block(THostBlock::Info).Intact() ? this : nullptr);
+    return HostAllowsColorConfirm(Block(THostBlock::Info).Present() ? this : nullptr);
 }
 
 bool THostLink::InternalTransfer() const
 {
-    return HostWantsInternalColorTransfer(Block(THostBlock::Info).Intact() ? this : nullptr);
+    return HostWantsInternalColorTransfer(Block(THostBlock::Info).Present() ? this : nullptr);
 }

@@ -7,17 +7,19 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // What became of handing the formula back to the host.
 enum class THandBack {
     Written,
     TooLarge,     // the text with its terminating zero does not fit the text block
-    Unreachable,  // the text block is absent, or the host removed or shrank it
+    Unreachable,  // the text block is absent, or the host shrank it
 };
 
-// The editor's side of the host link: the four blocks of one link number, each mapped or absent.
+// The editor's side of the host link: the four blocks of one link number, each open or absent.
 // The host hands the formula over in the text block and takes the edited one back from it.
-// While its information block is mapped, the link is the one the dialogs read the host's flags from.
+// While its information block is open, the link is the one the dialogs read the host's flags from.
+// The blocks are held by their descriptors: a host may remove the names once they are open.
 class THostLink : public THostInfoBlock {
 public:
     ~THostLink() override;
@@ -26,13 +28,16 @@ public:
     void OpenHostBlocks(int32_t id);
     void CloseHostBlocks();
 
-    // The formula text the host handed over, split into lines; none without a text block.
-    TextLines HandedOverText() const;
+    // The formula text the host handed over, split into lines; none when the text block is
+    // absent or cannot be read whole.
+    std::optional<TextLines> HandedOverText() const;
+    // Whether the text block can take the formula back: it is open and the host has not shrunk it.
+    bool CanHandBack() const;
     // Writes text, each line ended by CR LF, with a terminating zero into the text block; the
     // block keeps what it held unless the result is Written.
     THandBack HandBack(const TextLines& text);
 
-    // The host lets the colour selection dialog be confirmed; so it is without a host.
+    // The host lets the colour selection dialog be confirmed; so it is without an information block.
     bool ColourOkAllowed() const;
     // The host has the colour dialog copy and paste colours within itself, not through the clipboard.
     bool InternalTransfer() const;

@@ -40,7 +40,7 @@ void TSheetCanvas::FillPolygon(std::span<const TPoint> points) { Target().FillPo
 void TSheetCanvas::FillRect(const TRect& rect) { Target().FillRect(rect); }
 void TSheetCanvas::SetPixel(int32_t x, int32_t y, ColorValue color) { Target().SetPixel(x, y, color); }
 void TSheetCanvas::TextOut(int32_t x, int32_t y, std::string_view text) { Target().TextOut(x, y, text); }
-TSize TSheetCanvas::TextExtent(std::string_view text) { return Target().TextExtent(text); }
+TTextMetrics TSheetCanvas::TextMetrics(std::string_view text) { return Target().TextMetrics(text); }
 // Repaints of small areas during a drag must not repaint the whole sheet on screen.
 void TSheetCanvas::Draw(int32_t x, int32_t y, const TBitmap& source)
 {

@@ -121,8 +121,9 @@ public:
     int InsertFragment(TFormulaFragment fragment);
     // Moves every item so that the formula starts at the sheet's corner; false when it did.
     bool Comb();
-    // The size of text in the item's font.
-    TSize MeasureText(const TFormulaItem& item, std::string_view text) const;
+    // How text measures in the item's font, and the box it takes as the item's text.
+    TTextMetrics MeasureText(const TFormulaItem& item, std::string_view text) const;
+    TSize TextBoxSize(const TFormulaItem& item, std::string_view text) const;
     // Fits the item's box to its text, the top-left corner staying; FitTextItem only for texts.
     void FitToText(TFormulaItem& item);
     void FitTextItem(TFormulaItem& item);

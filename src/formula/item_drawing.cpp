@@ -2,6 +2,7 @@
 #include "formula/formula_document.h"
 #include "formula/item_strokes.h"
 #include "formula/pencil.h"
+#include "formula/text_box.h"
 #include "signs/sign_drawing.h"
 
 #include <algorithm>
@@ -68,5 +69,5 @@ TFont TmFormula::ItemFont(const TFormulaItem& item) const
 void TmFormula::DrawText(TCanvas& canvas, int64_t left, int64_t top, const TFormulaItem& item) const
 {
     canvas.Font = ItemFont(item);
-    canvas.TextOut(SaturateToInt32(left + 2), SaturateToInt32(top + 2), item.Text);
+    canvas.TextOut(SaturateToInt32(left + kTextInset), SaturateToInt32(top + kTextInset), item.Text);
 }

@@ -3,6 +3,7 @@
 #include "platform/color_value.h"
 #include "platform/geometry.h"
 #include "platform/pen_brush.h"
+#include "platform/text_metrics.h"
 
 #include <cstdint>
 #include <span>
@@ -51,7 +52,8 @@ public:
     virtual void SetPixel(int32_t x, int32_t y, ColorValue color) = 0;
     // Text code page 1250 bytes (Symbol encoding in the Symbol font), top-left at (x, y).
     virtual void TextOut(int32_t x, int32_t y, std::string_view text) = 0;
-    virtual TSize TextExtent(std::string_view text) = 0;
+    // The text's advance, ascent and descent in Font, as TextOut draws it.
+    virtual TTextMetrics TextMetrics(std::string_view text) = 0;
     // Copies the whole source bitmap with its top-left corner at (x, y).
     virtual void Draw(int32_t x, int32_t y, const TBitmap& source) = 0;
 };

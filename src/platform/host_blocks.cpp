@@ -1,6 +1,7 @@
 #include "platform/host_blocks.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -32,11 +33,19 @@ std::string_view HostTextOf(std::span<const uint8_t> block)
     return {reinterpret_cast<const char*>(block.data()), static_cast<size_t>(end - block.begin())};
 }
 
-bool PutHostText(std::span<uint8_t> block, std::string_view text)
+std::optional<std::string> ReadHostText(const TSharedBlock& block)
 {
-    if (text.size() >= block.size())
+    std::vector<uint8_t> bytes(block.Size());
+    if (!block.Read(0, bytes))
+        return std::nullopt;
+    return std::string(HostTextOf(bytes));
+}
+
+bool WriteHostText(TSharedBlock& block, std::string_view text)
+{
+    if (text.size() >= block.Size())
         return false;
-    std::copy(text.begin(), text.end(), block.begin());
-    block[text.size()] = 0;
-    return true;
+    std::vector<uint8_t> bytes(text.begin(), text.end());
+    bytes.push_back(0);
+    return block.Write(0, bytes);
 }

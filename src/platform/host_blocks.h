@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/shared_block.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +29,8 @@ inline constexpr size_t kInternalTransferOffset = 2337;
 // The text block holds one zero-terminated 8-bit text: the formula, both ways.
 // Its text: up to the first zero byte, and never past the block when there is none.
 std::string_view HostTextOf(std::span<const uint8_t> block);
+// The text of the block read whole; none when the block is absent or the object no longer holds it.
+std::optional<std::string> ReadHostText(const TSharedBlock& block);
 // Puts text with its terminating zero at the block's start. False, with the block untouched,
-// when the two do not fit.
-bool PutHostText(std::span<uint8_t> block, std::string_view text);
+// when the two do not fit or the block cannot be written.
+bool WriteHostText(TSharedBlock& block, std::string_view text);

@@ -1,9 +1,7 @@
 #include "platform/picture_note.h"
 
 #include "platform/picture_note_format.h"
-
-#include <QBuffer>
-#include <QImageReader>
+#include "platform/picture_note_png.h"
 
 #include <algorithm>
 #include <array>
@@ -64,9 +62,9 @@ bool IsSvg(std::string_view bytes)
            bytes.substr(0, kSvgRootReach).find("<svg") != std::string_view::npos;
 }
 
-std::optional<std::string> Decoded(const QByteArray& base64)
+std::optional<std::string> Decoded(std::string_view base64)
 {
-    QByteArray compact = base64;
+    QByteArray compact(base64.data(), static_cast<qsizetype>(base64.size()));
     compact.removeIf([](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
     const QByteArray::FromBase64Result result =
         QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
@@ -77,14 +75,8 @@ std::optional<std::string> Decoded(const QByteArray& base64)
 
 std::optional<std::string> ReadPngNote(std::string_view bytes, std::string_view key)
 {
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    const QString value = reader.text(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
-    if (value.isEmpty())
-        return std::nullopt;
-    return Decoded(value.toLatin1());
+    const std::optional<std::string> text = ReadPngNoteText(bytes, key);
+    return text ? Decoded(*text) : std::nullopt;
 }
 
 std::optional<std::string> ReadElementNote(std::string_view bytes, std::string_view key)
@@ -93,12 +85,13 @@ std::optional<std::string> ReadElementNote(std::string_view bytes, std::string_v
     const size_t begin = bytes.find(start);
     if (begin == std::string_view::npos)
         return std::nullopt;
-    const size_t content = begin + start.size();
-    const size_t end = bytes.find(EndTag(key), content);
-    if (end == std::string_view::npos)
+    const std::string end = EndTag(key);
+    // the end is looked for no further than the longest note, so that a note without one is refused at once
+    const std::string_view reach = bytes.substr(begin + start.size(), kMaxPictureNoteBytes + end.size());
+    const size_t length = reach.find(end);
+    if (length == std::string_view::npos)
         return std::nullopt;
-    const std::string_view value = bytes.substr(content, end - content);
-    return Decoded(QByteArray(value.data(), static_cast<qsizetype>(value.size())));
+    return Decoded(reach.substr(0, length));
 }
 
 }  // namespace

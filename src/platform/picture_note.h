@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +13,15 @@ struct PictureNote {
     std::string Value;
 };
 
+// The longest stored text of a note that is read (base64, so a value of 48 MiB), far above any
+// formula the editor writes: a longer one is taken as damage and refused before it is read whole.
+constexpr size_t kMaxPictureNoteBytes = size_t{64} << 20;
+
 enum class PictureKind { None, Bmp, Png, Jpeg, Gif, Svg, Pdf };
 
 // What kind of picture the bytes of a file are, by their content, not by any name.
 PictureKind RecognizePicture(std::string_view bytes);
 
 // The value of the note under key in a PNG, SVG or PDF file's bytes; none when the file
-// carries no such note or it is damaged.
+// carries no such note, it is damaged or past kMaxPictureNoteBytes.
 std::optional<std::string> ReadPictureNote(std::string_view bytes, std::string_view key);

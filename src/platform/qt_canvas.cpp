@@ -6,6 +6,7 @@
 #include "platform/line_raster.h"
 #include "platform/pen_rules.h"
 #include "platform/symbol_encoding.h"
+#include "platform/text_metrics.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -99,20 +100,13 @@ QFont ToQFont(const TFont& font)
     result.setItalic(font.Italic);
     result.setKerning(false);
     result.setStyleStrategy(QFont::NoAntialias);
+    result.setHintingPreference(QFont::PreferFullHinting);
     return result;
 }
 
 QString ToDrawnText(std::string_view bytes, std::string_view fontName)
 {
     return fontName == kSymbolFontName ? FromSymbolEncoding(bytes) : FromCp1250(bytes);
-}
-
-TSize MeasureText(const TFont& font, std::string_view text)
-{
-    if (!FontsAvailable())
-        return {};
-    const QFontMetrics metrics(ToQFont(font));
-    return {metrics.horizontalAdvance(ToDrawnText(text, font.Name)), metrics.height()};
 }
 
 TQtCanvas::TQtCanvas(QPaintDevice& device)
@@ -253,7 +247,7 @@ void TQtCanvas::TextOut(int32_t x, int32_t y, std::string_view text)
     painter_.drawText(QPoint(x, y + metrics.ascent()), drawn);
 }
 
-TSize TQtCanvas::TextExtent(std::string_view text) { return MeasureText(Font, text); }
+TTextMetrics TQtCanvas::TextMetrics(std::string_view text) { return MeasureText(Font, text); }
 
 void TQtCanvas::Draw(int32_t x, int32_t y, const TBitmap& source)
 {

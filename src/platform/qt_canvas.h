@@ -21,17 +21,15 @@ bool FontsAvailable();
 // The colour a colour value draws in, system colours resolved.
 QColor ToQColor(ColorValue value);
 
-// The font a canvas font draws with: pixel size from points at 96 dpi, so that sizes do not
-// depend on the screen, size 0 being 8 points; no antialiasing and no kerning, as the
-// platform drew text.
+// The font a canvas font draws and measures with: pixel size from points at 96 dpi, so that
+// sizes do not depend on the screen, size 0 being 8 points; no antialiasing and no kerning, as
+// the platform drew text; full hinting, so every glyph advances by whole pixels and a text is
+// as wide as its glyphs side by side.
 QFont ToQFont(const TFont& font);
 
 // The characters text bytes stand for in a font: the Symbol encoding in the font "Symbol"
 // (bytes without a glyph left out), code page 1250 in any other.
 QString ToDrawnText(std::string_view bytes, std::string_view fontName);
-
-// The width and height of text in a canvas font, as every canvas measures it.
-TSize MeasureText(const TFont& font, std::string_view text);
 
 // The picture of a bitmap, for copying it onto a widget or into another picture.
 const QImage& BitmapImage(const TBitmap& bitmap);
@@ -51,7 +49,7 @@ public:
     void FillRect(const TRect& rect) override;
     void SetPixel(int32_t x, int32_t y, ColorValue color) override;
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
-    TSize TextExtent(std::string_view text) override;
+    TTextMetrics TextMetrics(std::string_view text) override;
     void Draw(int32_t x, int32_t y, const TBitmap& source) override;
 
 private:

@@ -15,18 +15,27 @@ bool IsPlainName(std::string_view name) { return !name.empty() && name.find('/')
 
 std::string ObjectName(std::string_view name) { return "/" + std::string(name); }
 
-uint8_t* MapWhole(int fd, size_t size)
-{
-    void* data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    return data == MAP_FAILED ? nullptr : static_cast<uint8_t*>(data);
-}
-
-// A regular object of at least size bytes: only such an object can be mapped whole safely.
-bool HoldsBlock(int fd, size_t size)
+// A regular object of at least size bytes.
+bool HoldsBytes(int fd, size_t size)
 {
     struct stat status {};
-    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink > 0 &&
-           static_cast<uintmax_t>(status.st_size) >= size;
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && static_cast<uintmax_t>(status.st_size) >= size;
+}
+
+// Moves count bytes at offset through io (pread or pwrite), piece by piece. False when it stops
+// short: the host shrank the object meanwhile.
+template <typename Io, typename Byte>
+bool Transfer(Io io, int fd, Byte* data, size_t count, size_t offset)
+{
+    for (size_t done = 0; done < count;) {
+        const ssize_t moved = io(fd, data + done, count - done, static_cast<off_t>(offset + done));
+        if (moved < 0 && errno == EINTR)
+            continue;
+        if (moved <= 0)
+            return false;
+        done += static_cast<size_t>(moved);
+    }
+    return true;
 }
 
 }  // namespace
@@ -38,12 +47,11 @@ TSharedBlock TSharedBlock::Open(std::string_view name, size_t size)
     const int fd = ::shm_open(ObjectName(name).c_str(), O_RDWR, 0);
     if (fd < 0)
         return {};
-    uint8_t* data = HoldsBlock(fd, size) ? MapWhole(fd, size) : nullptr;
-    if (!data) {
+    if (!HoldsBytes(fd, size)) {
         ::close(fd);
         return {};
     }
-    return {data, size, fd};
+    return {size, fd};
 }
 
 TSharedBlock TSharedBlock::Create(std::string_view name, size_t size, std::string& error)
@@ -58,14 +66,13 @@ TSharedBlock TSharedBlock::Create(std::string_view name, size_t size, std::strin
         error = std::strerror(errno);
         return {};
     }
-    uint8_t* data = ::ftruncate(fd, static_cast<off_t>(size)) == 0 ? MapWhole(fd, size) : nullptr;
-    if (!data) {
+    if (::ftruncate(fd, static_cast<off_t>(size)) != 0) {
         error = std::strerror(errno);
         ::close(fd);
         ::shm_unlink(object.c_str());
         return {};
     }
-    return {data, size, fd};
+    return {size, fd};
 }
 
 bool TSharedBlock::Remove(std::string_view name)
@@ -74,8 +81,7 @@ bool TSharedBlock::Remove(std::string_view name)
 }
 
 TSharedBlock::TSharedBlock(TSharedBlock&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
-      fd_(std::exchange(other.fd_, -1))
+    : size_(std::exchange(other.size_, 0)), fd_(std::exchange(other.fd_, -1))
 {
 }
 
@@ -83,7 +89,6 @@ TSharedBlock& TSharedBlock::operator=(TSharedBlock&& other) noexcept
 {
     if (this != &other) {
         Close();
-        data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
         fd_ = std::exchange(other.fd_, -1);
     }
@@ -92,15 +97,29 @@ TSharedBlock& TSharedBlock::operator=(TSharedBlock&& other) noexcept
 
 TSharedBlock::~TSharedBlock() { Close(); }
 
-bool TSharedBlock::Intact() const { return Present() && HoldsBlock(fd_, size_); }
+bool TSharedBlock::HoldsWholeBlock() const { return Present() && HoldsBytes(fd_, size_); }
+
+bool TSharedBlock::InBlock(size_t offset, size_t count) const
+{
+    return offset <= size_ && count <= size_ - offset && HoldsWholeBlock();
+}
+
+bool TSharedBlock::Read(size_t offset, std::span<uint8_t> bytes) const
+{
+    return InBlock(offset, bytes.size()) && Transfer(::pread, fd_, bytes.data(), bytes.size(), offset);
+}
+
+// pwrite past the object's end would grow it, so the size is checked right before; a host that
+// shrinks it in between gets it grown back rather than the editor killed.
+bool TSharedBlock::Write(size_t offset, std::span<const uint8_t> bytes)
+{
+    return InBlock(offset, bytes.size()) && Transfer(::pwrite, fd_, bytes.data(), bytes.size(), offset);
+}
 
 void TSharedBlock::Close()
 {
-    if (data_)
-        ::munmap(data_, size_);
     if (fd_ >= 0)
         ::close(fd_);
-    data_ = nullptr;
     size_ = 0;
     fd_ = -1;
 }

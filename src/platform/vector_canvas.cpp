@@ -169,7 +169,7 @@ void TVectorCanvas::TextOut(int32_t x, int32_t y, std::string_view text)
     painter_.drawText(QPointF(x, static_cast<double>(y) + QFontMetrics(font).ascent()), ToDrawnText(text, Font.Name));
 }
 
-TSize TVectorCanvas::TextExtent(std::string_view text) { return MeasureText(Font, text); }
+TTextMetrics TVectorCanvas::TextMetrics(std::string_view text) { return MeasureText(Font, text); }
 
 void TVectorCanvas::Draw(int32_t x, int32_t y, const TBitmap& source)
 {

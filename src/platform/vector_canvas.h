@@ -27,7 +27,7 @@ public:
     void FillRect(const TRect& rect) override;
     void SetPixel(int32_t x, int32_t y, ColorValue color) override;
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
-    TSize TextExtent(std::string_view text) override;
+    TTextMetrics TextMetrics(std::string_view text) override;
     void Draw(int32_t x, int32_t y, const TBitmap& source) override;
 
 private:

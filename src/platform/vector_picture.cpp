@@ -77,6 +77,29 @@ QByteArray WithPageOf(const QByteArray& pdf, int32_t width, int32_t height)
     return result;
 }
 
+// The value of the root element's attribute name, when it has one, becomes value.
+void SetRootAttribute(QByteArray& svg, const QByteArray& name, const QByteArray& value)
+{
+    const qsizetype root = svg.indexOf("<svg");
+    const qsizetype rootEnd = root < 0 ? -1 : svg.indexOf('>', root);
+    const QByteArray start = " " + name + "=\"";
+    const qsizetype attribute = rootEnd < 0 ? -1 : svg.indexOf(start, root);
+    const qsizetype valueBegin = attribute + start.size();
+    const qsizetype valueEnd = attribute < 0 ? -1 : svg.indexOf('"', valueBegin);
+    if (valueEnd < 0 || valueEnd > rootEnd)
+        return;
+    svg.replace(valueBegin, valueEnd - valueBegin, value);
+}
+
+// Qt's SVG writer gives the size in millimetres, which viewers round up to a pixel more; the
+// size is given in the picture's pixels instead, the view box staying as it is.
+QByteArray WithPixelSize(QByteArray svg, int32_t width, int32_t height)
+{
+    SetRootAttribute(svg, "width", QByteArray::number(width));
+    SetRootAttribute(svg, "height", QByteArray::number(height));
+    return svg;
+}
+
 std::unique_ptr<QPaintDevice> DeviceFor(VectorFileFormat format, QBuffer& buffer, int32_t width, int32_t height,
                                         const PictureNote* note)
 {
@@ -135,8 +158,8 @@ std::optional<std::string> TVectorPicture::Finish(std::error_code& error)
         error = PictureError::NotEncoded;
         return std::nullopt;
     }
-    QByteArray bytes = picture.Format == VectorFileFormat::Pdf ? WithPageOf(picture.Bytes, picture.Width, picture.Height)
-                       : picture.Note ? WithSvgMetadata(picture.Bytes, *picture.Note)
-                                      : picture.Bytes;
-    return bytes.toStdString();
+    if (picture.Format == VectorFileFormat::Pdf)
+        return WithPageOf(picture.Bytes, picture.Width, picture.Height).toStdString();
+    const QByteArray svg = WithPixelSize(picture.Bytes, picture.Width, picture.Height);
+    return (picture.Note ? WithSvgMetadata(svg, *picture.Note) : svg).toStdString();
 }

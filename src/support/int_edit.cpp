@@ -22,12 +22,10 @@ constexpr int kFlatBorder = 1;
 constexpr int kTextGap = 2;  // between the text and the arrows
 constexpr int kThinBorder = 1;
 
-// The character a key types, if any: Enter types a carriage return; Delete and keys held with
-// Ctrl, Alt or Meta (shortcuts such as paste) type nothing.
+// The character a key types, if any: Delete and keys held with Ctrl, Alt or Meta (shortcuts
+// such as paste) type nothing.
 std::optional<QChar> TypedCharacter(const QKeyEvent& event)
 {
-    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
-        return QChar(u'\r');
     const QString text = event.text();
     if (text.isEmpty() || event.key() == Qt::Key_Delete ||
         event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -109,6 +107,11 @@ void TIntEdit::Step(int64_t delta)
 
 void TIntEdit::keyPressEvent(QKeyEvent* event)
 {
+    // Enter types nothing here: it goes on to the dialog, whose default button confirms it
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
     if (event->key() == Qt::Key_Up)
         StepUp();
     else if (event->key() == Qt::Key_Down)

@@ -9,9 +9,10 @@ class TmSpinBtn;
 // A one-line edit for a whole number, with a pair of arrow buttons inside its right edge. The
 // text is the only state: Value reads it as integer text (MinValue when it is none) and writes
 // the clamped number. Keys other than digits, signs, the decimal separator and control keys
-// are refused with a beep; entering other than by the mouse selects the whole text, and on
-// leaving a number out of bounds is clamped. textChanged is the change event: it comes with
-// every new text, typed, stepped or written.
+// are refused with a beep; Enter is left to the dialog, whose default button confirms it.
+// Entering other than by the mouse selects the whole text, and on leaving a number out of
+// bounds is clamped. textChanged is the change event: it comes with every new text, typed,
+// stepped or written.
 class TIntEdit : public QLineEdit {
 public:
     explicit TIntEdit(QWidget* parent);

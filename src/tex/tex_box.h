@@ -13,7 +13,7 @@ struct TexBox {
     int32_t Width = 0;
     int32_t Height = 0;
     int32_t Depth = 0;
-    int32_t ItalicCorrection = 0;  // how far a slanted last glyph's ink reaches past Width
+    int32_t ItalicCorrection = 0;  // how far a slanted last glyph leans right: an accent over it follows
     bool SingleCharacter = false;  // scripts sit by the character's own rules
     std::vector<std::unique_ptr<TFormulaItem>> Items;
 

@@ -40,6 +40,18 @@ std::unique_ptr<TFormulaItem> SignItem(uint8_t kind, const TRect& box)
 
 int32_t CentreOffset(int32_t outer, int32_t inner) { return (outer - inner) / 2; }
 
+// The fonts have no large union and intersection: the binary ones, drawn large, stand in.
+Glyph LargeOperatorGlyph(const BigOperatorNucleus& op)
+{
+    if (op.glyph.source != GlyphSource::Missing)
+        return op.glyph;
+    if (op.kind == BigOperatorKind::Union)
+        return GlyphFor(U'\u222A');
+    if (op.kind == BigOperatorKind::Intersection)
+        return GlyphFor(U'\u2229');
+    return op.glyph;
+}
+
 }  // namespace
 
 std::unique_ptr<TFormulaItem> SignItemWithInk(uint8_t kind, const TRect& ink)
@@ -70,14 +82,16 @@ TexBox TexLayouter::Fraction(const FractionNucleus& fraction, MathStyle outerSty
             v += (clearance - gap) / 2;
         }
     }
-    const int32_t width = std::max(num.Width, den.Width);
+    const int32_t numWidth = num.Width;
+    const int32_t denWidth = den.Width;
+    const int32_t width = std::max(numWidth, denWidth);
     const int32_t side = p.Of(kNullDelimiter);
     TexBox box;
     box.Width = width + 2 * side;
     box.Height = u + num.Height;
     box.Depth = v + den.Depth;
-    box.Put(std::move(num), side + CentreOffset(width, num.Width), -u);
-    box.Put(std::move(den), side + CentreOffset(width, den.Width), v);
+    box.Put(std::move(num), side + CentreOffset(width, numWidth), -u);
+    box.Put(std::move(den), side + CentreOffset(width, denWidth), v);
     if (fraction.bar)
         box.AddItem(SignItemWithInk(fkHLine, {side, barRow, side + width, barRow + kRule}));
     if (fraction.left == Delimiter::None && fraction.right == Delimiter::None)
@@ -174,11 +188,12 @@ TexBox TexLayouter::BigOperator(const BigOperatorNucleus& op, MathStyle style, S
     const int32_t height = integral ? p.Of(display ? 2.0 : 1.1) : p.Of(display ? 1.3 : 0.95);
     const int32_t bearing = std::max(1, p.Of(0.08));
     if (!integral && op.kind != BigOperatorKind::Sum) {
-        if (op.glyph.source == GlyphSource::Missing)
-            return StandIn(op.glyph, FontStyle::Upright, style, where);
-        TexBox glyph = GlyphOfHeight(op.glyph, height, style);
+        const Glyph glyph = LargeOperatorGlyph(op);
+        if (glyph.source == GlyphSource::Missing)
+            return StandIn(glyph, FontStyle::Upright, style, where);
+        TexBox large = GlyphOfHeight(glyph, height, style);
         TexBox box = SpaceBox(bearing);
-        box.Append(std::move(glyph));
+        box.Append(std::move(large));
         box.Append(SpaceBox(bearing));
         return box;
     }

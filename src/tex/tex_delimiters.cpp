@@ -79,7 +79,9 @@ TexBox TexLayouter::DelimiterBox(Delimiter delimiter, int height, MathStyle styl
         const int32_t stem = left ? bearing : bearing + arm - kRule;
         const int32_t row = floor ? bottom - kRule : top;
         box.AddItem(SignItemWithInk(fkVLine, {stem, top, stem + kRule, bottom}));
-        box.AddItem(SignItemWithInk(fkHLine, {bearing, row, bearing + arm, row + kRule}));
+        const int32_t armLeft = left ? stem + kRule : bearing;
+        const int32_t armRight = left ? bearing + arm : stem;
+        box.AddItem(SignItemWithInk(fkHLine, {armLeft, row, armRight, row + kRule}));
         box.Width = arm + 2 * bearing;
         return box;
     }

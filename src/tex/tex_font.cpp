@@ -1,28 +1,25 @@
 #include "tex/tex_font.h"
 
 #include "platform/qt_canvas.h"
+#include "platform/text_metrics.h"
 
 #include <QFontMetrics>
 
 #include <cmath>
-#include <stdexcept>
 
 const char* const kTexTextFontName = "Times New Roman";
 const char* const kTexSymbolFontName = "Symbol";
 
 namespace {
 
-TexTextMeasure MeasureWithQt(const TFont& font, std::string_view text)
+// The text as the drawing measures it, and where its glyphs put their ink in the same font.
+TexTextMeasure MeasureWithInk(const TFont& font, std::string_view text)
 {
-    if (!FontsAvailable())
-        throw std::logic_error("laying out TeX needs a running QGuiApplication for its fonts");
-    const QFontMetrics metrics(ToQFont(font));
+    const TTextMetrics line = MeasureText(font, text);
     const QString drawn = ToDrawnText(text, font.Name);
-    const QRect ink = drawn.isEmpty() ? QRect() : metrics.boundingRect(drawn);
+    const QRect ink = drawn.isEmpty() ? QRect() : QFontMetrics(ToQFont(font)).tightBoundingRect(drawn);
     TexTextMeasure m;
-    m.Advance = metrics.horizontalAdvance(drawn);
-    m.Ascent = metrics.ascent();
-    m.Descent = metrics.descent();
+    m.Line = line;
     if (!ink.isEmpty()) {
         m.InkHeight = -ink.top();
         m.InkDepth = ink.bottom() + 1;
@@ -68,5 +65,5 @@ const TexTextMeasure& TexFonts::Measure(const TFont& font, std::string_view text
     const auto found = measures_.find(key);
     if (found != measures_.end())
         return found->second;
-    return measures_.emplace(std::move(key), MeasureWithQt(font, text)).first->second;
+    return measures_.emplace(std::move(key), MeasureWithInk(font, text)).first->second;
 }

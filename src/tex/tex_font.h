@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/text_metrics.h"
 #include "tex/tex_tree.h"
 
 #include <cstdint>
@@ -12,9 +13,7 @@
 // How the layout sees a text in a font: where a text item puts its glyphs (the line's ascent
 // and descent, as the drawing writes it) and where their ink lies about the baseline.
 struct TexTextMeasure {
-    int32_t Advance = 0;
-    int32_t Ascent = 0;   // line, from the glyphs' top row to the baseline
-    int32_t Descent = 0;  // line, below the baseline
+    TTextMetrics Line;
     int32_t InkHeight = 0;  // ink above the baseline (negative when all of it is below)
     int32_t InkDepth = 0;   // ink below the baseline
     int32_t InkLeft = 0;    // from the pen position

@@ -1,4 +1,5 @@
 // Glyphs, words and the stand-ins for characters the fonts lack.
+#include "formula/text_box.h"
 #include "tex/tex_failure.h"
 #include "tex/tex_layouter.h"
 #include "tex/tex_symbols.h"
@@ -12,11 +13,10 @@
 
 namespace {
 
-constexpr int32_t kTextInset = 2;
-
 // The library signs that draw characters neither font has, by their names in the default library.
-constexpr std::array<std::pair<char32_t, std::string_view>, 2> kSignNames = {{
+constexpr std::array<std::pair<char32_t, std::string_view>, 3> kSignNames = {{
     {U'\u21A6', "lekepez"},
+    {U'\u2213', "minuszplusz"},
     {U'\u27F6', "hosszunyil"},
 }};
 
@@ -24,6 +24,17 @@ constexpr char32_t kCdots = U'\u22EF';
 constexpr char32_t kEllipsis = U'\u2026';
 constexpr char32_t kLunateEpsilon = U'\u03F5';
 constexpr char32_t kEpsilon = U'\u03B5';
+
+Delimiter FloorOrCeiling(char32_t c)
+{
+    switch (c) {
+    case U'\u2308': return Delimiter::LeftCeil;
+    case U'\u2309': return Delimiter::RightCeil;
+    case U'\u230A': return Delimiter::LeftFloor;
+    case U'\u230B': return Delimiter::RightFloor;
+    default: return Delimiter::None;
+    }
+}
 
 // How the user typed the character, for the message: its control word when it has one.
 std::string TypedAs(char32_t c)
@@ -47,13 +58,17 @@ TexBox TexLayouter::Text(const std::string& bytes, bool symbolFont, FontStyle fo
     item->Bold = drawn.Bold;
     item->Italic = drawn.Italic;
     // The drawing writes the glyphs kTextInset inside the box, the baseline an ascent below.
-    item->Rect = {-kTextInset, -m.Ascent - kTextInset, m.Advance + 2 * kTextInset + kTextInset,
-                  m.Descent + kTextInset};
+    // Ink reaching out of the advance (a slanted f) widens the box, so neighbours keep clear of it.
+    const int32_t lead = std::max(0, -m.InkLeft);
+    const TSize size = TextBoxAround(m.Line);
+    const int32_t left = lead - kTextInset;
+    const int32_t top = -m.Line.Ascent - kTextInset;
+    item->Rect = {left, top, left + size.Width, top + size.Height};
     TexBox box;
-    box.Width = m.Advance;
+    box.Width = lead + std::max(m.Line.Advance, m.InkRight);
     box.Height = m.InkHeight;
     box.Depth = m.InkDepth;
-    box.ItalicCorrection = std::max(0, m.InkRight - m.Advance);
+    box.ItalicCorrection = std::max(0, m.InkRight - m.Line.Advance);
     box.SingleCharacter = true;
     box.AddItem(std::move(item));
     return box;
@@ -74,6 +89,11 @@ TexBox TexLayouter::StandIn(const Glyph& glyph, FontStyle font, MathStyle style,
         if (ellipsis.source != GlyphSource::Missing)
             return CentredOnAxis(GlyphBox(ellipsis, FontStyle::Upright, style, where), style);
     }
+    if (const Delimiter delimiter = FloorOrCeiling(glyph.unicode); delimiter != Delimiter::None) {
+        const TexTextMeasure& paren =
+            fonts_.Measure({kTexTextFontName, fonts_.PointsOf(style), false, false, kColorBlack}, "(");
+        return DelimiterBox(delimiter, paren.InkHeight + paren.InkDepth, style);
+    }
     if (glyph.unicode == kLunateEpsilon)
         return GlyphBox(GlyphFor(kEpsilon), font, style, where);
     if (signs_ != nullptr) {
@@ -93,17 +113,17 @@ TexBox TexLayouter::SignBox(const TLibItem& sign, MathStyle style)
     // A sign draws into its box less a tenth on every side; its ink is as tall as an x.
     const int32_t height = std::max(p.XHeight, 3);
     const int32_t width = sign.Height > 0 ? std::max<int32_t>(1, height * sign.Width / sign.Height) : height;
-    const int32_t mx = std::max(width / 8, 1);
-    const int32_t my = std::max(height / 8, 1);
+    const int32_t mx = std::max(width / 10, 1);
+    const int32_t my = std::max(height / 10, 1);
     const int32_t bearing = p.Of(0.1);
     auto item = std::make_unique<TFormulaItem>();
     item->Kind = fkUser;
     item->Sign = std::make_unique<TLibItem>();
     item->Sign->Assign(sign);
     const int32_t top = -p.Axis - height / 2;
-    item->Rect = {bearing - mx, top - my, bearing + width + mx, top + height + my};
+    item->Rect = {bearing, top - my, bearing + width + 2 * mx, top + height + my};
     TexBox box;
-    box.Width = width + 2 * bearing;
+    box.Width = width + 2 * mx + 2 * bearing;
     box.Height = -top;
     box.Depth = top + height;
     box.AddItem(std::move(item));

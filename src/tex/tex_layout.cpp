@@ -40,6 +40,16 @@ size_t RunEnd(const std::vector<Atom>& atoms, size_t first)
     return end;
 }
 
+// A prime is drawn at the size and on the baseline of what it follows: the fonts' prime is
+// already high, not made to be raised and shrunk as TeX's is.
+bool OnlyPrimes(const MathList& list)
+{
+    return !list.atoms.empty() && std::all_of(list.atoms.begin(), list.atoms.end(), [](const Atom& atom) {
+        const auto* symbol = std::get_if<SymbolNucleus>(&atom.nucleus);
+        return symbol != nullptr && symbol->glyph.unicode == U'\u2032' && !atom.superscript && !atom.subscript;
+    });
+}
+
 struct Piece {
     TexBox Box;
     std::optional<AtomClass> Class;  // none for a space, which takes no part in the spacing
@@ -168,7 +178,7 @@ TexBox TexLayouter::NucleusBox(const Atom& atom, MathStyle style, bool cramped)
                 return Matrix(n, style);
             } else if constexpr (std::is_same_v<N, SpaceNucleus>) {
                 if (n.amount == SpaceAmount::Word)
-                    return SpaceBox(fonts_.Measure({kTexTextFontName, points, false, false, kColorBlack}, " ").Advance);
+                    return SpaceBox(fonts_.Measure({kTexTextFontName, points, false, false, kColorBlack}, " ").Line.Advance);
                 return SpaceBox(static_cast<int32_t>(std::lround(SpaceInMu(n.amount) * fonts_.Params(style).Mu())));
             } else {
                 return TexBox{};
@@ -189,9 +199,10 @@ TexBox TexLayouter::Scripts(TexBox base, const Atom& atom, MathStyle style, bool
     std::optional<TexBox> sup;
     std::optional<TexBox> sub;
     if (atom.superscript) {
-        sup = List(*atom.superscript, scriptStyle, cramped);
+        const bool primes = OnlyPrimes(*atom.superscript);
+        sup = List(*atom.superscript, primes ? style : scriptStyle, cramped);
         const double shift = style == MathStyle::Display && !cramped ? 0.413 : (cramped ? 0.289 : 0.363);
-        u = std::max({u, p.Of(shift), sup->Depth + p.XHeight / 4});
+        u = primes ? 0 : std::max({u, p.Of(shift), sup->Depth + p.XHeight / 4});
     }
     if (atom.subscript) {
         sub = List(*atom.subscript, scriptStyle, true);
@@ -209,13 +220,13 @@ TexBox TexLayouter::Scripts(TexBox base, const Atom& atom, MathStyle style, bool
         }
     }
     const int32_t x = base.Width;
-    const int32_t supWidth = sup ? base.ItalicCorrection + sup->Width : 0;
+    const int32_t supWidth = sup ? sup->Width : 0;
     const int32_t subWidth = sub ? sub->Width : 0;
     TexBox result = std::move(base);
     if (sup) {
         result.Cover(x, -(u + sup->Height), 0);
         result.Depth = std::max(result.Depth, sup->Depth - u);
-        result.Put(std::move(*sup), x + result.ItalicCorrection, -u);
+        result.Put(std::move(*sup), x, -u);
     }
     if (sub) {
         result.Height = std::max(result.Height, sub->Height - v);

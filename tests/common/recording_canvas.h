@@ -42,9 +42,9 @@ public:
         Log(CanvasCall::TextOut, {{x, y}});
         Calls.back().Text = std::string(text);
     }
-    TSize TextExtent(std::string_view text) override
+    TTextMetrics TextMetrics(std::string_view text) override
     {
-        return {static_cast<int32_t>(text.size()) * 8, 16};
+        return {static_cast<int32_t>(text.size()) * 8, 12, 4};
     }
     void Draw(int32_t x, int32_t y, const TBitmap&) override { Log(CanvasCall::Draw, {{x, y}}); }
 

@@ -69,6 +69,13 @@ inline bool SharedObjectExists(const std::string& name)
     return std::filesystem::exists("/dev/shm/" + name, error);
 }
 
+// The object's size in bytes, as its host last set it.
+inline uintmax_t SharedObjectSize(const std::string& name)
+{
+    std::error_code error;
+    return std::filesystem::file_size("/dev/shm/" + name, error);
+}
+
 // How many mappings and descriptors of the named object the process holds.
 inline int SharedObjectUses(const std::string& name)
 {

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <vector>
+
 namespace {
 
 ColorValue SamplePixel(const TColorSetControls& controls, int x, int y)
@@ -138,6 +140,52 @@ TEST_F(ColorDialogTest, ANumberBeyondTheBoundActsWithItsLowByteUntilLeft)
     EXPECT_EQ(dialog_->SelectedColor(), 255);
 }
 
+// A click on the tab strip leaves the edit as Tab does: its number is clamped before the tab
+// changes.
+TEST_F(ColorDialogTest, AClickOnTheTabStripClampsANumberBeyondTheBound)
+{
+    for (const int tab : {TFormColorSet::kTabHls, TFormColorSet::kTabDefined}) {
+        SCOPED_TRACE(tab);
+        Open(kColorBlack);
+        TypeInto(0, "300");
+        ClickTab(tab);
+        EXPECT_EQ(dialog_->SelectedColor(), kColorRed);
+        ClickTab(TFormColorSet::kTabRgb);
+        EXPECT_EQ(EditValues(), (Triple{255, 0, 0}));
+    }
+}
+
+TEST_F(ColorDialogTest, EnterInAValueEditConfirms)
+{
+    for (size_t row = 0; row < 3; ++row) {
+        Open(kColorBlack);
+        QTimer::singleShot(0, dialog_.get(), [this, row] {
+            TypeInto(row, "9");
+            QTest::keyClick(Controls().ValueEdits[row], Qt::Key_Return);
+            if (dialog_->isVisible())
+                dialog_->done(2);  // Enter did not confirm
+        });
+        EXPECT_EQ(dialog_->exec(), 1) << row;
+        EXPECT_EQ(Controls().ValueEdits[row]->text(), "9");
+    }
+}
+
+// The value edits come first and the first has the focus; OK and Cancel come last.
+TEST_F(ColorDialogTest, OpensOnTheFirstValueAndTabEndsAtOkAndCancel)
+{
+    Open(kColorBlack);
+    const TColorSetControls& c = Controls();
+    EXPECT_EQ(QApplication::focusWidget(), c.ValueEdits[0]);
+    std::vector<QWidget*> order;
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.push_back(QApplication::focusWidget());
+    }
+    const std::vector<QWidget*> expected = {c.ValueEdits[1], c.ValueEdits[2], c.TabColorSystem,
+                                            c.btnOk,         c.btnCancel,     c.ValueEdits[0]};
+    EXPECT_EQ(order, expected);
+}
+
 TEST_F(ColorDialogTest, SpinArrowsAndSlidersChangeTheColour)
 {
     Open(RgbColor(10, 20, 30));
@@ -170,7 +218,7 @@ TEST_F(ColorDialogTest, DefinedColourCodeOpensTheDefinedTab)
 {
     Open(-1);
     EXPECT_EQ(Tab(), TFormColorSet::kTabDefined);
-    EXPECT_EQ(dialog_->SampleHint(), "C1 = -1");
+    EXPECT_EQ(dialog_->SampleHint(), "C0 = -1");
     const ColorValue resolved = ResolveColor(-1);
     EXPECT_EQ(EditValues(), (Triple{RedOf(resolved), GreenOf(resolved), BlueOf(resolved)}));
     QTest::mouseClick(Controls().btnOk, Qt::LeftButton);
@@ -216,7 +264,13 @@ TEST_F(ColorDialogTest, DraggingOnTheFieldWithTheLeftButtonFollowsThePointer)
     EXPECT_EQ(dialog_->SelectedColor(), last);
     QTest::mouseClick(field, Qt::RightButton, {}, QPoint(100, 70));
     EXPECT_EQ(dialog_->SelectedColor(), last);
-    const HlsTriple hls = RGBToHLS(last);
+    // the second of two quick presses comes as a double-click, and counts as a press
+    QTest::mouseDClick(field, Qt::LeftButton, {}, QPoint(60, 20));
+    EXPECT_EQ(dialog_->SelectedColor(), pixel({60, 20}));
+    QTest::mouseRelease(field, Qt::LeftButton, {}, QPoint(60, 20));
+    const ColorValue doubled = pixel({60, 20});
+    EXPECT_EQ(dialog_->SelectedColor(), doubled);
+    const HlsTriple hls = RGBToHLS(doubled);
     ClickTab(TFormColorSet::kTabHls);
     EXPECT_EQ(EditValues(), (Triple{hls.Hue, hls.Luminance, hls.Saturation}));
 }
@@ -277,7 +331,7 @@ TEST_F(ColorDialogTest, StyleEntryRestsTheFreeColourControlsUntilAFreeColourRetu
     const TColorSetControls& controls = Controls();
     ChooseStyle(3);  // C1: the defined-colour code -2
     EXPECT_EQ(dialog_->SelectedColor(), -2);
-    EXPECT_EQ(dialog_->SampleHint(), "C2 = -2");
+    EXPECT_EQ(dialog_->SampleHint(), "C1 = -2");
     EXPECT_FALSE(dialog_->FreeColorMode());
     EXPECT_FALSE(controls.mColor->isEnabled());
     EXPECT_FALSE(controls.ValueEdits[1]->isEnabled());

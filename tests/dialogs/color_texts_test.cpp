@@ -12,8 +12,8 @@ TEST(ColorHintTest, HexadecimalAndDefinedColourForms)
     EXPECT_EQ(HexColorHint(0), "$0 = 0");
     EXPECT_EQ(HexColorHint(0x00ABCDEF), "$ABCDEF = 11259375");
     EXPECT_EQ(HexColorHint(-2147483643), "$80000005 = -2147483643");
-    EXPECT_EQ(DefinedColorHint(-1), "C1 = -1");
-    EXPECT_EQ(DefinedColorHint(-31999), "C31999 = -31999");
+    EXPECT_EQ(DefinedColorHint(-1), "C0 = -1");
+    EXPECT_EQ(DefinedColorHint(-31999), "C31998 = -31999");
 }
 
 TEST(ColorHintTest, FieldsBetweenTheEqualSigns)

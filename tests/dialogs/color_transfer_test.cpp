@@ -67,9 +67,17 @@ TEST_F(ColorTransferTest, CodesWithoutAHexHint)
 {
     Open(-1);
     DoubleClickSample();
-    EXPECT_EQ(ClipboardText(), "C1");
+    EXPECT_EQ(ClipboardText(), "C0");
     DoubleClickSample(Qt::AltModifier);
     EXPECT_EQ(ClipboardText(), "-1");
+    // a code copied from the hint pastes back as the same colour
+    Open(-5);
+    DoubleClickSample();
+    EXPECT_EQ(ClipboardText(), "C4");
+    Open(kColorRed);
+    DoubleClickSample(Qt::ControlModifier);
+    EXPECT_EQ(dialog_->SelectedColor(), -5);
+    EXPECT_EQ(dialog_->SampleHint(), "C4 = -5");
 
     Open(SystemColor(5));
     ASSERT_EQ(dialog_->SampleHint(), "");
@@ -271,6 +279,33 @@ TEST_F(ScreenPickTest, AClickOrAnUnreadableScreenKeepsTheColour)
     EXPECT_EQ(dialog_->SelectedColor(), kColorTeal);
     QTest::mouseRelease(Picker(), Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_EQ(dialog_->SelectedColor(), kColorTeal);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Another button pressed and released during a pick is no new pick: the pick goes on, and
+// its own release ends it with the cursor restored.
+TEST_F(ScreenPickTest, ASecondButtonDuringAPickIsIgnored)
+{
+    Open(kColorRed);
+    QTest::mousePress(Picker(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(Picker(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(Picker(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseMove(Picker(), QPoint(40, 30));
+    EXPECT_EQ(dialog_->SelectedColor(), PixelAt({40, 30}));
+    QTest::mouseRelease(Picker(), Qt::LeftButton, {}, QPoint(40, 30));
+    EXPECT_EQ(dialog_->SelectedColor(), PixelAt({40, 30}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The second of two quick presses comes as a double-click, and starts a pick as any press does.
+TEST_F(ScreenPickTest, APressReportedAsADoubleClickPicks)
+{
+    Open(kColorRed);
+    QTest::mouseDClick(Picker(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    QTest::mouseMove(Picker(), QPoint(40, 30));
+    QTest::mouseRelease(Picker(), Qt::LeftButton, {}, QPoint(40, 30));
+    EXPECT_EQ(dialog_->SelectedColor(), PixelAt({40, 30}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -255,4 +255,44 @@ TEST_F(OptionsDialog, NumbersAreBroughtIntoTheirRangesAndEscapeCancels)
     EXPECT_EQ(Run([](TFormOptions& dialog) { QTest::keyClick(dialog.Controls().cbAutoSize, Qt::Key_Escape); }), 2);
 }
 
+// Enter in any number field presses the default button, which confirms the dialog.
+TEST_F(OptionsDialog, EnterInANumberFieldConfirms)
+{
+    for (TIntEdit* TOptionsControls::*field : {&TOptionsControls::ieWidth, &TOptionsControls::ieHeight,
+                                               &TOptionsControls::ieGridX, &TOptionsControls::ieGridY}) {
+        Create();
+        EXPECT_EQ(Run([field](TFormOptions& dialog) {
+                      TIntEdit* edit = dialog.Controls().*field;
+                      Retype(edit, "12");
+                      QTest::keyClick(edit, Qt::Key_Return);
+                      EXPECT_EQ(edit->text(), "12");
+                  }),
+                  1)
+            << (Controls().*field)->objectName().toStdString();
+    }
+}
+
+// The dialog opens on its first field, never on OK, where Space would confirm unseen; the
+// fields of the page come before OK and Cancel.
+TEST_F(OptionsDialog, OpensOnTheFirstFieldAndTabEndsAtOkAndCancel)
+{
+    Create();
+    Run([](TFormOptions& dialog) {
+        const TOptionsControls& c = dialog.Controls();
+        EXPECT_EQ(QApplication::focusWidget(), c.ieWidth);
+        std::vector<QWidget*> order;
+        for (int step = 0; step < 20; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order.push_back(QApplication::focusWidget());
+            if (order.back() == c.Panel1->CancelButton())
+                break;
+        }
+        const std::vector<QWidget*> expected = {c.ieHeight, c.cbAutoSize, c.cbGridView, c.cbSnapToGrid,
+                                                c.rbGridDot, c.ieGridX, c.ieGridY, c.Panel1->OkButton(),
+                                                c.Panel1->CancelButton()};
+        EXPECT_EQ(order, expected);
+        Cancel(dialog);
+    });
+}
+
 }  // namespace

@@ -109,7 +109,7 @@ protected:
     static void Retype(QComboBox* box, const QString& text) { ::Retype(box->lineEdit(), text); }
     static int ClientHeight(const TFormProp& dialog) { return dialog.height(); }
 
-    // The size the dialog gives a text: as the drawing measures it, each side with half the size added.
+    // The size the dialog gives a text: the box a text item takes around it.
     static TSize Measured(const std::string& font, int32_t size, bool bold, const std::string& text,
                           bool italic = false)
     {
@@ -120,8 +120,7 @@ protected:
         item.FontSize = size;
         item.Bold = bold;
         item.Italic = italic;
-        const TSize extent = scratch.MeasureText(item, text);
-        return {extent.Width + size / 2, extent.Height + size / 2};
+        return scratch.TextBoxSize(item, text);
     }
 
     QTemporaryDir folder_;

@@ -2,10 +2,14 @@
 #include "prop_dialog_fixture.h"
 
 #include "common/temp_config_dirs.h"
+#include "formula/formula_signs.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <vector>
 
 namespace {
 
@@ -385,6 +389,149 @@ TEST_F(PropDialog, NumberFieldsWithoutANumberGiveZero)
         Confirm(dialog);
     });
     EXPECT_EQ(frame.Rect, (TRect{0, 5, 0, 2147483647}));
+}
+
+TEST_F(PropDialog, SeveralTextsInFontsOutsideTheListLeaveTheFontBoxEmpty)
+{
+    TFormulaItem& first = AddText(fkText, "one");
+    TFormulaItem& second = AddText(fkText, "two");
+    first.FontIndex = 7;
+    second.FontIndex = 9;
+    Edit([](TFormProp& dialog) {
+        EXPECT_EQ(dialog.Controls().coFont->currentText(), "");
+        Confirm(dialog);
+    });
+    EXPECT_EQ(first.FontIndex, 7);
+    EXPECT_EQ(second.FontIndex, 9);
+}
+
+// Enter in any number field presses the default button: the dialog confirms with what was
+// typed, and the field keeps no carriage return.
+TEST_F(PropDialog, EnterInANumberFieldConfirms)
+{
+    struct Case {
+        const char* Name;
+        uint8_t Kind;
+        TIntEdit* TPropControls::*Field;
+        Qt::Key Key;
+    };
+    const Case cases[] = {{"X", fkText, &TPropControls::ieLeft, Qt::Key_Return},
+                          {"Y", fkText, &TPropControls::ieTop, Qt::Key_Enter},
+                          {"width", fkText, &TPropControls::ieWidth, Qt::Key_Return},
+                          {"height", fkText, &TPropControls::ieHeight, Qt::Key_Return},
+                          {"font size", fkText, &TPropControls::ieFSize, Qt::Key_Enter},
+                          {"sign kind", fkSqr, &TPropControls::ieSigns, Qt::Key_Return}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        formula_.Clear();
+        AddText(c.Kind, "a");
+        EXPECT_EQ(Edit([&](TFormProp& dialog) {
+                      TIntEdit* field = dialog.Controls().*c.Field;
+                      Retype(field, "7");
+                      QTest::keyClick(field, c.Key);
+                      EXPECT_FALSE(dialog.isVisible());
+                      EXPECT_EQ(field->text(), "7");
+                  }),
+                  1);
+    }
+    EXPECT_EQ(formula_.GetItem(0)->Kind, 7);
+}
+
+// The focus chain from the focused widget round to it again.
+std::vector<QWidget*> TabOrder()
+{
+    std::vector<QWidget*> order{QApplication::focusWidget()};
+    for (int step = 0; step < 30; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == order.front())
+            break;
+        order.push_back(QApplication::focusWidget());
+    }
+    return order;
+}
+
+// The fields in view come first in reading order, OK and Cancel last; the dialog opens on
+// its first field.
+TEST_F(PropDialog, TabRunsThroughTheFieldsInViewThenOkAndCancel)
+{
+    AddText(fkText, "a");
+    Edit([](TFormProp& dialog) {
+        const TPropControls& c = dialog.Controls();
+        const std::vector<QWidget*> expected = {c.ieLeft, c.ieTop, c.ieWidth, c.ieHeight, c.eFText,
+                                                c.btnShowChTable, c.coFont, c.ieFSize, c.ChBold,
+                                                c.ChItalic, c.Panel1->OkButton(), c.Panel1->CancelButton()};
+        EXPECT_EQ(TabOrder(), expected);
+        Cancel(dialog);
+    });
+    formula_.Clear();
+    Add(fkBound, {0, 0, 50, 50});
+    Edit([](TFormProp& dialog) {
+        const TPropControls& c = dialog.Controls();
+        const std::vector<QWidget*> expected = {c.ieLeft, c.ieTop, c.ieWidth, c.ieHeight,
+                                                c.Panel1->OkButton(), c.Panel1->CancelButton()};
+        EXPECT_EQ(TabOrder(), expected);
+        Cancel(dialog);
+    });
+}
+
+// Whether a button shows a dotted frame just inside its left edge.
+bool ShowsFocusFrame(QWidget* button)
+{
+    const QImage picture = button->grab().toImage();
+    int dark = 0;
+    for (int y = 3; y < picture.height() - 3; ++y)
+        dark += qGray(picture.pixel(3, y)) < 100 ? 1 : 0;
+    return dark > (picture.height() - 6) / 3;
+}
+
+// With nothing else to take it, the focus starts on OK, and OK shows it.
+TEST_F(PropDialog, AButtonWithTheFocusShowsIt)
+{
+    AddText(fkText, "a");
+    Add(fkBound, {0, 0, 50, 50});
+    Edit([](TFormProp& dialog) {
+        QPushButton* ok = dialog.Controls().Panel1->OkButton();
+        QPushButton* cancel = dialog.Controls().Panel1->CancelButton();
+        EXPECT_EQ(QApplication::focusWidget(), ok);
+        EXPECT_TRUE(ShowsFocusFrame(ok));
+        EXPECT_FALSE(ShowsFocusFrame(cancel));
+        QTest::keyClick(ok, Qt::Key_Tab);
+        EXPECT_FALSE(ShowsFocusFrame(ok));
+        EXPECT_TRUE(ShowsFocusFrame(cancel));
+        Cancel(dialog);
+    });
+}
+
+// An item stores RGB: a system colour or a defined-colour code chosen for it is stored as the
+// colour it shows, and saved and loaded so.
+TEST_F(PropDialog, AColourThatIsNoRgbValueIsStoredAsTheColourItShows)
+{
+    struct Case {
+        const char* Pasted;
+        ColorValue Stored;
+    };
+    const Case cases[] = {{"C1", ResolveColor(-2)}, {"-2147483640", ResolveColor(SystemColor(8))}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Pasted);
+        formula_.Clear();
+        AddText(fkText, "a").Color = kColorYellow;
+        QGuiApplication::clipboard()->setText(c.Pasted);
+        TModalScript<TFormColorSet> colour([](TFormColorSet& dialog) {
+            QTest::mouseDClick(dialog.Controls().ImgSample, Qt::LeftButton, Qt::ControlModifier, QPoint(40, 7));
+            EXPECT_LT(dialog.SelectedColor(), 0);
+            QTest::mouseClick(dialog.Controls().btnOk, Qt::LeftButton);
+        });
+        Edit([](TFormProp& dialog) {
+            QTest::mouseClick(dialog.Controls().ShapeColor, Qt::LeftButton);
+            Confirm(dialog);
+        });
+        EXPECT_EQ(formula_.GetItem(0)->Color, c.Stored);
+        TmFormula loaded;
+        SignList signs;
+        LoadFormulaText(loaded, FormulaTextWithSigns(formula_, signs), signs);
+        ASSERT_EQ(loaded.ItemCount(), 1);
+        EXPECT_EQ(loaded.GetItem(0)->Color, c.Stored);
+    }
 }
 
 }  // namespace

@@ -246,6 +246,8 @@ TEST_F(EnglishWindow, EveryMenuKeepsItsAcceleratorsApartAndEveryShortcutDoesOneT
     for (const bool embedded : {false, true}) {
         SCOPED_TRACE(embedded ? "embedded" : "on its own");
         start_.Embedded = embedded;
+        if (embedded)
+            dialogs_.AnswerMessage(kResultOk);  // no host made the blocks: the user is told at start
         TFormFormula& window = Start();
         EXPECT_EQ(window.windowTitle().left(14), "Formula Editor");
 

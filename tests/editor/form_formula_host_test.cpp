@@ -1,11 +1,13 @@
 // The window started by a host: the formula comes in through the host's shared blocks and goes
 // back through them. Each test makes the four blocks as an outside host would.
 #include "common/test_shared_memory.h"
+#include "dialogs/color_dialog.h"
 #include "formula/formula_test_support.h"
 #include "platform/host_blocks.h"
 #include "sheet_editing_fixture.h"
 
 #include <QMenu>
+#include <QPushButton>
 
 #include <map>
 #include <memory>
@@ -14,6 +16,9 @@
 namespace {
 
 constexpr const char* kBuiltInCaption = "Képlet szerkesztő - [beépített képlet]";
+constexpr const char* kHostGone = "A gazdaprogram nem érhető el, a képlet nem adható vissza.";
+constexpr const char* kNoTextBlock =
+    "A gazdaprogram átadó területe nem érhető el: a képlete nem tölthető be, és a szerkesztett képlet sem adható vissza.";
 
 // A text item and a line, without a frame.
 TextLines SmallFormulaText(bool framed = false)
@@ -122,23 +127,36 @@ TEST_F(EmbeddedWindow, WhatIsLoadedFollowsWhatTheHostMade)
         std::map<THostBlock, size_t> Sizes;
         std::string Text;  // put into the text block when there is one, with its zero
         int Items;
+        bool ToldAtStart;  // the formula cannot go back: the user learns it before working
     };
     const size_t whole = HostBlockSize(THostBlock::Text);
     const std::string filled = formula + std::string(whole - formula.size(), 'x');
     const Case cases[] = {
-        {"a text of one line", {}, "%HEAD\r\n", 0},
-        {"no text block", {{THostBlock::Text, 0}}, {}, 0},
-        {"a text block one byte short", {{THostBlock::Text, whole - 1}}, formula, 0},
-        {"a larger text block", {{THostBlock::Text, whole + 4096}}, formula, 2},
-        {"only the text block", {{THostBlock::Info, 0}, {THostBlock::Data, 0}, {THostBlock::Command, 0}}, formula, 2},
-        {"LF line ends", {}, WithLineFeedsOnly(formula), 2},
+        {"an empty text", {}, "", 0, false},
+        {"a text of one line", {}, "%HEAD\r\n", 0, false},
+        {"no text block", {{THostBlock::Text, 0}}, {}, 0, true},
+        {"a text block one byte short", {{THostBlock::Text, whole - 1}}, formula, 0, true},
+        {"a larger text block", {{THostBlock::Text, whole + 4096}}, formula, 2, false},
+        {"only the text block", {{THostBlock::Info, 0}, {THostBlock::Data, 0}, {THostBlock::Command, 0}}, formula, 2, false},
+        {"LF line ends", {}, WithLineFeedsOnly(formula), 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         MakeBlocks(c.Sizes);
         if (blocks_.contains(THostBlock::Text))
             HandOver(c.Text);
-        TFormFormula& window = Start();
+        TFormFormula& window = Create();
+        EXPECT_TRUE(dialogs_.Messages().empty()) << "nothing is said before the window shows";
+        if (c.ToldAtStart) {
+            dialogs_.AnswerMessage(kResultOk);
+            dialogs_.WhileAsking([&window] { EXPECT_TRUE(window.isVisible()); });
+        }
+        ShowAndStartUp();
+        dialogs_.WhileAsking({});
+        if (c.ToldAtStart)
+            ExpectMessage(kNoTextBlock, 16);
+        else
+            EXPECT_TRUE(dialogs_.Messages().empty());
         EXPECT_EQ(window.Formula().ItemCount(), c.Items);
         EXPECT_EQ(window.windowTitle(), kBuiltInCaption);
         EXPECT_FALSE(window.Modified());
@@ -302,24 +320,70 @@ TEST_F(EmbeddedWindow, AFormulaTooLargeForTheBlockIsKeptAndTheWindowStaysOpen)
 
 TEST_F(EmbeddedWindow, WithoutTheHostsTextBlockTheChangesStayAndTheUserIsTold)
 {
-    enum class HostDoes { NoTextBlock, Removes, Shrinks };
-    for (const HostDoes host : {HostDoes::NoTextBlock, HostDoes::Removes, HostDoes::Shrinks}) {
-        SCOPED_TRACE(static_cast<int>(host));
-        MakeBlocks({{THostBlock::Text, host == HostDoes::NoTextBlock ? 0 : HostBlockSize(THostBlock::Text)}});
+    for (const bool shrunk : {false, true}) {
+        SCOPED_TRACE(shrunk ? "the host shrinks the block" : "no text block");
+        MakeBlocks({{THostBlock::Text, shrunk ? HostBlockSize(THostBlock::Text) : 0}});
+        if (!shrunk)
+            dialogs_.AnswerMessage(kResultOk);
         StartEditing();
-        if (host == HostDoes::Removes)
-            blocks_.at(THostBlock::Text)->Unlink();
-        if (host == HostDoes::Shrinks)
+        if (shrunk)
             blocks_.at(THostBlock::Text)->Resize(100);
         ChangeByHand();
         dialogs_.AnswerMessage(kResultOk);
 
         Accept();
 
-        ExpectMessage("A gazdaprogram nem érhető el, a képlet nem adható vissza.", 16);
+        ExpectMessage(kHostGone, 16);
         EXPECT_TRUE(Window().isVisible());
         EXPECT_TRUE(Window().Modified());
+        if (shrunk)
+            EXPECT_EQ(SharedObjectSize(HostBlockName(THostBlock::Text, id_)), 100u) << "the block is not grown back";
     }
+}
+
+// With POSIX shared memory a host may remove the names as soon as the editor has opened them:
+// the blocks the editor holds still reach the host.
+TEST_F(EmbeddedWindow, AHostThatRemovesTheNamesAfterTheStartIsStillReached)
+{
+    MakeBlocks();
+    Block(THostBlock::Info)[kColourOkOffset] = kColourOkBit;
+    Block(THostBlock::Info)[kInternalTransferOffset] = 1;
+    HandOver(SmallFormulaText());
+    StartEditing();
+    for (const auto& [block, object] : blocks_)
+        object->Unlink();
+
+    EXPECT_TRUE(TFormColorSet(&Window()).Controls().btnOk->isEnabled()) << "the colour dialog can be confirmed";
+    EXPECT_TRUE(HostWantsInternalColorTransfer(HostInfoBlock()));
+    ChangeByHand();
+    Accept();
+
+    EXPECT_TRUE(dialogs_.Messages().empty());
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_EQ(HostText(), WindowText());
+}
+
+// A host may shrink its blocks at any time: nothing is read or written past an object's end
+// (that would kill the editor), and what has shrunk counts as gone.
+TEST(HostLink, BlocksTheHostShrankAreNeitherReadNorWritten)
+{
+    const int32_t id = UniqueLinkId();
+    std::map<THostBlock, std::unique_ptr<TestSharedObject>> objects;
+    for (const THostBlock block : kHostBlocks)
+        objects[block] = std::make_unique<TestSharedObject>(HostBlockName(block, id), HostBlockSize(block));
+    const TextLines formula = SmallFormulaText();
+    std::copy(formula.Bytes().begin(), formula.Bytes().end(), objects.at(THostBlock::Text)->Bytes().begin());
+    objects.at(THostBlock::Info)->Bytes()[kColourOkOffset] = kColourOkBit;
+    THostLink link;
+    link.OpenHostBlocks(id);
+    for (const auto& [block, object] : objects)
+        object->Resize(0);
+
+    EXPECT_FALSE(link.HandedOverText());
+    EXPECT_FALSE(HostAllowsColorConfirm(HostInfoBlock())) << "a host gone away lets no colour be confirmed";
+    EXPECT_EQ(link.HandBack(formula), THandBack::Unreachable);
+    for (const auto& [block, object] : objects)
+        EXPECT_EQ(SharedObjectSize(object->Name()), 0u) << object->Name();
 }
 
 TEST_F(EmbeddedWindow, SignBlocksComeInAndGoBackWithTheFormula)
@@ -348,7 +412,7 @@ TEST_F(EmbeddedWindow, SignBlocksComeInAndGoBackWithTheFormula)
     EXPECT_EQ(blocks, 1u) << "one block for both items";
 }
 
-TEST_F(EmbeddedWindow, TheBlocksAreMappedFromCreationUntilTheWindowGoes)
+TEST_F(EmbeddedWindow, TheBlocksAreHeldFromCreationUntilTheWindowGoes)
 {
     MakeBlocks();
     std::map<THostBlock, int> testOwn;

@@ -100,13 +100,32 @@ TEST_F(PropertiesCommands, ConfirmingATextCopiesTheFontsBackAndFitsIt)
     EXPECT_EQ(Formula().Fonts(), (std::vector<std::string>{"Times New Roman", "Symbol", "DejaVu Sans"}));
     EXPECT_EQ(Formula().FormulaVersion(), fv1_1);
     EXPECT_EQ(text.Text, "x+2");
-    const TSize size = Formula().MeasureText(text, "x+2");
-    EXPECT_EQ(text.Rect, (TRect{10, 10, 10 + size.Width + 6, 10 + size.Height + 4}));
+    const TTextMetrics metrics = Formula().MeasureText(text, "x+2");
+    EXPECT_EQ(text.Rect, (TRect{10, 10, 10 + metrics.Advance + 6, 10 + metrics.Height() + 4}));
     EXPECT_TRUE(window.Modified());
     EXPECT_EQ(window.History().UndoText(), "tulajdonságok");
     ChooseMenuItem("mmUndo");
     ASSERT_EQ(Formula().ItemCount(), 1);
     EXPECT_EQ(Formula().GetItem(0)->Text, "x+1");
+}
+
+// Typing, the dialog's sizes and fitting on confirmation share one box rule, so a typed text
+// neither grows nor shrinks by passing through the dialog.
+TEST_F(PropertiesCommands, ATypedTextKeepsItsBoxThroughTheDialog)
+{
+    StartEditing();
+    const int text = Place("tbText", 20, 30);
+    Type("hosszabb szoveg");
+    const TRect typed = Item(text).Rect;
+    {
+        TModalScript<TFormProp> script([&](TFormProp& dialog) {
+            EXPECT_EQ(dialog.Controls().ieWidth->Value(), typed.Right - typed.Left);
+            EXPECT_EQ(dialog.Controls().ieHeight->Value(), typed.Bottom - typed.Top);
+            Confirm(dialog);
+        });
+        Key(Qt::Key_Return);
+    }
+    EXPECT_EQ(Item(text).Rect, typed);
 }
 
 TEST_F(PropertiesCommands, ConfirmingASignKeepsTheSizeTheDialogGaveIt)

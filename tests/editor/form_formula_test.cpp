@@ -319,6 +319,7 @@ TEST_F(EditorWindow, EmbeddedModeOffersOnlyAcceptingAndLeaving)
     start_.ParamP = 5;
     start_.SharedId = 7;
     start_.Embedded = true;
+    dialogs_.AnswerMessage(kResultOk);  // no host made the blocks: the user is told at start
     TFormFormula& window = Start();
     const TMainMenuItems& m = window.Menu();
 

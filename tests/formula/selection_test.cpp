@@ -162,10 +162,10 @@ TEST(FitToText, GivesTheBoxTheSizeOfItsTextWithRoomAround)
     text.FontSize = 24;
     text.Bold = true;
     formula.FitTextItem(text);
-    const TSize size = formula.MeasureText(text, "x+1");
-    EXPECT_GT(size.Width, 20);
-    EXPECT_EQ(text.Rect, (TRect{100, 50, 100 + size.Width + 6, 50 + size.Height + 4}));
-    EXPECT_EQ(formula.HitTest(100 + size.Width + 5, 55), 1);
+    const TTextMetrics metrics = formula.MeasureText(text, "x+1");
+    EXPECT_GT(metrics.Advance, 20);
+    EXPECT_EQ(text.Rect, (TRect{100, 50, 100 + metrics.Advance + 6, 50 + metrics.Height() + 4}));
+    EXPECT_EQ(formula.HitTest(100 + metrics.Advance + 5, 55), 1);
 }
 
 }  // namespace

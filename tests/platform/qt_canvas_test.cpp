@@ -237,14 +237,15 @@ TEST_F(CanvasTest, TextSitsBelowAndRightOfItsCornerOnATransparentBackground)
     canvas_.Font.Size = 14;
     canvas_.Font.Color = kRed;
     canvas_.TextOut(6, 8, "Hg");
-    const TSize extent = canvas_.TextExtent("Hg");
+    const TTextMetrics metrics = canvas_.TextMetrics("Hg");
     const PixelSet drawn = DrawnPixels(bitmap_, kColorYellow);
     ASSERT_FALSE(drawn.empty());
     for (auto [x, y] : drawn) {
         EXPECT_GE(x, 6);
-        EXPECT_LT(x, 6 + extent.Width);
+        // the last glyph's ink may reach a pixel past the advance
+        EXPECT_LT(x, 6 + metrics.Advance + 2);
         EXPECT_GE(y, 8);
-        EXPECT_LT(y, 8 + extent.Height);
+        EXPECT_LT(y, 8 + metrics.Height());
     }
     EXPECT_EQ(Colours(bitmap_), (std::set<ColorValue>{kRed, kColorYellow}));
 }
@@ -261,12 +262,12 @@ TEST_F(CanvasTest, FontsAreSizedInPointsAtNinetySixDotsPerInch)
     EXPECT_EQ(qfont.styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
 
     canvas_.Font.Size = 10;
-    const TSize small = canvas_.TextExtent("Wide text");
+    const TTextMetrics small = canvas_.TextMetrics("Wide text");
     canvas_.Font.Size = 20;
-    const TSize large = canvas_.TextExtent("Wide text");
-    EXPECT_GT(small.Width, 0);
-    EXPECT_GT(large.Width, small.Width);
-    EXPECT_GT(large.Height, small.Height);
+    const TTextMetrics large = canvas_.TextMetrics("Wide text");
+    EXPECT_GT(small.Advance, 0);
+    EXPECT_GT(large.Advance, small.Advance);
+    EXPECT_GT(large.Height(), small.Height());
 }
 
 // A size of 0 is the platform's default text size: 8 points, the size of the window's own texts.
@@ -277,9 +278,9 @@ TEST_F(CanvasTest, FontSizeZeroIsTheDefaultSizeOfEightPoints)
     EXPECT_EQ(ToQFont(font).pixelSize(), 11);
 
     canvas_.Font.Size = 8;
-    const TSize eight = canvas_.TextExtent("Wide text");
+    const TTextMetrics eight = canvas_.TextMetrics("Wide text");
     canvas_.Font.Size = 0;
-    EXPECT_EQ(canvas_.TextExtent("Wide text"), eight);
+    EXPECT_EQ(canvas_.TextMetrics("Wide text"), eight);
     canvas_.TextOut(0, 0, "Wide text");
     EXPECT_GT(DrawnPixels(bitmap_, kColorWhite).size(), 20u);
 }

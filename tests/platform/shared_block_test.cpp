@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -37,7 +38,7 @@ TEST_F(SharedBlockTest, OnlyAnObjectHoldingTheWholeBlockIsOpened)
         const int uses = SharedObjectUses(name_);
         TSharedBlock block = TSharedBlock::Open(name_, kSize);
         EXPECT_EQ(block.Present(), c.Present);
-        EXPECT_EQ(block.Bytes().size(), c.Present ? kSize : 0);
+        EXPECT_EQ(block.Size(), c.Present ? kSize : 0);
         EXPECT_EQ(SharedObjectUses(name_) > uses, c.Present) << "nothing is kept of an object not taken";
     }
 }
@@ -56,12 +57,30 @@ TEST_F(SharedBlockTest, BothSidesSeeEachOthersBytes)
     ASSERT_TRUE(block.Present());
 
     object.Bytes()[901] = 2;
-    block.Bytes()[kSize - 1] = 7;
-    EXPECT_EQ(block.Bytes()[901], 2);
+    const std::vector<uint8_t> last = {7};
+    EXPECT_TRUE(block.Write(kSize - 1, last));
+    std::vector<uint8_t> read(2);
+    EXPECT_TRUE(block.Read(900, read));
+    EXPECT_EQ(read, (std::vector<uint8_t>{0, 2}));
     EXPECT_EQ(object.Bytes()[kSize - 1], 7);
 }
 
-TEST_F(SharedBlockTest, ClosingMovingAndDestroyingLetTheMappingGo)
+TEST_F(SharedBlockTest, NothingIsReadOrWrittenOutsideTheBlock)
+{
+    TestSharedObject object(name_, kSize + 100);
+    TSharedBlock block = TSharedBlock::Open(name_, kSize);
+    std::vector<uint8_t> two(2, 9);
+    EXPECT_FALSE(block.Read(kSize - 1, two));
+    EXPECT_FALSE(block.Write(kSize - 1, two));
+    EXPECT_FALSE(block.Read(SIZE_MAX, std::span(two).first(1)));
+    EXPECT_FALSE(block.Write(SIZE_MAX, std::span(two).first(1)));
+    EXPECT_EQ(object.Bytes()[kSize - 1], 0);
+    EXPECT_EQ(object.Bytes()[kSize], 0);
+    EXPECT_FALSE(TSharedBlock().Read(0, two));
+    EXPECT_FALSE(TSharedBlock().Write(0, two));
+}
+
+TEST_F(SharedBlockTest, ClosingMovingAndDestroyingLetTheDescriptorGo)
 {
     TestSharedObject object(name_, kSize);
     const int uses = SharedObjectUses(name_);
@@ -73,7 +92,7 @@ TEST_F(SharedBlockTest, ClosingMovingAndDestroyingLetTheMappingGo)
         block = TSharedBlock::Open(name_, kSize);
         block = std::move(moved);
         EXPECT_TRUE(block.Present());
-        EXPECT_EQ(SharedObjectUses(name_), uses + 2) << "one mapping and one descriptor: the replaced block went";
+        EXPECT_EQ(SharedObjectUses(name_), uses + 1) << "one descriptor: the replaced block went";
         block.Close();
         EXPECT_FALSE(block.Present());
         EXPECT_EQ(SharedObjectUses(name_), uses);
@@ -83,18 +102,27 @@ TEST_F(SharedBlockTest, ClosingMovingAndDestroyingLetTheMappingGo)
     EXPECT_EQ(SharedObjectUses(name_), uses);
 }
 
-TEST_F(SharedBlockTest, IntactOnlyWhileTheHostKeepsTheWholeObjectUnderItsName)
+// Shrinking the object is what makes a block gone: touching it then neither kills the process
+// nor grows the object back. The host may remove the name at once.
+TEST_F(SharedBlockTest, AnOpenBlockOutlivesItsNameButNotAShrink)
 {
     TestSharedObject object(name_, kSize);
     TSharedBlock block = TSharedBlock::Open(name_, kSize);
-    EXPECT_TRUE(block.Intact());
-    object.Resize(kSize / 2);
-    EXPECT_FALSE(block.Intact()) << "shrunk";
+    std::vector<uint8_t> byte = {5};
+    for (const size_t shrunk : {size_t{0}, kSize - 1}) {
+        SCOPED_TRACE(shrunk);
+        object.Resize(shrunk);
+        EXPECT_FALSE(block.HoldsWholeBlock());
+        EXPECT_FALSE(block.Read(0, byte));
+        EXPECT_FALSE(block.Write(0, byte));
+        EXPECT_EQ(SharedObjectSize(name_), shrunk) << "not grown back";
+    }
     object.Resize(kSize);
-    EXPECT_TRUE(block.Intact());
     object.Unlink();
-    EXPECT_FALSE(block.Intact()) << "removed";
-    EXPECT_FALSE(TSharedBlock().Intact());
+    EXPECT_TRUE(block.HoldsWholeBlock()) << "removed";
+    EXPECT_TRUE(block.Write(kSize - 1, byte));
+    EXPECT_EQ(object.Bytes()[kSize - 1], 5);
+    EXPECT_FALSE(TSharedBlock().HoldsWholeBlock());
 }
 
 TEST_F(SharedBlockTest, CreateMakesAFreshZeroFilledObjectAndNeverTakesAnExistingOne)
@@ -102,18 +130,25 @@ TEST_F(SharedBlockTest, CreateMakesAFreshZeroFilledObjectAndNeverTakesAnExisting
     std::string error;
     TSharedBlock created = TSharedBlock::Create(name_, kSize, error);
     ASSERT_TRUE(created.Present()) << error;
-    EXPECT_TRUE(std::all_of(created.Bytes().begin(), created.Bytes().end(), [](uint8_t b) { return b == 0; }));
-    created.Bytes()[10] = 42;
-    EXPECT_EQ(TSharedBlock::Open(name_, kSize).Bytes()[10], 42);
+    std::vector<uint8_t> bytes(kSize, 1);
+    EXPECT_TRUE(created.Read(0, bytes));
+    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0; }));
+    const std::vector<uint8_t> marked = {42};
+    EXPECT_TRUE(created.Write(10, marked));
+    std::vector<uint8_t> seen(1);
+    EXPECT_TRUE(TSharedBlock::Open(name_, kSize).Read(10, seen));
+    EXPECT_EQ(seen, marked);
 
     EXPECT_FALSE(TSharedBlock::Create(name_, kSize, error).Present());
     EXPECT_FALSE(error.empty());
-    EXPECT_EQ(created.Bytes()[10], 42) << "the existing object is left as it was";
+    EXPECT_TRUE(created.Read(10, seen));
+    EXPECT_EQ(seen, marked) << "the existing object is left as it was";
 
     EXPECT_TRUE(TSharedBlock::Remove(name_));
     EXPECT_FALSE(SharedObjectExists(name_));
     EXPECT_FALSE(TSharedBlock::Remove(name_));
-    EXPECT_EQ(created.Bytes()[10], 42) << "a mapped block outlives its name";
+    EXPECT_TRUE(created.Read(10, seen));
+    EXPECT_EQ(seen, marked) << "an open block outlives its name";
 }
 
 TEST(HostBlocks, NamesAndSizesOfTheFourBlocks)
@@ -137,17 +172,29 @@ TEST(HostBlocks, TheTextEndsAtTheFirstZeroOrAtTheBlocksEnd)
     EXPECT_EQ(HostTextOf({}), "");
 }
 
-TEST(HostBlocks, ATextIsPutOnlyWhenItFitsWithItsZero)
+TEST_F(SharedBlockTest, AHostTextIsWrittenOnlyWhenItFitsWithItsZeroAndReadBackToItsZero)
 {
-    std::vector<uint8_t> block(6, 'x');
-    EXPECT_FALSE(PutHostText(block, "123456"));
-    EXPECT_EQ(block, std::vector<uint8_t>(6, 'x'));
-    EXPECT_TRUE(PutHostText(block, "12345"));
-    EXPECT_EQ(block, (std::vector<uint8_t>{'1', '2', '3', '4', '5', 0}));
-    EXPECT_TRUE(PutHostText(block, "ab"));
-    EXPECT_EQ(HostTextOf(block), "ab");
-    EXPECT_TRUE(PutHostText(block, ""));
-    EXPECT_EQ(block[0], 0);
+    constexpr size_t kSmall = 6;
+    TestSharedObject object(name_, kSmall);
+    std::fill(object.Bytes().begin(), object.Bytes().end(), 'x');
+    TSharedBlock block = TSharedBlock::Open(name_, kSmall);
+    EXPECT_EQ(ReadHostText(block), "xxxxxx") << "no zero: to the block's end";
+    EXPECT_FALSE(WriteHostText(block, "123456"));
+    EXPECT_EQ(ReadHostText(block), "xxxxxx");
+    EXPECT_TRUE(WriteHostText(block, "12345"));
+    EXPECT_EQ(std::vector<uint8_t>(object.Bytes().begin(), object.Bytes().end()),
+              (std::vector<uint8_t>{'1', '2', '3', '4', '5', 0}));
+    EXPECT_TRUE(WriteHostText(block, "ab"));
+    EXPECT_EQ(ReadHostText(block), "ab");
+    EXPECT_TRUE(WriteHostText(block, ""));
+    EXPECT_EQ(ReadHostText(block), "");
+
+    object.Resize(kSmall - 1);
+    EXPECT_EQ(ReadHostText(block), std::nullopt) << "shrunk";
+    EXPECT_FALSE(WriteHostText(block, "a"));
+    TSharedBlock absent;
+    EXPECT_EQ(ReadHostText(absent), std::nullopt);
+    EXPECT_FALSE(WriteHostText(absent, "a"));
 }
 
 }  // namespace

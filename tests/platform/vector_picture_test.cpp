@@ -5,6 +5,8 @@
 #include "platform/qt_canvas.h"
 
 #include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -243,6 +245,27 @@ TEST(VectorPicture, APdfIsOnePageOfThePictureSize)
         ASSERT_TRUE(RunPdfTool("pdftoppm", {"-r", "96", "-png", "-singlefile", file, dir.filePath("page")}));
         const QImage page(dir.filePath("page.png"));
         EXPECT_EQ(page.size(), QSize(c.Width, c.Height));
+    }
+}
+
+// An SVG's size is the picture's in pixels, so that a viewer shows it at exactly that size.
+TEST(VectorPicture, AnSvgIsThePictureSizeInPixels)
+{
+    const QSize sizes[] = {{48, 48}, {200, 81}, {1333, 3}};
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        TVectorPicture picture(VectorFileFormat::Svg, size.width(), size.height(), false);
+        Lines(psSolid, 1, {{0, 0}, {size.width() - 1, size.height() - 1}})(picture.Canvas());
+        std::error_code error;
+        const QByteArray svg = QByteArray::fromStdString(picture.Finish(error).value_or(""));
+        QXmlStreamReader reader(svg);
+        ASSERT_TRUE(reader.readNextStartElement()) << svg.toStdString();
+        const QXmlStreamAttributes root = reader.attributes();
+        EXPECT_EQ(root.value("width").toString().toStdString(), std::to_string(size.width()));
+        EXPECT_EQ(root.value("height").toString().toStdString(), std::to_string(size.height()));
+        EXPECT_EQ(root.value("viewBox").toString().toStdString(),
+                  "0 0 " + std::to_string(size.width()) + " " + std::to_string(size.height()));
+        EXPECT_EQ(QSvgRenderer(svg).defaultSize(), size);
     }
 }
 

@@ -101,15 +101,16 @@ TEST_F(IntEditTest, RefusesKeysThatMakeNoNumber)
     TypeAfterClearing("-12a+x");
     EXPECT_EQ(edit_->text(), "-12+");
     EXPECT_EQ(beeps_, 2);
+    // Enter types nothing and is no refused key: it is left to the dialog's default button
     QTest::keyClick(edit_, Qt::Key_Return);
     QTest::keyClick(edit_, Qt::Key_Enter);
-    EXPECT_EQ(beeps_, 4);
+    EXPECT_EQ(beeps_, 2);
     EXPECT_EQ(edit_->text(), "-12+");
     QTest::keyClick(edit_, Qt::Key_Backspace);
     QTest::keyClick(edit_, Qt::Key_Home);
     QTest::keyClick(edit_, Qt::Key_Delete);
     EXPECT_EQ(edit_->text(), "12");
-    EXPECT_EQ(beeps_, 4);
+    EXPECT_EQ(beeps_, 2);
 }
 
 TEST_F(IntEditTest, ArrowsStepByTheIncrementWithinTheBounds)

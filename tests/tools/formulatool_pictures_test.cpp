@@ -39,6 +39,36 @@ std::vector<std::string> Concat(std::vector<std::string> first, const std::vecto
     return first;
 }
 
+// A ceiling on the program's memory, so that a fault shows as a failed run and not as a machine
+// out of memory. AddressSanitizer's reserve needs the address space unbounded.
+void LimitAddressSpace()
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    constexpr rlim_t kCeiling = rlim_t{512} << 20;
+    const rlimit limit{kCeiling, kCeiling};
+    ::setrlimit(RLIMIT_AS, &limit);
+#endif
+}
+
+// A picture of 88 KB whose twelve formula chunks inflate to 7 MiB each: read as a picture and
+// as a formula file for a thumbnail, it is refused at once.
+TEST_F(FormulatoolTest, APictureWhoseFormulaInflatesBeyondBoundsIsRefused)
+{
+    const fs::path hostile = fs::path(SEEDS_DIR) / "picture_formula" / "repeated_note.png";
+    const fs::path renamed = dir_ / "hostile.frm";
+    fs::copy_file(hostile, renamed);
+    const std::vector<std::string> commands[] = {
+        {"info", hostile},
+        {"thumbnail", "-s", "128", renamed, dir_ / "thumbnail.png"},
+    };
+    for (const std::vector<std::string>& command : commands) {
+        const ToolRun run = RunProgram(kTool, command, LimitAddressSpace);
+        EXPECT_EQ(run.ExitCode, 1) << command[0];
+        EXPECT_THAT(run.Err, testing::EndsWith(kNoFormula)) << command[0];
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "thumbnail.png"));
+}
+
 TEST_F(FormulatoolExportTest, TheOutputsExtensionChoosesTheFormat)
 {
     const std::string input = Write("in.frm", {{kHLine, 0, 0, 40, 5}, {kFrame, 0, 0, 60, 20}});

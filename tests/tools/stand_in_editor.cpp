@@ -30,12 +30,12 @@ int main(int argc, char** argv)
     const bool allFour = info.Present() && text.Present() &&
                          TSharedBlock::Open(HostBlockName(THostBlock::Data, id), HostBlockSize(THostBlock::Data)).Present() &&
                          TSharedBlock::Open(HostBlockName(THostBlock::Command, id), HostBlockSize(THostBlock::Command)).Present();
-    const std::string handedOver(HostTextOf(text.Bytes()));
+    const std::string handedOver = ReadHostText(text).value_or("");
     std::string report = "args=" + args + "\npid=" + std::to_string(::getpid()) +
                          "\nblocks=" + (allFour ? "all four" : "missing") + "\n";
-    if (info.Present())
-        report += "info=" + std::to_string(info.Bytes()[kColourOkOffset]) + "," +
-                  std::to_string(info.Bytes()[kInternalTransferOffset]) + "\n";
+    uint8_t colourOk = 0, internalTransfer = 0;
+    if (info.Read(kColourOkOffset, {&colourOk, 1}) && info.Read(kInternalTransferOffset, {&internalTransfer, 1}))
+        report += "info=" + std::to_string(colourOk) + "," + std::to_string(internalTransfer) + "\n";
     report += "text=" + handedOver;
     std::string error;
     WriteFileAtomically(Environment("FORMULA_STAND_IN_REPORT"), report, error);
@@ -45,6 +45,6 @@ int main(int argc, char** argv)
         for (;;)
             ::pause();
     }
-    PutHostText(text.Bytes(), handedOver + "%EDITED\r\n");
+    WriteHostText(text, handedOver + "%EDITED\r\n");
     return std::atoi(Environment("FORMULA_STAND_IN_EXIT").c_str());
 }

@@ -3,6 +3,7 @@
 #include "common/child_process.h"
 #include "common/whole_file.h"
 #include "tools/formulatool/command_line.h"
+#include "tools/formulatool/resource_ceiling.h"
 #include "tools/formulatool/thumbnail.h"
 
 #include <QImage>
@@ -10,8 +11,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using testing::StartsWith;
@@ -141,6 +146,46 @@ TEST_F(ThumbnailCommand, AFileWithoutAFormulaFailsAndLeavesTheOutputAlone)
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir_))
         left.insert(entry.path().filename().string());
     EXPECT_EQ(left, (std::set<std::string>{"text.frm", "binary.frm", "empty.frm", "kept.png"})) << "nothing else written";
+}
+
+// The soft and hard values of a limit as /proc shows it, "unlimited" for none.
+std::string LimitValues(rlim_t value)
+{
+    const std::string text = value == RLIM_INFINITY ? "unlimited" : std::to_string(value);
+    return text + " " + text;
+}
+
+std::string LimitOf(pid_t pid, const std::string& name)
+{
+    std::ifstream limits("/proc/" + std::to_string(pid) + "/limits");
+    for (std::string line; std::getline(limits, line);) {
+        if (!line.starts_with(name))
+            continue;
+        std::istringstream values(line.substr(name.size()));
+        std::string soft, hard;
+        values >> soft >> hard;
+        return soft + " " + hard;
+    }
+    return "";
+}
+
+// The command reads its input from a pipe here, so that its limits can be looked at while it
+// waits for the formula; then it makes the thumbnail under them.
+TEST_F(ThumbnailCommand, RunsUnderItsOwnCeilingOfMemoryAndTime)
+{
+    ASSERT_EQ(::mkfifo(File("in.frm").c_str(), 0600), 0);
+    ChildProcess tool(kTool, {"thumbnail", "-s", "64", File("in.frm").string(), File("out.png").string()});
+    const int pipe = ::open(File("in.frm").c_str(), O_WRONLY);
+    ASSERT_GE(pipe, 0);
+    const ResourceCeiling ceiling = ThumbnailCeiling();
+    EXPECT_EQ(LimitOf(tool.Pid(), "Max address space"), LimitValues(ceiling.AddressSpaceBytes));
+    EXPECT_EQ(LimitOf(tool.Pid(), "Max cpu time"), LimitValues(ceiling.CpuSeconds));
+    const std::string formula = ReadWholeFile(fs::path(DATA_DIR) / "examples" / "summa.frm");
+    EXPECT_EQ(::write(pipe, formula.data(), formula.size()), static_cast<ssize_t>(formula.size()));
+    ::close(pipe);
+    const ProcessRun run = tool.Finish();
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(QImage(QString::fromStdString(File("out.png").string())).width(), 64);
 }
 
 }  // namespace

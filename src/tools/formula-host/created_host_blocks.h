@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 
 // The four blocks of one link number as a host creates them: fresh and zero-filled, each of its
@@ -21,7 +20,7 @@ public:
     // False, with the block's name and the reason in error, when one cannot be created; the
     // ones created before it are removed again.
     bool Create(int32_t id, std::string& error);
-    std::span<uint8_t> Bytes(THostBlock block) { return blocks_[static_cast<size_t>(block)].Bytes(); }
+    TSharedBlock& Block(THostBlock block) { return blocks_[static_cast<size_t>(block)]; }
 
 private:
     void Remove();

@@ -62,9 +62,11 @@ bool WriteTakenBack(const std::optional<std::string>& out, std::string_view text
 
 void SetInformationFlags(TCreatedHostBlocks& blocks, const THostOptions& options)
 {
-    const std::span<uint8_t> info = blocks.Bytes(THostBlock::Info);
-    info[kColourOkOffset] = options.ColourOk ? kColourOkBit : 0;
-    info[kInternalTransferOffset] = options.InternalTransfer ? 1 : 0;
+    TSharedBlock& info = blocks.Block(THostBlock::Info);
+    const uint8_t colourOk = options.ColourOk ? kColourOkBit : 0;
+    const uint8_t internalTransfer = options.InternalTransfer ? 1 : 0;
+    info.Write(kColourOkOffset, {&colourOk, 1});
+    info.Write(kInternalTransferOffset, {&internalTransfer, 1});
 }
 
 int ExitStatusOf(const TEditorEnd& end)
@@ -88,7 +90,7 @@ int Host(const THostOptions& options)
     TCreatedHostBlocks blocks;
     if (!blocks.Create(id, error))
         return Fail("cannot create the blocks of link " + std::to_string(id) + ": " + error);
-    PutHostText(blocks.Bytes(THostBlock::Text), text);
+    WriteHostText(blocks.Block(THostBlock::Text), text);
     SetInformationFlags(blocks, options);
     const TEditorEnd end = RunEmbeddedEditor(options.Editor.empty() ? DefaultEditor() : options.Editor, id);
     if (end.How == TEditorEnd::NotStarted)
@@ -97,7 +99,10 @@ int Host(const THostOptions& options)
         std::fputs("formula-host: interrupted; the editor was stopped and the blocks removed\n", stderr);
         return 128 + end.Code;
     }
-    if (!WriteTakenBack(options.Out, HostTextOf(blocks.Bytes(THostBlock::Text)), error))
+    const std::optional<std::string> takenBack = ReadHostText(blocks.Block(THostBlock::Text));
+    if (!takenBack)
+        return Fail("the host text block can no longer be read whole; nothing is taken back");
+    if (!WriteTakenBack(options.Out, *takenBack, error))
         return Fail(options.Out.value_or("-") + ": " + error);
     return ExitStatusOf(end);
 }

@@ -5,6 +5,7 @@
 #include "tools/formulatool/export_job.h"
 #include "tools/formulatool/formula_json.h"
 #include "tools/formulatool/loaded_formula.h"
+#include "tools/formulatool/resource_ceiling.h"
 #include "tools/formulatool/tex_command.h"
 #include "tools/formulatool/thumbnail.h"
 
@@ -101,6 +102,8 @@ int main(int argc, char** argv)
         std::fputs(kToolUsage, stderr);
         return kExitUsage;
     }
+    if (command->Name == "thumbnail")
+        ApplyResourceCeiling(ThumbnailCeiling());
     // The library is read once; every formula, and every worker of a batch, only reads it.
     SignList library;
     std::string error;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPushButton>
+
+// The OK and Cancel buttons of the editing dialogs: a picture in its own size, or the caption
+// when there is no picture, and a hand cursor. With the focus the button shows a dotted frame
+// inside its edge, however the focus came to it, so that Space never presses a button unseen.
+class TPictureButton final : public QPushButton {
+public:
+    TPictureButton(QWidget* parent, const QIcon& glyph, const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,71 @@
+#include "tex_layout_ink.h"
+
+#include "formula/item_geometry.h"
+#include "formula/text_box.h"
+#include "platform/qt_canvas.h"
+#include "platform/text_metrics.h"
+
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+namespace {
+
+TFont FontOf(const TFormulaItem& item)
+{
+    return {item.Kind == fkSymbol ? "Symbol" : "Times New Roman", item.FontSize, item.Bold, item.Italic, kColorBlack};
+}
+
+}  // namespace
+
+TRect InkOf(const TFormulaItem& item)
+{
+    if (item.Kind != fkText && item.Kind != fkSymbol)
+        return item.Kind == fkUser ? item.Rect : SignInkBox(item.Kind, item.Rect);
+    const QRect ink = QFontMetrics(ToQFont(FontOf(item))).tightBoundingRect(ToDrawnText(item.Text, FontOf(item).Name));
+    const int penX = item.Rect.Left + kTextInset;
+    const int baseline = item.Rect.Top + kTextInset + MeasureText(FontOf(item), item.Text).Ascent;
+    return {penX + ink.left(), baseline + ink.top(), penX + ink.right() + 1, baseline + ink.bottom() + 1};
+}
+
+std::vector<InkedItem> Inked(const TFormulaFragment& fragment)
+{
+    std::vector<InkedItem> result;
+    for (const auto& item : fragment.Items) {
+        InkedItem inked{item.get(), InkOf(*item), 0, 0, 0};
+        if (item->Kind == fkText || item->Kind == fkSymbol) {
+            const TTextMetrics metrics = MeasureText(FontOf(*item), item->Text);
+            inked.Baseline = item->Rect.Top + kTextInset + metrics.Ascent;
+            inked.PenX = item->Rect.Left + kTextInset;
+            inked.Advance = metrics.Advance;
+        }
+        result.push_back(inked);
+    }
+    return result;
+}
+
+TFormulaFragment LaidOut(std::string_view tex, int points, bool display)
+{
+    auto result = LayoutTex(tex, {points, display, nullptr});
+    if (const auto* error = std::get_if<TexError>(&result)) {
+        ADD_FAILURE() << tex << ": " << TexErrorMessage(*error);
+        return {};
+    }
+    return std::move(std::get<TFormulaFragment>(result));
+}
+
+std::string LayoutMessage(std::string_view tex, const SignList* signs)
+{
+    const auto result = LayoutTex(tex, {12, true, signs});
+    const auto* error = std::get_if<TexError>(&result);
+    return error != nullptr ? TexErrorMessage(*error) : std::string();
+}
+
+bool InkOverlaps(const TRect& a, const TRect& b) { return !IsEmptyRect(IntersectRect(a, b)); }
+
+TRect InkUnion(const std::vector<InkedItem>& items)
+{
+    TRect all{};
+    for (const InkedItem& i : items)
+        all = UnionRect(all, i.Ink);
+    return all;
+}

@@ -1,0 +1,271 @@
+#include "tex_layout_ink.h"
+
+#include "formula/formula_file.h"
+#include "formula/item_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+std::vector<InkedItem> OfKind(const std::vector<InkedItem>& items, uint8_t kind)
+{
+    std::vector<InkedItem> result;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(result),
+                 [kind](const InkedItem& i) { return i.Item->Kind == kind; });
+    return result;
+}
+
+int CentreX(const TRect& r) { return (r.Left + r.Right) / 2; }
+
+TEST(TexLayout, FractionPartsAreCentredOverAndUnderABarAsWideAsTheWiderPart)
+{
+    for (const char* tex : {"\\frac{a}{b}", "\\frac{x+1}{2}", "\\frac{1}{x^2+y^2}", "\\tfrac{1}{2}", "\\frac{\\alpha}{\\beta\\gamma}"}) {
+        const TFormulaFragment itemsFragment = LaidOut(tex);
+        const auto items = Inked(itemsFragment);
+        const auto bars = OfKind(items, fkHLine);
+        ASSERT_EQ(bars.size(), 1u) << tex;
+        const TRect bar = bars[0].Ink;
+        std::vector<InkedItem> above;
+        std::vector<InkedItem> below;
+        for (const InkedItem& i : items) {
+            if (i.Item->Kind == fkHLine)
+                continue;
+            EXPECT_TRUE(i.Ink.Bottom < bar.Top || i.Ink.Top > bar.Top) << tex << ": " << i.Item->Text << " on the bar";
+            (i.Ink.Bottom <= bar.Top ? above : below).push_back(i);
+        }
+        const TRect num = InkUnion(above);
+        const TRect den = InkUnion(below);
+        EXPECT_NEAR(CentreX(num), CentreX(bar), 1) << tex;
+        EXPECT_NEAR(CentreX(den), CentreX(bar), 1) << tex;
+        const int wider = std::max(num.Right - num.Left, den.Right - den.Left);
+        EXPECT_GE(bar.Right - bar.Left, wider - 1) << tex;
+        EXPECT_LE(bar.Right - bar.Left, wider + 3) << tex;
+    }
+}
+
+TEST(TexLayout, SuperscriptsRiseAndSubscriptsDropInTheSmallerSize)
+{
+    struct Case {
+        const char* Tex;
+        bool Sup;
+        bool Sub;
+    };
+    for (const Case& c : {Case{"x^2", true, false}, Case{"x_i", false, true}, Case{"x_i^2", true, true},
+                          Case{"e^{-x}", true, false}, Case{"a_{ij}", false, true}, Case{"\\alpha^2_k", true, true}}) {
+        const TFormulaFragment itemsFragment = LaidOut(c.Tex);
+        const auto items = Inked(itemsFragment);
+        ASSERT_GE(items.size(), 2u) << c.Tex;
+        const InkedItem& base = items[0];
+        EXPECT_EQ(base.Item->FontSize, 12) << c.Tex;
+        bool sawSup = false;
+        bool sawSub = false;
+        for (size_t k = 1; k < items.size(); ++k) {
+            if (items[k].Item->Kind != fkText && items[k].Item->Kind != fkSymbol)
+                continue;
+            EXPECT_EQ(items[k].Item->FontSize, 8) << c.Tex;
+            EXPECT_NE(items[k].Baseline, base.Baseline) << c.Tex;
+            (items[k].Baseline < base.Baseline ? sawSup : sawSub) = true;
+            EXPECT_GE(items[k].Ink.Left, base.Ink.Left + 1) << c.Tex;
+        }
+        EXPECT_EQ(sawSup, c.Sup) << c.Tex;
+        EXPECT_EQ(sawSub, c.Sub) << c.Tex;
+    }
+}
+
+TEST(TexLayout, APrimeKeepsTheSizeAndBaselineOfWhatItFollows)
+{
+    const TFormulaFragment fragment = LaidOut("f''");
+    const auto items = Inked(fragment);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].Item->FontSize, 12);
+    EXPECT_EQ(items[1].Baseline, items[0].Baseline);
+    EXPECT_GE(items[1].Ink.Left, items[0].Ink.Right);
+}
+
+TEST(TexLayout, TheRadicandLiesInsideTheRootsOpening)
+{
+    for (const char* tex : {"\\sqrt{x}", "\\sqrt{b^2-4ac}", "\\sqrt{\\frac{a}{b}}", "\\sqrt[3]{x+1}", "\\sqrt{\\sqrt{2}}"}) {
+        const TFormulaFragment fragment = LaidOut(tex);
+        const auto items = Inked(fragment);
+        auto roots = OfKind(items, fkSqr);
+        ASSERT_FALSE(roots.empty()) << tex;
+        std::sort(roots.begin(), roots.end(), [](const InkedItem& a, const InkedItem& b) { return a.Ink.Left < b.Ink.Left; });
+        const TRect opening = RootGeometryFor(roots[0].Item->Rect).Opening;
+        const bool indexed = std::string_view(tex).starts_with("\\sqrt[");
+        for (size_t k = indexed ? 1 : 0; k < items.size(); ++k) {
+            if (items[k].Item == roots[0].Item)
+                continue;
+            const TRect& ink = items[k].Ink;
+            EXPECT_EQ(IntersectRect(ink, opening), ink) << tex << ": item " << k;
+            EXPECT_GE(ink.Top, opening.Top + 1) << tex << ": no clearance under the bar";
+        }
+        if (indexed)  // the index stays left of the bar, above the check
+            EXPECT_LE(items[0].Ink.Right, RootGeometryFor(roots[0].Item->Rect).Bar.Left) << tex;
+    }
+}
+
+TEST(TexLayout, LimitsAreCentredOverAndUnderTheirOperatorInDisplayStyle)
+{
+    for (const char* tex : {"\\sum_{i=1}^{n}", "\\prod_{k=0}^{m}", "\\lim_{x\\to 0}", "\\bigcup_{i}^{\\infty}"}) {
+        const TFormulaFragment itemsFragment = LaidOut(tex);
+        const auto items = Inked(itemsFragment);
+        const auto op = std::max_element(items.begin(), items.end(), [](const InkedItem& a, const InkedItem& b) {
+            return a.Ink.Bottom - a.Ink.Top < b.Ink.Bottom - b.Ink.Top || (a.Item->FontSize < b.Item->FontSize);
+        });
+        std::vector<InkedItem> above;
+        std::vector<InkedItem> below;
+        for (const InkedItem& i : items) {
+            if (i.Item == op->Item)
+                continue;
+            EXPECT_FALSE(InkOverlaps(i.Ink, op->Ink)) << tex;
+            (i.Ink.Bottom <= op->Ink.Top ? above : below).push_back(i);
+        }
+        EXPECT_NEAR(CentreX(InkUnion(below)), CentreX(op->Ink), 1) << tex;
+        if (!above.empty())
+            EXPECT_NEAR(CentreX(InkUnion(above)), CentreX(op->Ink), 1) << tex;
+    }
+    // Text style puts them beside the operator.
+    const TFormulaFragment inline_Fragment = LaidOut("\\sum_{i=1}^{n}", 12, false);
+        const auto inline_ = Inked(inline_Fragment);
+    EXPECT_GT(inline_.back().Ink.Left, OfKind(inline_, fkSumma)[0].Ink.Right) << "text style";
+}
+
+TEST(TexLayout, DelimitersAreAsTallAsWhatTheyEnclose)
+{
+    struct Case {
+        const char* Tex;
+        uint8_t Open;
+        uint8_t Close;
+    };
+    for (const Case& c : {Case{"\\left(\\frac{a}{b}\\right)", fkOpen1, fkClose1},
+                          Case{"\\left[x^2\\right]", fkOpen2, fkClose2},
+                          Case{"\\left\\{\\frac{1}{2}\\right\\}", fkOpen3, fkClose3},
+                          Case{"\\left|\\frac{x}{y}\\right|", fkVLine, fkVLine},
+                          Case{"\\begin{pmatrix}a&b\\\\c&d\\end{pmatrix}", fkOpen1, fkClose1},
+                          Case{"\\left(\\sum_{i=1}^n i\\right)", fkOpen1, fkClose1}}) {
+        const TFormulaFragment fragment = LaidOut(c.Tex);
+        const auto items = Inked(fragment);
+        const TRect open = OfKind(items, c.Open).front().Ink;
+        const TRect close = OfKind(items, c.Close).back().Ink;
+        std::vector<InkedItem> content;
+        for (const InkedItem& i : items) {
+            if (i.Ink.Left >= open.Right && i.Ink.Right <= close.Left)
+                content.push_back(i);
+        }
+        ASSERT_FALSE(content.empty()) << c.Tex;
+        const TRect body = InkUnion(content);
+        for (const TRect& delimiter : {open, close}) {
+            EXPECT_LE(delimiter.Top, body.Top) << c.Tex;
+            EXPECT_GE(delimiter.Bottom, body.Bottom) << c.Tex;
+        }
+    }
+}
+
+TEST(TexLayout, ItemsKeepTheirOrderAndNoTwoShareInk)
+{
+    for (const char* tex : {"a+b=c", "x^2+y^2=z^2", "f(x)=3x^2-2x+1", "\\alpha+\\beta=\\gamma", "\\frac{a}{b}+c",
+                            "\\sin x\\cdot\\cos y", "\\left(a+b\\right)^2", "\\int_0^1 x\\,dx", "\\vec{v}+\\hat{x}+\\bar{y}",
+                            "x_1+\\cdots+x_n", "\\text{ha } x>0", "\\lfloor x\\rfloor+\\lceil y\\rceil"}) {
+        const TFormulaFragment itemsFragment = LaidOut(tex);
+        const auto items = Inked(itemsFragment);
+        for (size_t i = 0; i < items.size(); ++i) {
+            for (size_t k = i + 1; k < items.size(); ++k)
+                EXPECT_FALSE(InkOverlaps(items[i].Ink, items[k].Ink)) << tex << ": items " << i << " and " << k;
+        }
+        for (size_t i = 1; i < items.size(); ++i) {
+            if (items[i].Item->Kind == fkText && items[i - 1].Item->Kind == fkText &&
+                items[i].Baseline == items[i - 1].Baseline)
+                EXPECT_GE(items[i].PenX, items[i - 1].PenX + items[i - 1].Advance) << tex << ": item " << i;
+        }
+    }
+}
+
+TEST(TexLayout, CharactersWithoutSpaceBetweenThemAreOneText)
+{
+    const TFormulaFragment fragment = LaidOut("abc+123=x_1y");
+    std::vector<std::string> texts;
+    for (const auto& item : fragment.Items)
+        texts.push_back(item->Text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"abc", "+", "123", "=", "x", "1", "y"}));
+}
+
+TEST(TexLayout, SpacesFollowTheClassesOfTheNeighbours)
+{
+    // The gap after the first text, in pixels, at 18 pt where a mu is 4/3 px.
+    const auto gapAfterFirst = [](const char* tex) {
+        const TFormulaFragment itemsFragment = LaidOut(tex, 18);
+        const auto items = Inked(itemsFragment);
+        return items[1].PenX - (items[0].PenX + items[0].Advance);
+    };
+    EXPECT_EQ(gapAfterFirst("a+b"), 5);    // medium: 4 mu
+    EXPECT_EQ(gapAfterFirst("a=b"), 7);    // thick: 5 mu
+    EXPECT_EQ(gapAfterFirst("a,b"), 0);    // punctuation: after, not before
+    EXPECT_EQ(gapAfterFirst("-a"), 0);     // a leading minus is a sign, not an operation
+    EXPECT_EQ(gapAfterFirst("a\\quad b"), 24);
+    const TFormulaFragment scriptFragment = LaidOut("x^{a+b}", 18);
+        const auto script = Inked(scriptFragment);
+    EXPECT_EQ(script[2].PenX, script[1].PenX + script[1].Advance) << "no space in scripts";
+}
+
+TEST(TexLayout, ACharacterNoFontHasTakesTheLibrarysSignOrFails)
+{
+    EXPECT_EQ(LayoutMessage("x\\mapsto y"), "1:2: \\mapsto cannot be drawn: no sign for it");
+    EXPECT_EQ(LayoutMessage("\\frac{a}"), "1:1: missing argument for \\frac");
+    SignList library;
+    std::string error;
+    ASSERT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", library, error)) << error;
+    EXPECT_EQ(LayoutMessage("\\hbar", &library), "1:1: \\hbar cannot be drawn: no sign for it");
+    auto result = LayoutTex("x\\mapsto y", {12, true, &library});
+    ASSERT_TRUE(std::holds_alternative<TFormulaFragment>(result));
+    const auto items = Inked(std::get<TFormulaFragment>(result));
+    const auto signs = OfKind(items, fkUser);
+    ASSERT_EQ(signs.size(), 1u);
+    EXPECT_EQ(signs[0].Item->Sign->Name, "lekepez");
+    EXPECT_GT(signs[0].Ink.Left, items[0].Ink.Right);
+    EXPECT_LT(signs[0].Ink.Right, items[2].Ink.Left);
+}
+
+TEST(TexLayout, TheFragmentStartsAtTheOriginWithItsFonts)
+{
+    const TFormulaFragment fragment = LaidOut("\\alpha x");
+    EXPECT_EQ(fragment.Fonts, (std::vector<std::string>{"Times New Roman", "Symbol"}));
+    int left = INT32_MAX;
+    int top = INT32_MAX;
+    for (const auto& item : fragment.Items) {
+        left = std::min(left, item->Rect.Left);
+        top = std::min(top, item->Rect.Top);
+        EXPECT_NE(item->Kind, fkBound);
+    }
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(top, 0);
+    EXPECT_TRUE(LaidOut("").Items.empty());
+}
+
+// The project's formulas to try: each lays out or fails with a positioned message.
+TEST(TexLayout, EveryExampleLaysOutOrFailsWithAMessage)
+{
+    std::ifstream file(FIXTURES_DIR "/tex_examples.txt");
+    ASSERT_TRUE(file);
+    SignList library;
+    std::string error;
+    ASSERT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", library, error)) << error;
+    int laidOut = 0;
+    int refused = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        const std::string message = LayoutMessage(line, &library);
+        if (!message.empty()) {
+            EXPECT_TRUE(message.starts_with("1:")) << line << ": " << message;
+            std::cout << "refused " << line << "  -> " << message << "\n";
+        }
+        (message.empty() ? laidOut : refused) += 1;
+    }
+    std::cout << laidOut << " laid out, " << refused << " refused\n";
+}
+
+}  // namespace
