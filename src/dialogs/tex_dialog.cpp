@@ -118,6 +118,7 @@ void TFormTex::BuildControls()
     c.ScrollPreview->setObjectName("ScrollPreview");
     c.ScrollPreview->setGeometry(10, 72, 404, 134);
     c.ScrollPreview->setBackgroundRole(QPalette::Base);
+    c.ScrollPreview->setFocusPolicy(Qt::NoFocus);  // a picture to look at: Tab goes on to the size
     c.ImgPreview = new QLabel;
     c.ImgPreview->setObjectName("ImgPreview");
     c.ScrollPreview->setWidget(c.ImgPreview);

@@ -64,6 +64,9 @@ TEST_F(TexInput, CtrlTAndTheEditMenuOpenTheDialogAndCancellingChangesNothing)
     WithDialog([](TFormTex& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Beírás TeX-ként");
         EXPECT_EQ(dialog.focusWidget(), dialog.Controls().eTex) << "the line is typed at once";
+        QTest::keyClick(dialog.Controls().eTex, Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget(), dialog.Controls().ieSize) << "the preview takes no focus";
+        dialog.Controls().eTex->setFocus();
         TypeText(dialog.Controls().eTex, "x+1");
         QTest::keyClick(dialog.Controls().eTex, Qt::Key_Escape);
         EXPECT_FALSE(dialog.isVisible());
