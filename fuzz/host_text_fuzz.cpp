@@ -5,9 +5,30 @@
 #include "formula/formula_signs.h"
 #include "platform/host_blocks.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace {
+
+// A text block of the host's size in an object of this process's own, its name removed at once
+// as a host may do: the block is reached through its descriptor alone.
+TSharedBlock& TextBlock()
+{
+    static TSharedBlock block = [] {
+        const std::string name = "formula_fuzz_host_text_" + std::to_string(::getpid());
+        std::string error;
+        TSharedBlock created = TSharedBlock::Create(name, HostBlockSize(THostBlock::Text), error);
+        TSharedBlock::Remove(name);
+        Check(created.Present());
+        return created;
+    }();
+    return block;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -24,11 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TextLines written = FormulaTextWithSigns(formula, signs);
     const std::string& handedBack = written.Bytes();
 
-    std::vector<uint8_t> target(HostBlockSize(THostBlock::Text), 0xAA);
-    const std::vector<uint8_t> before = target;
-    if (PutHostText(target, handedBack))
-        Check(HostTextOf(target) == handedBack);
-    else
-        Check(handedBack.size() >= target.size() && target == before);
+    TSharedBlock& target = TextBlock();
+    const std::vector<uint8_t> before(target.Size(), 0xAA);
+    Check(target.Write(0, before));
+    if (WriteHostText(target, handedBack)) {
+        Check(ReadHostText(target) == handedBack);
+    } else {
+        std::vector<uint8_t> after(target.Size());
+        Check(handedBack.size() >= target.Size() && target.Read(0, after) && after == before);
+    }
     return 0;
 }

@@ -17,7 +17,7 @@ public:
     // Opens an existing object without creating it. The block stays absent when the object is
     // missing, cannot be opened for reading and writing, or is smaller than size.
     static TSharedBlock Open(std::string_view name, size_t size);
-    // Creates a fresh object of size zero bytes. Absent, with the reason in error, when an object
+    // Creates a fresh object of size bytes, all zero. Absent, with the reason in error, when an object
     // of that name exists already or it cannot be made; nothing is left behind then.
     static TSharedBlock Create(std::string_view name, size_t size, std::string& error);
     // Removes the object's name; blocks open on it stay usable. False when it had none.
