@@ -13,20 +13,22 @@ jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-}
 fuzz_runs=15000
 export QT_QPA_PLATFORM=offscreen
+# Three builds of the same sources: a compiler cache lets a rebuild take only what changed.
+cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 echo "== release build and tests"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release "${cache[@]}" >/dev/null
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
 echo "== sanitizer build and tests"
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFORMULA_SANITIZE=ON -DFORMULA_BENCH=OFF >/dev/null
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFORMULA_SANITIZE=ON -DFORMULA_BENCH=OFF "${cache[@]}" >/dev/null
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
 echo "== fuzz targets, ${fuzz_seconds:+${fuzz_seconds}s each at random}${fuzz_seconds:-$fuzz_runs runs each}"
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMULA_FUZZ=ON >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMULA_FUZZ=ON "${cache[@]}" >/dev/null
 cmake --build build/fuzz -j "$jobs"
 for target in build/fuzz/bin/fuzz_*; do
     name=$(basename "$target")
