@@ -22,10 +22,11 @@ TRect BoxForPart(const TRect& want, const std::function<TRect(const TRect&)>& pa
         const TRect got = part(box);
         if (got == want)
             break;
-        box.Left += want.Left - got.Left;
-        box.Top += want.Top - got.Top;
-        box.Right += want.Right - got.Right;
-        box.Bottom += want.Bottom - got.Bottom;
+        const TRect next{box.Left + want.Left - got.Left, box.Top + want.Top - got.Top,
+                         box.Right + want.Right - got.Right, box.Bottom + want.Bottom - got.Bottom};
+        if (next.Right < next.Left || next.Bottom < next.Top)
+            break;  // the part is never that small: the box stays the nearest that is not inside out
+        box = next;
     }
     return box;
 }
@@ -145,7 +146,9 @@ TexBox TexLayouter::Accent(const AccentNucleus& accent, MathStyle style)
     box.Depth = base.Depth;
     if (accent.kind == AccentKind::Bar || accent.kind == AccentKind::Overline) {
         const int32_t row = -base.Height - (accent.kind == AccentKind::Overline ? 3 * kRule : gap) - kRule;
-        const int32_t inset = accent.kind == AccentKind::Bar ? std::max(1, base.Width / 10) : 0;
+        // a bar is shorter than what it is over, but never shorter than nothing
+        const int32_t inset =
+            accent.kind == AccentKind::Bar ? std::min(std::max(1, base.Width / 10), base.Width / 2) : 0;
         box.AddItem(SignItemWithInk(fkHLine, {skew + inset, row, skew + base.Width - inset, row + kRule}));
         box.Height = -row + kRule;
         box.Put(std::move(base), 0, 0);

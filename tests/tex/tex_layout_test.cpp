@@ -245,6 +245,18 @@ TEST(TexLayout, TheFragmentStartsAtTheOriginWithItsFonts)
     EXPECT_TRUE(LaidOut("").Items.empty());
 }
 
+// An empty argument is something a user types on the way: it gives no item turned inside out.
+TEST(TexLayout, EmptyArgumentsGiveNoInvertedItems)
+{
+    for (const char* tex : {"\\bar{}", "\\bar{}x", "\\overline{}", "\\hat{}", "\\vec{}", "\\frac{}{}", "\\sqrt{}", "\\sqrt[]{}",
+                            "x^{}_{}", "\\sum_{}^{}", "\\left(\\right)", "\\begin{pmatrix}\\end{pmatrix}"}) {
+        for (const auto& item : LaidOut(tex).Items) {
+            EXPECT_LE(item->Rect.Left, item->Rect.Right) << tex << ": kind " << int{item->Kind};
+            EXPECT_LE(item->Rect.Top, item->Rect.Bottom) << tex << ": kind " << int{item->Kind};
+        }
+    }
+}
+
 // The project's formulas to try: each lays out or fails with a positioned message.
 TEST(TexLayout, EveryExampleLaysOutOrFailsWithAMessage)
 {
