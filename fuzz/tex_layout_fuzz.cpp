@@ -40,7 +40,7 @@ bool PlacedInside(const SourcePosition& where, std::string_view text)
 
 void CheckFragment(const TFormulaFragment& fragment)
 {
-    Check(fragment.Items.size() <= static_cast<size_t>(kTexMaxAtoms));
+    Check(fragment.Items.size() <= static_cast<size_t>(kTexMaxItems));
     int32_t left = INT32_MAX;
     int32_t top = INT32_MAX;
     for (const auto& item : fragment.Items) {

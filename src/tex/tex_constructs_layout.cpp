@@ -14,9 +14,11 @@ constexpr int kRule = 1;
 // TeX's empty delimiter on either side of a fraction, 1.2 pt of a 10 pt font.
 constexpr double kNullDelimiter = 0.12;
 
-// The box whose part, as part() finds it in a box, comes out at want.
-TRect BoxForPart(const TRect& want, const std::function<TRect(const TRect&)>& part)
+// The box whose part, as part() finds it in a box, comes out at want; a construct over nothing, or
+// over less (a negative space), asks for no width or height, never for less.
+TRect BoxForPart(const TRect& asked, const std::function<TRect(const TRect&)>& part)
 {
+    const TRect want{asked.Left, asked.Top, std::max(asked.Left, asked.Right), std::max(asked.Top, asked.Bottom)};
     TRect box = want;
     for (int round = 0; round < 6; ++round) {
         const TRect got = part(box);
@@ -146,9 +148,7 @@ TexBox TexLayouter::Accent(const AccentNucleus& accent, MathStyle style)
     box.Depth = base.Depth;
     if (accent.kind == AccentKind::Bar || accent.kind == AccentKind::Overline) {
         const int32_t row = -base.Height - (accent.kind == AccentKind::Overline ? 3 * kRule : gap) - kRule;
-        // a bar is shorter than what it is over, but never shorter than nothing
-        const int32_t inset =
-            accent.kind == AccentKind::Bar ? std::min(std::max(1, base.Width / 10), base.Width / 2) : 0;
+        const int32_t inset = accent.kind == AccentKind::Bar ? std::max(1, base.Width / 10) : 0;
         box.AddItem(SignItemWithInk(fkHLine, {skew + inset, row, skew + base.Width - inset, row + kRule}));
         box.Height = -row + kRule;
         box.Put(std::move(base), 0, 0);
