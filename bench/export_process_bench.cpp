@@ -1,7 +1,7 @@
 // formulatool export as a whole process, against a minimal Qt program that writes a picture.
 #include "bench_summary.h"
 
-#include "process_runs.h"
+#include "process_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,32 +16,15 @@ const std::string kData = DATA_DIR;
 constexpr const char* kToolOutput = "/tmp/bench_export_process_tool.bmp";
 constexpr const char* kMinimalOutput = "/tmp/bench_export_process_minimal.bmp";
 
-// Wall time is what a user waits; the process's own CPU time shows its work when other
-// programs share the machine.
-void RunEach(benchmark::State& state, const std::vector<std::string>& args)
-{
-    double cpuSeconds = 0;
-    for (auto _ : state) {
-        const ProcessRun run = RunProgram(args);
-        if (!run.Succeeded()) {
-            state.SkipWithError((args[0] + " exited with " + std::to_string(run.ExitCode)).c_str());
-            break;
-        }
-        state.SetIterationTime(run.WallSeconds);
-        cpuSeconds += run.CpuSeconds;
-    }
-    state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
-}
-
 void BM_ExportProcess(benchmark::State& state)
 {
-    RunEach(state, {kBin + "/formulatool", "export", "--library", kData + "/LIB/Alap.Tlb",
-                    kData + "/examples/every-kind.frm", kToolOutput});
+    TimeProcessRuns(state, {kBin + "/formulatool", "export", "--library", kData + "/LIB/Alap.Tlb",
+                            kData + "/examples/every-kind.frm", kToolOutput});
 }
 
 void BM_MinimalQtProcess(benchmark::State& state)
 {
-    RunEach(state, {kBin + "/minimal_qt_export", kMinimalOutput});
+    TimeProcessRuns(state, {kBin + "/minimal_qt_export", kMinimalOutput});
 }
 
 // One process a run and the fastest of twenty: start-up is most of what is measured.

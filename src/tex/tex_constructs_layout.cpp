@@ -14,18 +14,21 @@ constexpr int kRule = 1;
 // TeX's empty delimiter on either side of a fraction, 1.2 pt of a 10 pt font.
 constexpr double kNullDelimiter = 0.12;
 
-// The box whose part, as part() finds it in a box, comes out at want.
-TRect BoxForPart(const TRect& want, const std::function<TRect(const TRect&)>& part)
+// The box whose part, as part() finds it in a box, comes out at want; a construct over nothing, or
+// over less (a negative space), asks for no width or height, never for less.
+TRect BoxForPart(const TRect& asked, const std::function<TRect(const TRect&)>& part)
 {
+    const TRect want{asked.Left, asked.Top, std::max(asked.Left, asked.Right), std::max(asked.Top, asked.Bottom)};
     TRect box = want;
     for (int round = 0; round < 6; ++round) {
         const TRect got = part(box);
         if (got == want)
             break;
-        box.Left += want.Left - got.Left;
-        box.Top += want.Top - got.Top;
-        box.Right += want.Right - got.Right;
-        box.Bottom += want.Bottom - got.Bottom;
+        const TRect next{box.Left + want.Left - got.Left, box.Top + want.Top - got.Top,
+                         box.Right + want.Right - got.Right, box.Bottom + want.Bottom - got.Bottom};
+        if (next.Right < next.Left || next.Bottom < next.Top)
+            break;  // the part is never that small: the box stays the nearest that is not inside out
+        box = next;
     }
     return box;
 }

@@ -32,10 +32,12 @@ enum class TexErrorKind : uint8_t {
     MissingClose,        // a {, [, $ or \[ never closed; construct is the closing one
     TooDeep,
     TooManyAtoms,
+    TooManyItems,        // an atom can make more than one item: \left(\right) makes two
 };
 
 constexpr int kTexMaxNesting = 100;
 constexpr int kTexMaxAtoms = 10000;
+constexpr int kTexMaxItems = 10000;
 
 struct TexError {
     TexErrorKind kind = TexErrorKind::UnknownCommand;

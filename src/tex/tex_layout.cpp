@@ -98,6 +98,7 @@ TexBox TexLayouter::List(const MathList& list, MathStyle style, bool cramped)
             ++i;
             continue;
         }
+        const size_t itemsBefore = items_;
         const size_t end = RunEnd(atoms, i);
         if (end - i > 1) {
             std::string bytes;
@@ -110,6 +111,7 @@ TexBox TexLayouter::List(const MathList& list, MathStyle style, bool cramped)
         } else {
             pieces.push_back({AtomBox(atom, style, cramped), atom.atomClass, style});
         }
+        CountItems(itemsBefore, pieces.back().Box, atom.where);
         i = end;
     }
 
@@ -136,6 +138,14 @@ TexBox TexLayouter::List(const MathList& list, MathStyle style, bool cramped)
         row.SingleCharacter = pieces.size() == 1 && single;
     }
     return row;
+}
+
+// The pieces inside box were counted as they were laid out: box's items replace them in the count.
+void TexLayouter::CountItems(size_t before, const TexBox& box, SourcePosition where)
+{
+    items_ = before + box.Items.size();
+    if (items_ > static_cast<size_t>(kTexMaxItems))
+        FailTex(TexErrorKind::TooManyItems, {}, where);
 }
 
 TexBox TexLayouter::AtomBox(const Atom& atom, MathStyle style, bool cramped)

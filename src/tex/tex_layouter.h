@@ -22,6 +22,8 @@ private:
     TexBox NucleusBox(const Atom& atom, MathStyle style, bool cramped);
     TexBox Scripts(TexBox base, const Atom& atom, MathStyle style, bool cramped);
     TexBox Limits(TexBox base, const Atom& atom, MathStyle style, bool cramped);
+    // Counts the items laid out so far, those of box after the count before it; stops past the limit.
+    void CountItems(size_t before, const TexBox& box, SourcePosition where);
 
     // Glyphs and words.
     TexBox Text(const std::string& bytes, bool symbolFont, FontStyle font, int points);
@@ -48,6 +50,7 @@ private:
 
     TexFonts fonts_;
     const SignList* signs_;
+    size_t items_ = 0;
 };
 
 MathStyle ScriptStyleOf(MathStyle style);

@@ -245,6 +245,35 @@ TEST(TexLayout, TheFragmentStartsAtTheOriginWithItsFonts)
     EXPECT_TRUE(LaidOut("").Items.empty());
 }
 
+// An empty argument is something a user types on the way, and a negative space is narrower than
+// nothing: neither gives an item turned inside out.
+TEST(TexLayout, EmptyAndNegativeArgumentsGiveNoInvertedItems)
+{
+    for (const char* tex : {"\\bar{}", "\\bar{}x", "\\overline{}", "\\hat{}", "\\vec{}", "\\frac{}{}", "\\sqrt{}", "\\sqrt[]{}",
+                            "x^{}_{}", "\\sum_{}^{}", "\\left(\\right)", "\\begin{pmatrix}\\end{pmatrix}", "\\bar\\!",
+                            "\\overline{\\!\\!}", "\\hat\\!", "\\frac{\\!}{\\!}", "\\sqrt{\\!}", "\\sqrt[\\!]{\\!}", "x^\\!_\\!",
+                            "\\sum_\\!^\\!", "\\left(\\!\\right)", "\\begin{pmatrix}\\!&\\!\\\\\\!\\end{pmatrix}"}) {
+        for (const auto& item : LaidOut(tex).Items) {
+            EXPECT_LE(item->Rect.Left, item->Rect.Right) << tex << ": kind " << int{item->Kind};
+            EXPECT_LE(item->Rect.Top, item->Rect.Bottom) << tex << ": kind " << int{item->Kind};
+        }
+    }
+}
+
+// An empty pair of delimiters is one atom but two items: the limit holds for the items too.
+TEST(TexLayout, ResultsPastTheItemLimitStop)
+{
+    const auto pairs = [](int count) {
+        std::string tex;
+        for (int i = 0; i < count; ++i)
+            tex += "\\left(\\right)";
+        return tex;
+    };
+    EXPECT_EQ(LayoutMessage(pairs(kTexMaxItems / 2)), "");
+    EXPECT_EQ(LayoutMessage(pairs(kTexMaxItems / 2 + 1)), "1:65001: more than 10000 items");
+    EXPECT_EQ(LayoutMessage("x^{" + pairs(kTexMaxItems / 2 + 1) + "}"), "1:65004: more than 10000 items");
+}
+
 // The project's formulas to try: each lays out or fails with a positioned message.
 TEST(TexLayout, EveryExampleLaysOutOrFailsWithAMessage)
 {

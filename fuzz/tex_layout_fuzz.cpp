@@ -1,0 +1,88 @@
+// Lays out any bytes as TeX math, as the TeX dialog and formulatool tex do with what is typed:
+// either an error placed inside the text, or no more items than the limit, each in a sane box and
+// all of them together with their top-left corner at (0, 0).
+#include "formula/formula_file.h"
+#include "fuzz_checks.h"
+#include "tex/tex_layout.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The library formulatool tex is given, so that characters the fonts lack come as signs.
+SignList& Library()
+{
+    static SignList signs;
+    return signs;
+}
+
+// An error's line lies in the text and its column at most one past the line's end.
+bool PlacedInside(const SourcePosition& where, std::string_view text)
+{
+    if (where.line < 1 || where.column < 1)
+        return false;
+    size_t start = 0;
+    for (int line = 1; line < where.line; ++line) {
+        start = text.find('\n', start);
+        if (start == std::string_view::npos)
+            return false;
+        ++start;
+    }
+    const size_t end = std::min(text.find('\n', start), text.size());
+    return static_cast<size_t>(where.column) <= end - start + 1;
+}
+
+void CheckFragment(const TFormulaFragment& fragment)
+{
+    Check(fragment.Items.size() <= static_cast<size_t>(kTexMaxItems));
+    int32_t left = INT32_MAX;
+    int32_t top = INT32_MAX;
+    for (const auto& item : fragment.Items) {
+        const TRect& rect = item->Rect;
+        Check(rect.Right >= rect.Left && rect.Bottom >= rect.Top);
+        Check(item->FontIndex >= 0 && static_cast<size_t>(item->FontIndex) < fragment.Fonts.size());
+        Check((item->Kind == fkUser) == (item->Sign != nullptr));
+        left = std::min(left, rect.Left);
+        top = std::min(top, rect.Top);
+    }
+    Check(fragment.Items.empty() || (left == 0 && top == 0));
+}
+
+}  // namespace
+
+// Fontconfig keeps the patterns Qt asks it for until the process ends; that is no leak of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Fonts need a running application; the fuzzer shows nothing.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_tex_layout";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+    std::string error;
+    Check(ReadSignLibraryFile(LIBRARY_FILE, Library(), error));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto result = LayoutTex(text, {12, true, &Library()});
+    if (const auto* error = std::get_if<TexError>(&result))
+        Check(PlacedInside(error->where, text) && !TexErrorMessage(*error).empty());
+    else
+        CheckFragment(std::get<TFormulaFragment>(result));
+    return 0;
+}
