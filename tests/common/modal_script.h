@@ -32,8 +32,10 @@ private:
 
     void Poll()
     {
+        // A dialog is met as the user meets it: shown and holding the keyboard, which a loaded
+        // machine may give it a moment after it shows.
         auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
+        if (!dialog || !dialog->isVisible() || !dialog->isActiveWindow())
             return;
         timer_.stop();
         ran_ = true;
