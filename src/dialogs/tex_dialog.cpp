@@ -5,6 +5,7 @@
 #include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_font.h"
 #include "dialogs/shape.h"
+#include "dialogs/tex_error_text.h"
 #include "formula/formula_document.h"
 #include "platform/qt_canvas.h"
 #include "support/int_edit.h"
@@ -222,11 +223,10 @@ void TFormTex::ShowLaidOut()
     c.Panel1->OkButton()->setEnabled(laidOut_.has_value());
 }
 
-// The messages of the layout are English; the word before them is the user's language.
 void TFormTex::ShowError(const TexError& error)
 {
     TTexControls& c = controls_;
-    c.LabelError->setText(LangText("2602", "Hiba") + ": " + QString::fromStdString(TexErrorMessage(error)));
+    c.LabelError->setText(LangText("2602", "Hiba") + ": " + TexErrorText(error));
     c.ImgPreview->clear();
     c.Panel1->OkButton()->setEnabled(true);
     errorAt_ = error.where;

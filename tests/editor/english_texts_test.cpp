@@ -8,6 +8,7 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/prop_dialog.h"
 #include "dialogs/tex_dialog.h"
+#include "dialogs/tex_error_text.h"
 #include "sheet_editing_fixture.h"
 
 #include <QAbstractButton>
@@ -314,6 +315,16 @@ TEST_F(EnglishWindow, EveryDialogKeepsItsAcceleratorsApartAndItsTextsFit)
         const int flags = QString(buttons) == "MB_OK" ? 16 : (QString(buttons) == "MB_YESNO" ? 52 : 51);
         const TMsgDialog message(&Window(), {LangText("119", "-"), LangText("101", "-"), flags, 0, LangText(buttons, "-")});
         ExpectEnglishFits(message);
+    }
+}
+
+// The TeX dialog says in English what formulatool says: the same message for every kind.
+TEST_F(EnglishWindow, TexErrorsReadAsTheCommandLineToolWritesThem)
+{
+    UseEnglish();
+    for (int kind = 0; kind <= static_cast<int>(TexErrorKind::TooManyItems); ++kind) {
+        const TexError error{static_cast<TexErrorKind>(kind), "\\frac", {2, 7}};
+        EXPECT_EQ(TexErrorText(error).toStdString(), TexErrorMessage(error)) << kind;
     }
 }
 

@@ -102,8 +102,7 @@ TEST_F(TexInput, TypingRedrawsThePreviewAndAnErrorShowsUnderTheField)
         EXPECT_TRUE(c.Panel1->OkButton()->isEnabled());
 
         TypeText(c.eTex, "^2^3");
-        EXPECT_TRUE(c.LabelError->text().startsWith("Hiba: 1:")) << c.LabelError->text().toStdString();
-        EXPECT_TRUE(c.LabelError->text().endsWith("double superscript")) << c.LabelError->text().toStdString();
+        EXPECT_EQ(c.LabelError->text(), QString::fromUtf8("Hiba: 1:16: kétszeres felső index"));
         EXPECT_TRUE(PreviewOf(dialog).isNull());
 
         QTest::keyClick(c.eTex, Qt::Key_Backspace);
