@@ -36,7 +36,7 @@ TEST(ManualPages, NameEveryCommandAndOptionOfTheUsageText)
     };
     const Case cases[] = {
         {"formula-editor", {"--help"}, "formula-editor.1"},
-        {"formulatool", {}, "formulatool.1"},
+        {"formulatool", {"--help"}, "formulatool.1"},
     };
     for (const Case& c : cases) {
         const ProcessRun run = RunProgram(std::string(BIN_DIR "/") + c.Program, c.Args);

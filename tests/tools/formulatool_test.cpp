@@ -117,6 +117,21 @@ TEST_F(FormulatoolTest, WrongArgumentsPrintTheUsage)
     }
 }
 
+// Asked for, the usage and the version are the answer, not a mistake: standard output and success.
+TEST_F(FormulatoolTest, HelpAndVersionPrintToStandardOutput)
+{
+    for (const char* option : {"--help", "-h"}) {
+        const ToolRun run = RunTool({option});
+        EXPECT_EQ(run.ExitCode, 0) << option;
+        EXPECT_THAT(run.Out, StartsWith("usage: formulatool info")) << option;
+        EXPECT_EQ(run.Err, "") << option;
+    }
+    const ToolRun version = RunTool({"--version"});
+    EXPECT_EQ(version.ExitCode, 0);
+    EXPECT_THAT(version.Out, testing::MatchesRegex("formulatool [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+    EXPECT_EQ(version.Err, "");
+}
+
 // One item record of a formula file: kind, rectangle and colour as its "red_green_blue_" line.
 TEST_F(FormulatoolExportTest, WritesTheFrameAreaOrAFittedFrameAsBmpOrPng)
 {

@@ -128,6 +128,7 @@ const char* const kToolUsage =
     "       formulatool tex [--library LIB.tlb] [--size PT] [--inline] TEX OUT.frm|OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n"
     "       formulatool tex [--library LIB.tlb] [--size PT] [--inline] [--format bmp|png|svg|pdf]\n"
     "                       [--jobs N] --out-dir DIR TEXFILE...\n"
+    "       formulatool --help | --version\n"
     "FILE and IN are formula files or pictures that carry their formula (PNG, SVG, PDF).\n"
     "TEX is TeX math; a TEXFILE holds one formula a line (blank lines and # lines skipped).\n";
 

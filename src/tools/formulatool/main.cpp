@@ -93,11 +93,28 @@ int RunThumbnail(const ToolCommand& command, LoadedFormula& loaded, int& argc, c
     return 0;
 }
 
+// "--help" and "--version" alone answer on standard output; nothing else is done.
+std::optional<int> AnswerAQuestion(const std::vector<std::string>& args)
+{
+    if (args.size() != 1)
+        return std::nullopt;
+    if (args[0] == "--help" || args[0] == "-h")
+        std::fputs(kToolUsage, stdout);
+    else if (args[0] == "--version")
+        std::puts("formulatool " FORMULA_TOOL_VERSION);
+    else
+        return std::nullopt;
+    return std::fflush(stdout) == 0 ? 0 : kExitFailure;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const std::optional<ToolCommand> command = ParseToolCommand(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (const std::optional<int> answered = AnswerAQuestion(args))
+        return *answered;
+    const std::optional<ToolCommand> command = ParseToolCommand(args);
     if (!command) {
         std::fputs(kToolUsage, stderr);
         return kExitUsage;
