@@ -12,7 +12,7 @@ constexpr size_t kMaxSwitchDigits = 255;
 
 const char* const kUsage =
     "usage: formula-editor [FILE.frm] [/P=number /SHA=number]\n"
-    "Composes mathematical formulas and keeps them as .frm files or .bmp pictures.\n"
+    "Composes mathematical formulas, keeps them as .frm files and exports them as BMP, PNG, SVG and PDF pictures.\n"
     "  FILE.frm        the formula to open\n"
     "  /P=n /SHA=n     started by the host program: the formula comes through shared memory\n"
     "  --help          this text\n"

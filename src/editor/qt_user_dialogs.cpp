@@ -84,8 +84,8 @@ void TQtUserDialogs::ShowAbout()
                        QString("<h3>%1 %2</h3><p>%3</p>")
                            .arg(LangText("2000", "Képlet szerkesztő"), QApplication::applicationVersion(),
                                 LangText("2199", "Matematikai képletek szerkesztése: a képlet elemeit szabadon "
-                                                 "helyezheti el a munkalapon, és .frm fájlként vagy .bmp képként "
-                                                 "mentheti.")));
+                                                 "helyezheti el a munkalapon, .frm fájlként mentheti, és BMP, PNG, "
+                                                 "SVG vagy PDF képként exportálhatja.")));
 }
 
 void TQtUserDialogs::OpenHelp(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
