@@ -11,7 +11,8 @@ fi
 
 "$root/scripts/install-packages.sh"
 
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build/release" -j "$(nproc)"
+# The programs alone, in a folder of their own: the tests' build is left as it is.
+cmake -S "$root" -B "$root/build/run" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFORMULA_TESTS=OFF -DFORMULA_BENCH=OFF >/dev/null
+cmake --build "$root/build/run" -j "$(nproc)"
 
-exec "$root/build/release/bin/formula-editor" "$@"
+exec "$root/build/run/bin/formula-editor" "$@"
