@@ -2,15 +2,16 @@
 
 set(CPACK_PACKAGE_NAME ${FORMULA_PROGRAM_FOLDER})
 set(CPACK_PACKAGE_VENDOR "Nimbrosa")
-set(CPACK_PACKAGE_CONTACT "Formula editor developers <formula-editor@nimbrosa.invalid>")
+set(CPACK_PACKAGE_CONTACT "${FORMULA_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${FORMULA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "formula editor that places mathematical signs freely on a sheet")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "A formula is composed by placing items on a work sheet: texts, Greek\n"
     "letters, root, summation and integral signs, brackets, lines, a bounding\n"
     "frame and small vector signs from sign libraries. It is kept as a .frm\n"
-    "file or exported as a picture. The package holds the editor, the\n"
-    "formulatool command-line program and a thumbnailer that shows formula\n"
-    "files as pictures in file managers.")
+    "file or exported as a BMP, PNG, SVG or PDF picture. The package holds\n"
+    "the editor, the formulatool command-line program and a thumbnailer that\n"
+    "shows formula files as pictures in file managers.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

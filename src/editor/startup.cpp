@@ -61,7 +61,7 @@ int RunEditor(int argc, char** argv)
     QApplication::setApplicationName("formula-editor");
     QApplication::setApplicationVersion(FORMULA_EDITOR_VERSION);
     // The desktop shows the window under its menu entry and icon, when they are installed.
-    QApplication::setDesktopFileName("formula-editor");
+    QApplication::setDesktopFileName(FORMULA_APPLICATION_ID);
     QApplication::setWindowIcon(QIcon::fromTheme("formula-editor"));
     TStartValues start = StartValuesOf(*parsed.Run, place);
     InitLanguage(start.ProgramFolder);

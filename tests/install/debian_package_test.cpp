@@ -77,4 +77,13 @@ TEST_F(DebianPackage, DependsOnTheDebianPackagesThatTheProgramsNeed)
     EXPECT_THAT(Field("Recommends"), testing::HasSubstr("qt6-translations-l10n"));
 }
 
+// A distribution takes a package that Debian's own checker finds no error or warning in.
+TEST_F(DebianPackage, LintianFindsNoErrorOrWarning)
+{
+    if (ToolMissing(LINTIAN))
+        GTEST_SKIP() << "lintian is missing: scripts/install-packages.sh installs it";
+    const ProcessRun run = RunTool(LINTIAN, {"--fail-on", "error,warning", package_.string()});
+    EXPECT_EQ(run.ExitCode, 0) << run.Out << run.Err;
+}
+
 }  // namespace

@@ -123,8 +123,8 @@ TEST_F(Installation, EveryFileIsInItsPlaceAndNothingElse)
 
 TEST_F(Installation, TheDesktopFilesPassTheirValidators)
 {
-    const ProcessRun entry = RunTool(DESKTOP_FILE_VALIDATE,
-                                     {"--no-hints", Installed(INSTALL_DATADIR "/applications/formula-editor.desktop")});
+    const ProcessRun entry =
+        RunTool(DESKTOP_FILE_VALIDATE, {Installed(INSTALL_DATADIR "/applications/" APPLICATION_ID ".desktop")});
     EXPECT_EQ(entry.ExitCode, 0);
     EXPECT_EQ(entry.Out + entry.Err, "");
 
@@ -132,6 +132,19 @@ TEST_F(Installation, TheDesktopFilesPassTheirValidators)
     const ProcessRun lint = RunTool(XMLLINT, {"--noout", type.string()});
     EXPECT_EQ(lint.ExitCode, 0);
     EXPECT_EQ(lint.Out + lint.Err, "");
+}
+
+// Software centres list the editor from this description, with the file type it opens.
+TEST_F(Installation, TheSoftwareCentreDescriptionPassesAppstream)
+{
+    if (ToolMissing(APPSTREAMCLI))
+        GTEST_SKIP() << "appstreamcli is missing: scripts/install-packages.sh installs it";
+    const fs::path metainfo = Installed(INSTALL_DATADIR "/metainfo/" APPLICATION_ID ".metainfo.xml");
+    const ProcessRun run = RunTool(APPSTREAMCLI, {"validate", "--no-net", "--explain", metainfo.string()});
+    EXPECT_EQ(run.ExitCode, 0) << run.Out << run.Err;
+    EXPECT_THAT(ReadWholeFile(metainfo), HasSubstr("<mediatype>" + std::string(kFormulaType) + "</mediatype>"));
+    EXPECT_THAT(ReadWholeFile(metainfo),
+                HasSubstr("<launchable type=\"desktop-id\">" APPLICATION_ID ".desktop</launchable>"));
 }
 
 // Other programs write .frm files too: a formula is known by its first two lines, also renamed.

@@ -24,7 +24,8 @@ inline std::vector<std::string> InstalledFiles()
         own + "LIB/Alap.Tlb",
         own + "formula-editor.html",
         own + "Tovira2_E.lng",
-        share + "applications/formula-editor.desktop",
+        share + "applications/" APPLICATION_ID ".desktop",
+        share + "metainfo/" APPLICATION_ID ".metainfo.xml",
         share + "mime/packages/nimbrosa-formula.xml",
         share + "thumbnailers/formula-editor.thumbnailer",
         share + "icons/hicolor/scalable/apps/formula-editor.svg",
@@ -32,6 +33,8 @@ inline std::vector<std::string> InstalledFiles()
         INSTALL_MANDIR "/man1/formula-editor.1.gz",
         INSTALL_MANDIR "/man1/formulatool.1.gz",
         share + "doc/" PROGRAM_FOLDER "/examples/summa.frm",
+        share + "doc/" PROGRAM_FOLDER "/copyright",
+        share + "doc/" PROGRAM_FOLDER "/changelog.gz",
     };
     for (const int size : kIconSizes) {
         const std::string folder = share + "icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size);
@@ -47,10 +50,12 @@ inline std::filesystem::path MakeTempFolder(const char* name)
     return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
 }
 
+inline bool ToolMissing(const std::string& tool) { return tool.empty() || tool.ends_with("NOTFOUND"); }
+
 // Runs one of the system's tools, failing the test with a hint when the tool is missing.
 inline ProcessRun RunTool(const std::string& tool, const std::vector<std::string>& args)
 {
-    if (tool.empty() || tool.ends_with("NOTFOUND")) {
+    if (ToolMissing(tool)) {
         ADD_FAILURE() << "a tool is missing: scripts/install-packages.sh installs it";
         return {};
     }
