@@ -10,5 +10,5 @@ public:
     QString SaveFile(TFileDialogRequest&) override { return {}; }
     QString ChooseFolder(QWidget*, const QString&) override { return {}; }
     void ShowAbout() override {}
-    void OpenHelp(const QString&) override {}
+    bool OpenHelp(const QString&) override { return true; }
 };

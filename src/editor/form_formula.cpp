@@ -1,6 +1,7 @@
 // The window itself: its parts, menus, texts, caption, status bar and enabling rules.
 #include "editor/form_formula.h"
 
+#include "editor/messages.h"
 #include "editor/status_panel.h"
 #include "editor/tool_palette.h"
 #include "editor/work_sheet.h"
@@ -307,17 +308,28 @@ void TFormFormula::ApplyTexts()
     FitPanelTo(panelMouse_, kWidestMousePosition);
 }
 
-// The help page beside the program: its own name with ".html", else "tovira2.html".
+// The help page beside the program: its own name with ".html", else "tovira2.html"; with English
+// texts the ".en.html" page of that name comes first, the Hungarian one standing in when it is missing.
 void TFormFormula::FindHelpFile()
 {
-    const QString own = QFileInfo(QApplication::applicationFilePath()).completeBaseName() + ".html";
-    for (const QString& name : {own, QString("tovira2.html")}) {
-        if (QFileInfo::exists(start_.ProgramFolder + name)) {
-            helpFile_ = start_.ProgramFolder + name;
-            break;
+    const bool english = LanguageFileLoaded() && LanguageID().compare("E", Qt::CaseInsensitive) == 0;
+    const QStringList endings = english ? QStringList{".en.html", ".html"} : QStringList{".html"};
+    const QString own = QFileInfo(QApplication::applicationFilePath()).completeBaseName();
+    for (const QString& base : {own, QString("tovira2")}) {
+        for (const QString& ending : endings) {
+            if (helpFile_.isEmpty() && QFileInfo::exists(start_.ProgramFolder + base + ending))
+                helpFile_ = start_.ProgramFolder + base + ending;
         }
     }
     menu_.mmContents->setVisible(!helpFile_.isEmpty());
+}
+
+void TFormFormula::OpenHelpPage()
+{
+    if (dialogs_.OpenHelp(QUrl::fromLocalFile(helpFile_).toString() + "#FormulaEditor"))
+        return;
+    const QString text = LangText("144", "A súgót egy program sem tudja megnyitni.|A súgó itt található: %s");
+    ShowMessage(dialogs_, MessageKind::Error, WithFileName(text, helpFile_));
 }
 
 void TFormFormula::ConnectCommands()
@@ -334,8 +346,7 @@ void TFormFormula::ConnectCommands()
     connect(m.mmViewStatus, &QAction::triggered, this, [this] { ToggleView(menu_.mmViewStatus, panelFoot_); });
     connect(m.mmViewGrid, &QAction::triggered, this, &TFormFormula::ToggleGrid);
     connect(m.mmAbout, &QAction::triggered, this, [this] { dialogs_.ShowAbout(); });
-    connect(m.mmContents, &QAction::triggered, this,
-            [this] { dialogs_.OpenHelp(QUrl::fromLocalFile(helpFile_).toString() + "#FormulaEditor"); });
+    connect(m.mmContents, &QAction::triggered, this, &TFormFormula::OpenHelpPage);
     palette_->SetOnToolChosen([this](int tool) { tool_ = tool; });
     ConnectEditCommands();
     ConnectZoom();

@@ -147,6 +147,8 @@ private:
     void BuildStatusBar();
     void ApplyTexts();
     void FindHelpFile();
+    // Shows the help page, or where it is when no program can show it.
+    void OpenHelpPage();
     void ConnectCommands();
     void BuildPopupMenu();
     void ConnectEditCommands();

@@ -88,4 +88,4 @@ void TQtUserDialogs::ShowAbout()
                                                  "SVG vagy PDF képként exportálhatja.")));
 }
 
-void TQtUserDialogs::OpenHelp(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+bool TQtUserDialogs::OpenHelp(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }

@@ -14,7 +14,7 @@ public:
     QString SaveFile(TFileDialogRequest& request) override;
     QString ChooseFolder(QWidget* owner, const QString& title) override;
     void ShowAbout() override;
-    void OpenHelp(const QString& url) override;
+    bool OpenHelp(const QString& url) override;
 
 private:
     QWidget* owner_ = nullptr;

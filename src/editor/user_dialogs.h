@@ -29,5 +29,6 @@ public:
     // cancelled. owner is the window the folder dialog belongs to.
     virtual QString ChooseFolder(QWidget* owner, const QString& title) = 0;
     virtual void ShowAbout() = 0;
-    virtual void OpenHelp(const QString& url) = 0;
+    // False when no program could show the page.
+    virtual bool OpenHelp(const QString& url) = 0;
 };

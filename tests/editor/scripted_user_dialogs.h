@@ -34,6 +34,8 @@ public:
     void CancelFile() { fileAnswers_.push_back({QString(), kKeepFilter}); }
     // Runs whenever a message is shown, before it is answered: to look at the window meanwhile.
     void WhileAsking(std::function<void()> look) { whileAsking_ = std::move(look); }
+    // No program can show the help page from now on.
+    void RefuseHelp() { helpOpens_ = false; }
     void ChooseFolderAnswer(const QString& folder) { folderAnswers_.push_back(folder); }
     void CancelFolder() { folderAnswers_.push_back(QString()); }
 
@@ -48,6 +50,7 @@ public:
     {
         messages_.clear();
         fileDialogs_.clear();
+        helpUrls_.clear();
     }
 
     int Message(const QString& text, const QString& caption, int flags, const QString& buttons) override
@@ -77,7 +80,11 @@ public:
         return folder;
     }
     void ShowAbout() override { ++aboutCount_; }
-    void OpenHelp(const QString& url) override { helpUrls_.append(url); }
+    bool OpenHelp(const QString& url) override
+    {
+        helpUrls_.append(url);
+        return helpOpens_;
+    }
 
 private:
     static constexpr int kCancel = 2;
@@ -109,5 +116,6 @@ private:
     std::vector<FileCall> fileDialogs_;
     int aboutCount_ = 0;
     QStringList helpUrls_;
+    bool helpOpens_ = true;
     std::function<void()> whileAsking_;
 };

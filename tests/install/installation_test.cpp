@@ -187,13 +187,14 @@ TEST_F(Installation, TheInstalledEditorFindsItsFilesAndSpeaksTheUsersLanguage)
         const char* Locale;
         const char* StoredLanguage;
         const char* Language;
+        const char* HelpPage;
     };
     const Case cases[] = {
-        {"en_US.UTF-8", nullptr, "E"},
-        {"de_DE.UTF-8", nullptr, "E"},
-        {"hu_HU.UTF-8", nullptr, "H"},
-        {"C", nullptr, "H"},
-        {"en_US.UTF-8", "H", "H"},
+        {"en_US.UTF-8", nullptr, "E", "formula-editor.en.html"},
+        {"de_DE.UTF-8", nullptr, "E", "formula-editor.en.html"},
+        {"hu_HU.UTF-8", nullptr, "H", "formula-editor.html"},
+        {"C", nullptr, "H", "formula-editor.html"},
+        {"en_US.UTF-8", "H", "H", "formula-editor.html"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Locale);
@@ -208,7 +209,7 @@ TEST_F(Installation, TheInstalledEditorFindsItsFilesAndSpeaksTheUsersLanguage)
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_THAT(run.Out, HasSubstr("sign library: " + OwnFile("LIB/Alap.Tlb").string() + ", "));
         EXPECT_THAT(run.Out, testing::Not(HasSubstr(", 0 signs")));
-        EXPECT_THAT(run.Out, HasSubstr("help page: " + OwnFile("formula-editor.html").string() + "\n"));
+        EXPECT_THAT(run.Out, HasSubstr("help page: " + OwnFile(c.HelpPage).string() + "\n"));
         EXPECT_THAT(run.Out, HasSubstr(std::string("language: ") + c.Language + "\n"));
         EXPECT_TRUE(fs::is_directory(home_ / "Documents/Formulas")) << "the user's formulas go to their documents";
     }

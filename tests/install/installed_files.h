@@ -23,6 +23,8 @@ inline std::vector<std::string> InstalledFiles()
         bin + "formulatool",
         own + "LIB/Alap.Tlb",
         own + "formula-editor.html",
+        own + "formula-editor.en.html",
+        own + "formula-editor.css",
         own + "Tovira2_E.lng",
         share + "applications/" APPLICATION_ID ".desktop",
         share + "metainfo/" APPLICATION_ID ".metainfo.xml",
