@@ -171,8 +171,9 @@ public:
     // The area pictures show: the box of the first bounding frame. None, with an ExportError
     // in error, without a frame or when its box is empty or larger than kMaxBitmapSide a side.
     std::optional<TRect> ExportArea(std::error_code& error) const;
-    // Draws that area as pictures show it, without grid, marks and frames, its corner at (0, 0).
-    void RenderExportArea(TCanvas& canvas, const TRect& area);
+    // Draws that area as pictures show it, without grid, marks and frames, its corner at (0, 0);
+    // without the sheet's colour behind the items when not withBackground.
+    void RenderExportArea(TCanvas& canvas, const TRect& area, bool withBackground = true);
 
     // Fits the last bounding frame around all other items with a 5-pixel margin; true when
     // the frame's box changed.
@@ -224,6 +225,7 @@ private:
     TextLines buffer_;
     RecordSource bufferSource_;
     bool exporting_ = false;
+    bool exportBackground_ = true;
     TCanvas* targetCanvas_ = nullptr;
     // Rebuilt on the first query after a change, which const drawing may make.
     mutable TItemIndex index_;

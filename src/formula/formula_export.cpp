@@ -56,9 +56,11 @@ std::optional<TRect> TmFormula::ExportArea(std::error_code& error) const
     return frame;
 }
 
-void TmFormula::RenderExportArea(TCanvas& canvas, const TRect& area)
+void TmFormula::RenderExportArea(TCanvas& canvas, const TRect& area, bool withBackground)
 {
     exporting_ = true;
+    exportBackground_ = withBackground;
     RenderArea(canvas, area);
     exporting_ = false;
+    exportBackground_ = true;
 }

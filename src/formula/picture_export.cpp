@@ -1,6 +1,8 @@
 #include "formula/picture_export.h"
 
+#include "formula/export_error.h"
 #include "platform/bitmap.h"
+#include "platform/scaled_picture.h"
 #include "platform/text_file.h"
 #include "platform/vector_picture.h"
 
@@ -29,6 +31,35 @@ std::optional<std::string> EncodeBitmap(TmFormula& formula, const TRect& area, R
     formula.RenderExportArea(picture.Canvas(), area);
     const BitmapFileFormat format = blackAndWhite ? BitmapFileFormat::Monochrome : BitmapFileFormat::Color;
     return picture.Encode(fileFormat, format, note, error);
+}
+
+// The picture drawn as shapes at the scale, smoothed. Drawn as shapes, a black-and-white PNG
+// keeps the grey of its smoothed edges; a BMP turns them black.
+std::optional<std::string> EncodeScaled(TmFormula& formula, const TRect& area, RasterFileFormat fileFormat,
+                                        const PictureOptions& options, bool blackAndWhite, const PictureNote* note,
+                                        std::error_code& error)
+{
+    const double side = std::max(area.Right - area.Left, area.Bottom - area.Top) * options.Scale;
+    if (side > TmFormula::kMaxBitmapSide) {
+        error = ExportError::FrameTooLarge;
+        return std::nullopt;
+    }
+    const bool png = fileFormat == RasterFileFormat::Png;
+    const bool transparent = png && options.Transparent;
+    TScaledPicture picture(area.Right - area.Left, area.Bottom - area.Top, options.Scale, transparent, blackAndWhite);
+    formula.RenderExportArea(picture.Canvas(), area, !transparent);
+    const bool monochrome = blackAndWhite && !png;
+    return picture.Finish(fileFormat, monochrome ? BitmapFileFormat::Monochrome : BitmapFileFormat::Color, note, error);
+}
+
+std::optional<std::string> EncodeRaster(TmFormula& formula, const TRect& area, RasterFileFormat fileFormat,
+                                        const PictureOptions& options, bool blackAndWhite, const PictureNote* note,
+                                        std::error_code& error)
+{
+    const bool transparent = fileFormat == RasterFileFormat::Png && options.Transparent;
+    if (options.Scale == 1 && !transparent)
+        return EncodeBitmap(formula, area, fileFormat, blackAndWhite, note, error);
+    return EncodeScaled(formula, area, fileFormat, options, blackAndWhite, note, error);
 }
 
 std::optional<std::string> EncodeVector(TmFormula& formula, const TRect& area, VectorFileFormat fileFormat,
@@ -81,10 +112,11 @@ std::optional<std::string> EncodeFramePicture(TmFormula& formula, const PictureO
         note = PictureNote{std::string(kFormulaNoteKey), options.FormulaText->Bytes()};
     const PictureNote* carried = note ? &*note : nullptr;
     switch (options.Format) {
-    case PictureFormat::Png: return EncodeBitmap(formula, *area, RasterFileFormat::Png, blackAndWhite, carried, error);
+    case PictureFormat::Png:
+        return EncodeRaster(formula, *area, RasterFileFormat::Png, options, blackAndWhite, carried, error);
     case PictureFormat::Svg: return EncodeVector(formula, *area, VectorFileFormat::Svg, blackAndWhite, carried, error);
     case PictureFormat::Pdf: return EncodeVector(formula, *area, VectorFileFormat::Pdf, blackAndWhite, carried, error);
-    default: return EncodeBitmap(formula, *area, RasterFileFormat::Bmp, blackAndWhite, nullptr, error);
+    default: return EncodeRaster(formula, *area, RasterFileFormat::Bmp, options, blackAndWhite, nullptr, error);
     }
 }
 

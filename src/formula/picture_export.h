@@ -30,7 +30,15 @@ struct PictureOptions {
     // The formula text with its sign blocks, carried by a PNG, SVG or PDF so that the picture
     // opens as a formula again; a BMP has no place for it. None when null.
     const TextLines* FormulaText = nullptr;
+    // Pixels a pixel of the sheet becomes in a BMP or PNG (96 x Scale dots per inch). At 1 the
+    // picture is the sheet's exact pixels; otherwise the formula is drawn as shapes, smoothed.
+    double Scale = 1;
+    // A PNG without the sheet's colour behind the ink (drawn as shapes, at 1 too); a BMP ignores it.
+    bool Transparent = false;
 };
+
+// The largest scale a picture is asked for; a larger one would exceed the pictures' limits.
+constexpr double kMaxPictureScale = 4;
 
 // The picture as the bytes of its file; none with the reason in error (an ExportError or a
 // PictureError), for instance when the formula has no frame with an area.

@@ -59,7 +59,8 @@ void TmFormula::RenderArea(TCanvas& canvas, const TRect& area) const
 {
     const int32_t width = SaturateToInt32(int64_t{area.Right} - area.Left);
     const int32_t height = SaturateToInt32(int64_t{area.Bottom} - area.Top);
-    FillBackground(canvas, {0, 0, width, height}, colorBk_);
+    if (!exporting_ || exportBackground_)
+        FillBackground(canvas, {0, 0, width, height}, colorBk_);
     if (gridVisible_ && !exporting_)
         DrawGrid(canvas, area.Left % gridx_, area.Top % gridy_, {0, 0, width, height});
     for (const int position : ItemsMeeting(area)) {

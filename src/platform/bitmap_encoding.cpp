@@ -4,11 +4,12 @@
 
 #include <QBuffer>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
 
-constexpr int kDotsPerMeterAt96Dpi = 3780;
+constexpr double kDotsPerMeterAt96Dpi = 3779.5276;
 constexpr QRgb kWhite = 0xFFFFFF;
 
 }  // namespace
@@ -34,15 +35,17 @@ QImage ToMonochrome(const QImage& picture)
 }
 
 std::optional<QByteArray> EncodePicture(const QImage& picture, BitmapFileFormat format, const char* fileFormat,
-                                        const PictureNote* note)
+                                        const PictureNote* note, PictureDensity density)
 {
     if (picture.isNull())
         return std::nullopt;
     // the BMP writer writes a 32-bit picture with 24 bits per pixel
+    const QImage::Format colorFormat = density.Transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     QImage encoded = format == BitmapFileFormat::Monochrome ? ToMonochrome(picture)
-                                                            : picture.convertToFormat(QImage::Format_RGB32);
-    encoded.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
-    encoded.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+                                                            : picture.convertToFormat(colorFormat);
+    const int dotsPerMeter = static_cast<int>(std::lround(kDotsPerMeterAt96Dpi * density.Scale));
+    encoded.setDotsPerMeterX(dotsPerMeter);
+    encoded.setDotsPerMeterY(dotsPerMeter);
     if (note != nullptr && std::strcmp(fileFormat, "PNG") == 0)
         encoded.setText(QString::fromStdString(note->Key), EncodedNoteValue(*note));
     QByteArray bytes;

@@ -231,4 +231,86 @@ TEST(PictureExport, FormatsAreNamedByExtensionInAnyCase)
     EXPECT_EQ(PictureExtension(PictureFormat::Svg), ".svg");
 }
 
+// The box of the pixels darker than mid-grey, or where the picture is opaque when transparent.
+QRect InkBox(const QImage& picture, bool transparent)
+{
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (transparent ? qAlpha(pixel) > 0 : qGray(pixel) < 128)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+std::string EncodedAt(TmFormula& formula, double scale, bool transparent, const TextLines* text)
+{
+    std::error_code error;
+    const std::optional<std::string> bytes =
+        EncodeFramePicture(formula, {PictureFormat::Png, -1, text, scale, transparent}, error);
+    EXPECT_TRUE(bytes) << error.message();
+    return bytes.value_or("");
+}
+
+TEST(PictureExport, ScaledPngIsTheFrameTimesTheScaleAtItsResolutionWithTheInkWhereTheBitmapHasIt)
+{
+    const std::unique_ptr<Example> example = LoadExample(DATA_DIR "/examples/every-kind.frm");
+    const TextLines text = FormulaTextWithSigns(example->Formula, example->Signs);
+    const QImage exact = ImageOf(Encoded(example->Formula, PictureFormat::Png));
+    const QRect exactInk = InkBox(exact, false);
+    ASSERT_FALSE(exactInk.isEmpty());
+    for (const int scale : {2, 4}) {
+        SCOPED_TRACE(scale);
+        const std::string bytes = EncodedAt(example->Formula, scale, false, &text);
+        const QImage picture = ImageOf(bytes);
+        EXPECT_EQ(picture.size(), FrameSize(example->Formula) * scale);
+        EXPECT_NEAR(picture.dotsPerMeterX(), 3779.5 * scale, 1);
+        EXPECT_NEAR(picture.dotsPerMeterY(), 3779.5 * scale, 1);
+        const FormulaSource source = FormulaSourceFromBytes(bytes);
+        EXPECT_EQ(source.Status, FormulaSourceStatus::Read);
+        EXPECT_EQ(source.Lines, text);
+        const QRect ink = InkBox(picture, false);
+        EXPECT_LE(std::abs(ink.left() - exactInk.left() * scale), scale);
+        EXPECT_LE(std::abs(ink.top() - exactInk.top() * scale), scale);
+        EXPECT_LE(std::abs(ink.right() + 1 - (exactInk.right() + 1) * scale), scale);
+        EXPECT_LE(std::abs(ink.bottom() + 1 - (exactInk.bottom() + 1) * scale), scale);
+    }
+}
+
+TEST(PictureExport, TransparentPngHasNoBackgroundAtAnyScaleAndTheExactBitmapStaysOpaque)
+{
+    const std::unique_ptr<Example> example = LoadExample(DATA_DIR "/examples/every-kind.frm");
+    const QImage opaque = ImageOf(Encoded(example->Formula, PictureFormat::Png));
+    EXPECT_FALSE(opaque.hasAlphaChannel());
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const QImage picture = ImageOf(EncodedAt(example->Formula, scale, true, nullptr));
+        ASSERT_TRUE(picture.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(picture.pixel(picture.width() - 1, picture.height() - 1)), 0);
+        // the ink, and only the ink, is opaque: it lies where the opaque picture's dark pixels lie
+        const QRect ink = InkBox(picture, true);
+        const QRect darkInk = InkBox(opaque, false);
+        EXPECT_LE(std::abs(ink.left() - darkInk.left() * scale), scale);
+        EXPECT_LE(std::abs(ink.bottom() + 1 - (darkInk.bottom() + 1) * scale), scale);
+    }
+}
+
+TEST(PictureExport, BmpIgnoresTransparencyAndKeepsItsColourModesAtAnyScale)
+{
+    const std::unique_ptr<Example> example = LoadExample(DATA_DIR "/examples/every-kind.frm");
+    for (const int mode : {0, 1}) {
+        std::error_code error;
+        const std::optional<std::string> bytes =
+            EncodeFramePicture(example->Formula, {PictureFormat::Bmp, mode, nullptr, 3, true}, error);
+        ASSERT_TRUE(bytes) << error.message();
+        const QImage picture = ImageOf(*bytes);
+        EXPECT_EQ(picture.size(), FrameSize(example->Formula) * 3);
+        EXPECT_FALSE(picture.hasAlphaChannel());
+        EXPECT_EQ(picture.depth() == 1, mode == 0);
+    }
+}
+
 }  // namespace

@@ -22,7 +22,7 @@ std::vector<PlannedJob> PlanJobs(const BatchExport& batch)
     for (const std::string& input : batch.Inputs) {
         std::filesystem::path output = batch.OutDir / std::filesystem::path(input).stem();
         output += PictureExtension(batch.Format);
-        PlannedJob planned{{input, output, batch.Format, batch.Mode}, std::nullopt};
+        PlannedJob planned{{input, output, batch.Format, batch.Mode, batch.Scale, batch.Transparent}, std::nullopt};
         const auto [owner, added] = owners.emplace(output, input);
         if (!added) {
             planned.Failure = "formulatool: cannot export " + input + " to " + output.string() + ": the picture of " +

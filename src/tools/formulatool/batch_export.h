@@ -13,6 +13,8 @@ struct BatchExport {
     std::filesystem::path OutDir;  // each input's picture goes here under the input's name
     PictureFormat Format = PictureFormat::Bmp;
     int Mode = -1;
+    double Scale = 1;  // of a BMP or PNG
+    bool Transparent = false;
     unsigned Workers = 1;
 };
 

@@ -12,6 +12,8 @@ namespace {
 constexpr int kMaxJobs = 256;
 // Laid-out TeX as large as a poster's title, no larger.
 constexpr int kMaxPointSize = 200;
+// A picture's resolution at its sheet's size.
+constexpr int kDotsPerInchAtScale1 = 96;
 
 struct CommandShape {
     std::string_view Name;
@@ -54,6 +56,21 @@ std::optional<int> ThumbnailSize(std::string_view text) { return NumberWithin(te
 
 std::optional<int> PointSize(std::string_view text) { return NumberWithin(text, 1, kMaxPointSize); }
 
+std::optional<double> Scale(std::string_view text)
+{
+    return NumberWithin(text, 1, static_cast<int>(kMaxPictureScale));
+}
+
+// A resolution from 96 dpi (the sheet's pixels) to that of the largest scale, in any whole dpi.
+std::optional<double> ScaleOfDpi(std::string_view text)
+{
+    const std::optional<int> dpi =
+        NumberWithin(text, kDotsPerInchAtScale1, static_cast<int>(kDotsPerInchAtScale1 * kMaxPictureScale));
+    if (!dpi)
+        return std::nullopt;
+    return static_cast<double>(*dpi) / kDotsPerInchAtScale1;
+}
+
 // Reads the value of an option that may be given once; false when it is missing, repeated or wrong.
 template <typename T, typename Parse>
 bool TakeOnce(const std::vector<std::string>& args, size_t& i, std::optional<T>& target, Parse parse)
@@ -82,8 +99,14 @@ bool TakeOption(const std::vector<std::string>& args, size_t& i, ToolCommand& co
         return TakeOnce(args, i, command.ThumbnailSize, ThumbnailSize);
     if (option == "--size")
         return TakeOnce(args, i, command.PointSize, PointSize);
+    if (option == "--scale")
+        return TakeOnce(args, i, command.Scale, Scale);
+    if (option == "--dpi")
+        return TakeOnce(args, i, command.Scale, ScaleOfDpi);
     if (option == "--inline" && !command.Inline)
         return command.Inline = true;
+    if (option == "--transparent" && !command.Transparent)
+        return command.Transparent = true;
     return false;
 }
 
@@ -103,6 +126,8 @@ bool FitsItsCommand(const ToolCommand& command)
         return FitsTex(command);
     if (command.PointSize || command.Inline)
         return false;
+    if ((command.Scale || command.Transparent) && command.Name != "export")
+        return false;
     const bool batch = command.OutDir.has_value();
     if (command.Name == "export" && batch)
         return !command.Files.empty() && !command.ThumbnailSize;
@@ -121,14 +146,18 @@ bool FitsItsCommand(const ToolCommand& command)
 const char* const kToolUsage =
     "usage: formulatool info [--library LIB.tlb] FILE\n"
     "       formulatool normalize [--library LIB.tlb] IN OUT.frm\n"
-    "       formulatool export [--library LIB.tlb] [--mode auto|bw|color] IN OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n"
-    "       formulatool export [--library LIB.tlb] [--mode auto|bw|color] [--format bmp|png|svg|pdf]\n"
+    "       formulatool export [--library LIB.tlb] [--mode auto|bw|color] [PICTURE]\n"
+    "                          IN OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n"
+    "       formulatool export [--library LIB.tlb] [--mode auto|bw|color] [PICTURE] [--format bmp|png|svg|pdf]\n"
     "                          [--jobs N] --out-dir DIR IN...\n"
     "       formulatool thumbnail [--library LIB.tlb] -s SIZE IN OUT.png\n"
-    "       formulatool tex [--library LIB.tlb] [--size PT] [--inline] TEX OUT.frm|OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n"
-    "       formulatool tex [--library LIB.tlb] [--size PT] [--inline] [--format bmp|png|svg|pdf]\n"
+    "       formulatool tex [--library LIB.tlb] [--size PT] [--inline] [PICTURE]\n"
+    "                       TEX OUT.frm|OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n"
+    "       formulatool tex [--library LIB.tlb] [--size PT] [--inline] [PICTURE] [--format bmp|png|svg|pdf]\n"
     "                       [--jobs N] --out-dir DIR TEXFILE...\n"
     "       formulatool --help | --version\n"
+    "PICTURE is [--scale 1-4 | --dpi 96-384] [--transparent]: BMP and PNG pictures at that many pixels\n"
+    "a sheet's pixel (96 dpi each), drawn smoothed above 1; a transparent PNG has no background.\n"
     "FILE and IN are formula files or pictures that carry their formula (PNG, SVG, PDF).\n"
     "TEX is TeX math; a TEXFILE holds one formula a line (blank lines and # lines skipped).\n";
 

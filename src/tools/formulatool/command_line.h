@@ -18,6 +18,8 @@ struct ToolCommand {
     std::optional<int> ThumbnailSize;     // "-s": the side of the square a thumbnail fits in
     std::optional<int> PointSize;         // of laid-out TeX; 12 when not given
     bool Inline = false;                  // TeX in text style rather than display style
+    std::optional<double> Scale;          // of BMP and PNG pictures, by "--scale" or "--dpi"; 1 when not given
+    bool Transparent = false;             // PNG pictures without a background
     std::vector<std::string> Files;
 };
 

@@ -13,6 +13,8 @@ struct ExportJob {
     std::filesystem::path Output;
     PictureFormat Format = PictureFormat::Bmp;
     int Mode = -1;
+    double Scale = 1;  // of a BMP or PNG
+    bool Transparent = false;
 };
 
 // Loads the input with the library's signs and writes its picture, fitting a frame around a

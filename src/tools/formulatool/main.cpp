@@ -68,7 +68,9 @@ int RunExport(const ToolCommand& command, const SignList& library)
     if (!format)
         return Fail("cannot export to", command.Files[1], "the name ends in none of .bmp, .png, .svg and .pdf");
     const std::optional<std::string> failure =
-        RunExportJob({command.Files[0], command.Files[1], *format, command.ExportMode.value_or(-1)}, library);
+        RunExportJob({command.Files[0], command.Files[1], *format, command.ExportMode.value_or(-1),
+                      command.Scale.value_or(1), command.Transparent},
+                     library);
     if (failure)
         std::fprintf(stderr, "%s\n", failure->c_str());
     return failure ? kExitFailure : 0;
@@ -78,7 +80,7 @@ int RunBatch(const ToolCommand& command, const SignList& library)
 {
     const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
     const BatchExport batch{command.Files, *command.OutDir, command.Format.value_or(PictureFormat::Bmp),
-                            command.ExportMode.value_or(-1),
+                            command.ExportMode.value_or(-1), command.Scale.value_or(1), command.Transparent,
                             command.Jobs ? static_cast<unsigned>(*command.Jobs) : cores};
     return RunBatchExport(batch, library) == 0 ? 0 : kExitFailure;
 }

@@ -30,7 +30,7 @@ std::string Located(const TexJob& job, const TexError& error)
 }
 
 // The formula laid out, framed and written by the output's extension; the failure line or none.
-std::optional<std::string> RunTexJob(const TexJob& job, const TexLayoutOptions& options)
+std::optional<std::string> RunTexJob(const TexJob& job, const TexLayoutOptions& options, const ToolCommand& command)
 {
     auto laid = LayoutTex(job.Tex, options);
     if (const auto* error = std::get_if<TexError>(&laid))
@@ -45,7 +45,7 @@ std::optional<std::string> RunTexJob(const TexJob& job, const TexLayoutOptions& 
     if (const auto format = PictureFormatOfFile(job.Output)) {
         const TextLines text = FormulaTextWithSigns(formula, signs);
         std::error_code error;
-        if (ExportPicture(formula, job.Output, {*format, -1, &text}, error) != 0)
+        if (ExportPicture(formula, job.Output, {*format, -1, &text, command.Scale.value_or(1), command.Transparent}, error) != 0)
             return "formulatool: cannot export to " + path + ": " + error.message();
         return std::nullopt;
     }
@@ -94,7 +94,7 @@ int RunTexCommand(const ToolCommand& command, const SignList& library)
                          command.Files[1].c_str());
             return kExitFailure;
         }
-        const std::optional<std::string> failure = RunTexJob(job, options);
+        const std::optional<std::string> failure = RunTexJob(job, options, command);
         if (failure)
             std::fprintf(stderr, "%s\n", failure->c_str());
         return failure ? kExitFailure : 0;
@@ -104,6 +104,6 @@ int RunTexCommand(const ToolCommand& command, const SignList& library)
         return kExitFailure;
     const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
     const unsigned workers = command.Jobs ? static_cast<unsigned>(*command.Jobs) : cores;
-    const size_t failed = RunOnWorkers(jobs->size(), workers, [&](size_t i) { return RunTexJob((*jobs)[i], options); });
+    const size_t failed = RunOnWorkers(jobs->size(), workers, [&](size_t i) { return RunTexJob((*jobs)[i], options, command); });
     return failed == 0 ? 0 : kExitFailure;
 }
