@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kFormBounds = "Form_Bounds";
@@ -34,10 +36,12 @@ void ForEachValue(Settings& s, const Visitor& visit)
     visit("SignEditor", s.SignEditor);
     visit("Tex_Size", s.TexPointSize);
     visit("Tex_Display", s.TexDisplay);
-    visit("Tex_History", s.TexHistory);
+    visit("Tex_History", s.TexHistory, kTexHistoryLength);
+    visit("Recent_File", s.RecentFiles, kRecentFileCount);
 }
 
-// A list is stored as numbered values, name1 upwards; the first one missing ends it.
+// A list is stored as numbered values, name1 upwards; the first one missing or empty ends it, so
+// that a list written shorter than before does not read back the older entries behind it.
 std::string ListEntryName(const char* name, size_t index) { return name + std::to_string(index + 1); }
 
 // "C:\Formulas" gives "C:/": a folder typed without its final separator loses its last part.
@@ -70,12 +74,12 @@ struct ValueReader {
         if (auto stored = Store.ReadString(name))
             text = std::move(*stored);
     }
-    void operator()(const char* name, std::vector<std::string>& lines) const
+    void operator()(const char* name, std::vector<std::string>& lines, size_t maxLength) const
     {
         std::vector<std::string> stored;
-        while (stored.size() < kTexHistoryLength) {
+        while (stored.size() < maxLength) {
             auto line = Store.ReadString(ListEntryName(name, stored.size()));
-            if (!line)
+            if (!line || line->empty())
                 break;
             stored.push_back(std::move(*line));
         }
@@ -91,21 +95,34 @@ struct ValueWriter {
     void operator()(const char* name, bool value) const { Store.WriteBool(name, value); }
     void operator()(const char* name, const QString& folder) const { Store.WriteString(name, folder.toStdString()); }
     void operator()(const char* name, const std::string& text) const { Store.WriteString(name, text); }
-    void operator()(const char* name, const std::vector<std::string>& lines) const
+    void operator()(const char* name, const std::vector<std::string>& lines, size_t maxLength) const
     {
-        for (size_t index = 0; index < lines.size() && index < kTexHistoryLength; ++index)
+        const size_t length = std::min(lines.size(), maxLength);
+        for (size_t index = 0; index < length; ++index)
             Store.WriteString(ListEntryName(name, index), lines[index]);
+        if (length < maxLength)
+            Store.WriteString(ListEntryName(name, length), "");
     }
 };
+
+void PutFirst(std::vector<std::string>& list, const std::string& entry, size_t maxLength)
+{
+    std::erase(list, entry);
+    list.insert(list.begin(), entry);
+    if (list.size() > maxLength)
+        list.resize(maxLength);
+}
 
 }  // namespace
 
 void RememberTexLine(std::vector<std::string>& history, const std::string& line)
 {
-    std::erase(history, line);
-    history.insert(history.begin(), line);
-    if (history.size() > kTexHistoryLength)
-        history.resize(kTexHistoryLength);
+    PutFirst(history, line, kTexHistoryLength);
+}
+
+void RememberRecentFile(std::vector<std::string>& files, const std::string& file)
+{
+    PutFirst(files, file, kRecentFileCount);
 }
 
 TEditorSettings DefaultEditorSettings(const QString& programFolder, bool installed)

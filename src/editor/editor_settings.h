@@ -35,14 +35,20 @@ struct TEditorSettings {
     int32_t TexPointSize = 12;
     bool TexDisplay = true;
     std::vector<std::string> TexHistory;
+    // The formula files opened or saved last, absolute paths in UTF-8, the newest first, at most
+    // kRecentFileCount.
+    std::vector<std::string> RecentFiles;
 
     friend bool operator==(const TEditorSettings&, const TEditorSettings&) = default;
 };
 
 constexpr size_t kTexHistoryLength = 20;
+constexpr size_t kRecentFileCount = 10;
 
 // Puts line first in the history, once, and lets the oldest lines go past kTexHistoryLength.
 void RememberTexLine(std::vector<std::string>& history, const std::string& line);
+// Puts file first in the list, once, and lets the oldest files go past kRecentFileCount.
+void RememberRecentFile(std::vector<std::string>& files, const std::string& file);
 
 // The defaults, with the folders "FORMULA/" and "LIB/" in programFolder (which ends in "/");
 // exports go to the formula folder. An installed editor may not write to its own folder, so

@@ -158,6 +158,7 @@ void TFormFormula::BuildMenus()
     m.mmFile = topMenu("mmFile");
     m.mmNew = AddItem(m.mmFile, "mmNew", QKeySequence("Ctrl+N"));
     m.mmOpen = AddItem(m.mmFile, "mmOpen", QKeySequence("Ctrl+O"));
+    BuildRecentMenu();
     m.mmSave = AddItem(m.mmFile, "mmSave", QKeySequence("Ctrl+S"));
     m.mmSaveAs = AddItem(m.mmFile, "mmSaveAs", QKeySequence("Ctrl+Shift+S"));
     m.N3 = AddSeparator(m.mmFile, "N3");
@@ -242,7 +243,8 @@ void TFormFormula::ApplyTexts()
         const char* Key;
         const char* Default;
     };
-    for (const MenuText& t : {MenuText{m.mmFile, "2100", "&Fájl"}, MenuText{m.mmEdit, "2110", "S&zerkesztés"},
+    for (const MenuText& t : {MenuText{m.mmFile, "2100", "&Fájl"}, MenuText{m.mmRecent, "2109", "&Legutóbbi fájlok"},
+                              MenuText{m.mmEdit, "2110", "S&zerkesztés"},
                               MenuText{m.mmProperty, "2130", "&Tulajdonságok"}, MenuText{m.mmTools, "2140", "&Eszközök"},
                               MenuText{m.mmView, "2150", "&Nézet"}, MenuText{m.mmHelp, "2160", "&Súgó"}})
         t.Menu->setTitle(LangText(t.Key, t.Default));
@@ -254,6 +256,7 @@ void TFormFormula::ApplyTexts()
     const ItemText items[] = {
         {m.mmNew, "2101", "&Új"},
         {m.mmOpen, "2102", "&Megnyitás..."},
+        {m.mmClearRecent, "2169", "&Lista törlése"},
         {m.mmSave, "2103", "M&entés"},
         {m.mmSaveAs, "2104", "Menté&s másként..."},
         {m.mmExport, "2105", "E&xport..."},
@@ -434,6 +437,7 @@ void TFormFormula::UpdateMenu(QMenu* menu)
         // a formula that has no name was never saved: Save asks for a name, as Save as does
         m.mmSave->setEnabled(n > 0 && (modified_ || start_.CurrentFileName.isEmpty()) && !readOnly_);
         m.mmSaveAs->setEnabled(n > 0);
+        m.mmRecent->setEnabled(!settings_.RecentFiles.empty());
         m.mmExport->setEnabled(n > 0);
     } else if (menu == m.mmEdit) {
         m.mmSelectAll->setEnabled(n > 0 && s < n);

@@ -37,6 +37,8 @@ enum class TPropertyTarget { Options, SelectedItems };
 
 struct TMainMenuItems {
     QMenu *mmFile, *mmEdit, *mmProperty, *mmTools, *mmView, *mmHelp;
+    QMenu* mmRecent;  // the recent files, filled as it opens, and the command that clears them
+    QAction* mmClearRecent;
     QAction *mmNew, *mmOpen, *mmSave, *mmSaveAs, *N3, *mmExport, *N1, *mmApply, *mmExit;
     QAction *mmUndo, *mmRedo;
     QAction* mmCopyPicture;
@@ -166,10 +168,18 @@ private:
     bool FormCloseQuery();
     bool SaveChangesBeforeOpening();
     void OpenChosenFile(const QString& name);
+    // Opens the file as Open would once it is chosen: the unsaved changes are asked about first.
+    void OpenNamedFile(const QString& name);
     bool ConfirmOpenReadOnly();
     bool WriteFormulaText(const QString& name);
     void ShowReadOnlyState();
     TFileDialogRequest FormulaDialog(const QString& lastFile, bool forSaving) const;
+
+    // Recent files
+    void BuildRecentMenu();
+    void FillRecentMenu();
+    void RememberFile(const QString& name);
+    void OpenRecentFile(const QString& name);
 
     // Embedded mode
     void EnterEmbeddedMode();

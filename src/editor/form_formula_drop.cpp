@@ -35,7 +35,5 @@ void TFormFormula::dropEvent(QDropEvent* event)
     if (name.isEmpty())
         return;
     event->acceptProposedAction();
-    if (SaveChangesBeforeOpening())
-        OpenChosenFile(name);
-    ShowReadOnlyState();
+    OpenNamedFile(name);
 }

@@ -56,6 +56,7 @@ int TFormFormula::LoadFormulaFile(const QString& name)
     Redraw();
     // A formula taken out of a picture is a new one: saving it must never write over the picture.
     start_.CurrentFileName = source.FromPicture ? QString() : name;
+    RememberFile(name);
     UpdateCaption();
     UpdateToolButtons();
     return 0;
@@ -128,6 +129,13 @@ void TFormFormula::OpenChosenFile(const QString& name)
     LoadFormulaFile(name);
 }
 
+void TFormFormula::OpenNamedFile(const QString& name)
+{
+    if (SaveChangesBeforeOpening())
+        OpenChosenFile(name);
+    ShowReadOnlyState();
+}
+
 void TFormFormula::ShowReadOnlyState() { panelReadOnly_->setVisible(readOnly_); }
 
 void TFormFormula::mmSaveClick() { SaveFormula(start_.CurrentFileName); }
@@ -179,6 +187,7 @@ bool TFormFormula::SaveFormula(QString name)
     if (!WriteFormulaText(name))
         return false;
     start_.CurrentFileName = name;
+    RememberFile(name);
     UpdateCaption();
     readOnly_ = IsReadOnlyFile(PathOf(name));
     ShowReadOnlyState();

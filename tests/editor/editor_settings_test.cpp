@@ -79,6 +79,7 @@ TEST_F(EditorSettings, WrittenValuesReadBackWithTheirTypes)
     written.TexPointSize = 24;
     written.TexDisplay = false;
     written.TexHistory = {"\\frac{a}{b}; x=\\sqrt[3]{y}", "\\text{őz} # \"q\"", " "};
+    written.RecentFiles = {"/home/user/képlet 1.frm", "/tmp/a.frm"};
     ASSERT_TRUE(WriteEditorSettings(kKey, written));
 
     EXPECT_EQ(ReadEditorSettings(kKey, program_), written);
@@ -90,6 +91,20 @@ TEST_F(EditorSettings, WrittenValuesReadBackWithTheirTypes)
     EXPECT_EQ(store.ReadString("SignEditor"), "/usr/bin/sign-editor --keep");
     EXPECT_EQ(store.ReadInteger("Tex_Size"), 24);
     EXPECT_EQ(store.ReadString("Tex_History2"), "\\text{őz} # \"q\"");
+    EXPECT_EQ(store.ReadString("Recent_File1"), "/home/user/képlet 1.frm");
+}
+
+// A list cleared or shortened does not read back the entries it held before.
+TEST_F(EditorSettings, AListWrittenShorterReadsBackAsWritten)
+{
+    TEditorSettings settings;
+    settings.RecentFiles = {"/a.frm", "/b.frm", "/c.frm"};
+    ASSERT_TRUE(WriteEditorSettings(kKey, settings));
+    for (const std::vector<std::string>& shorter : {std::vector<std::string>{"/c.frm"}, std::vector<std::string>{}}) {
+        settings.RecentFiles = shorter;
+        ASSERT_TRUE(WriteEditorSettings(kKey, settings));
+        EXPECT_EQ(ReadEditorSettings(kKey, program_).RecentFiles, shorter);
+    }
 }
 
 // The newest line first, each line once, and no more than the list holds, whatever was stored.

@@ -42,6 +42,7 @@ TEST_F(EditorDrop, ADroppedFormulaOpensWithTheQuestionsOfOpen)
     ASSERT_EQ(window.Formula().ItemCount(), 1);
     EXPECT_EQ(window.Formula().GetItem(0)->Kind, fkHLine);
     EXPECT_FALSE(window.Modified());
+    EXPECT_EQ(window.Settings().RecentFiles, std::vector<std::string>{name.toStdString()});
 }
 
 TEST_F(EditorDrop, ACancelledSaveQuestionKeepsTheFormula)

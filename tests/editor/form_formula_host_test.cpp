@@ -106,6 +106,7 @@ TEST_F(EmbeddedWindow, TheHandedOverFormulaIsShownUnderTheBuiltInName)
     TFormFormula& window = StartEditing();
 
     EXPECT_TRUE(window.Menu().mmApply->isVisible());
+    EXPECT_FALSE(window.Menu().mmRecent->menuAction()->isVisible()) << "no file of its own to open";
     EXPECT_EQ(window.windowTitle(), kBuiltInCaption);
     EXPECT_EQ(ItemRecords(WindowText()), ItemRecords(SmallFormulaText(true).Bytes()));
     EXPECT_FALSE(window.Modified());

@@ -1,0 +1,62 @@
+// The File menu's recent files: the formulas opened or saved last, each opened again by its number.
+#include "editor/form_formula.h"
+
+#include "editor/messages.h"
+#include "support/lang_texts.h"
+
+#include <QFileInfo>
+#include <QMenu>
+
+namespace {
+
+// "&1 name" up to "1&0 name": the last digit of the number chooses the entry.
+QString NumberedCaption(size_t index, QString name)
+{
+    const QString number = QString::number(index + 1);
+    return number.chopped(1) + "&" + number.right(1) + " " + name.replace("&", "&&");
+}
+
+}  // namespace
+
+void TFormFormula::BuildRecentMenu()
+{
+    menu_.mmRecent = menu_.mmFile->addMenu(QString());
+    menu_.mmRecent->setObjectName("mmRecent");
+    // The menu is refilled each time it opens, and this item must outlive its refills.
+    menu_.mmClearRecent = new QAction(this);
+    menu_.mmClearRecent->setObjectName("mmClearRecent");
+    connect(menu_.mmRecent, &QMenu::aboutToShow, this, &TFormFormula::FillRecentMenu);
+    connect(menu_.mmClearRecent, &QAction::triggered, this, [this] { settings_.RecentFiles.clear(); });
+}
+
+void TFormFormula::FillRecentMenu()
+{
+    QMenu* menu = menu_.mmRecent;
+    menu->clear();
+    const std::vector<std::string>& files = settings_.RecentFiles;
+    for (size_t index = 0; index < files.size(); ++index) {
+        const QString name = QString::fromStdString(files[index]);
+        connect(menu->addAction(NumberedCaption(index, name)), &QAction::triggered, this,
+                [this, name] { OpenRecentFile(name); });
+    }
+    menu->addSeparator();
+    menu->addAction(menu_.mmClearRecent);
+    menu_.mmClearRecent->setEnabled(!files.empty());
+}
+
+void TFormFormula::RememberFile(const QString& name)
+{
+    RememberRecentFile(settings_.RecentFiles, QFileInfo(name).absoluteFilePath().toStdString());
+}
+
+// A file that is gone leaves the list at once: it would only fail again.
+void TFormFormula::OpenRecentFile(const QString& name)
+{
+    if (!QFileInfo(name).isFile()) {
+        std::erase(settings_.RecentFiles, name.toStdString());
+        const QString text = LangText("145", "%s nem található, ezért kikerült a legutóbbi fájlok közül.");
+        ShowMessage(dialogs_, MessageKind::Error, WithFileName(text, name));
+        return;
+    }
+    OpenNamedFile(name);
+}
