@@ -203,7 +203,7 @@ private:
     void RepaintAreas(const std::vector<TRect>& areas) const;
     void DrawText(TCanvas& canvas, int64_t left, int64_t top, const TFormulaItem& item) const;
     // Draws the content of a sheet area onto canvas with the area's corner at (0, 0).
-    void RenderArea(TCanvas& canvas, const TRect& area) const;
+    void RenderArea(TCanvas& canvas, const TRect& area, bool withBackground = true) const;
     const TItemIndex& ItemIndex() const;
     std::vector<int> ItemsMeeting(const TRect& area) const;
     bool ReadProperties(const TextLines& lines, size_t& index);
@@ -225,7 +225,6 @@ private:
     TextLines buffer_;
     RecordSource bufferSource_;
     bool exporting_ = false;
-    bool exportBackground_ = true;
     TCanvas* targetCanvas_ = nullptr;
     // Rebuilt on the first query after a change, which const drawing may make.
     mutable TItemIndex index_;

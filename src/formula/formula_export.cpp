@@ -59,8 +59,6 @@ std::optional<TRect> TmFormula::ExportArea(std::error_code& error) const
 void TmFormula::RenderExportArea(TCanvas& canvas, const TRect& area, bool withBackground)
 {
     exporting_ = true;
-    exportBackground_ = withBackground;
-    RenderArea(canvas, area);
+    RenderArea(canvas, area, withBackground);
     exporting_ = false;
-    exportBackground_ = true;
 }

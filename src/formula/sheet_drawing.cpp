@@ -55,11 +55,11 @@ void TmFormula::DrawAll(TCanvas& canvas, const TRect& area) const
         DrawItem(canvas, TRect{}, *item, item->Selected, true);
 }
 
-void TmFormula::RenderArea(TCanvas& canvas, const TRect& area) const
+void TmFormula::RenderArea(TCanvas& canvas, const TRect& area, bool withBackground) const
 {
     const int32_t width = SaturateToInt32(int64_t{area.Right} - area.Left);
     const int32_t height = SaturateToInt32(int64_t{area.Bottom} - area.Top);
-    if (!exporting_ || exportBackground_)
+    if (withBackground)
         FillBackground(canvas, {0, 0, width, height}, colorBk_);
     if (gridVisible_ && !exporting_)
         DrawGrid(canvas, area.Left % gridx_, area.Top % gridy_, {0, 0, width, height});
