@@ -1,11 +1,10 @@
 // Repainting one small area of a large formula, against drawing only the items in that area;
 // and a whole sheet drawn at once.
 #include "bench_summary.h"
+#include "offscreen_bench_main.h"
 
 #include "formula/formula_document.h"
 #include "platform/bitmap.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -143,15 +142,4 @@ void PrintSummary(const SummaryReporter& reporter)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    // texts need fonts, and fonts a running application; offscreen needs no display
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    SummaryReporter reporter;
-    if (!RunInterleaved(argc, argv, reporter))
-        return 1;
-    PrintSummary(reporter);
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv, PrintSummary); }

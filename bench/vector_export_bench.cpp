@@ -1,44 +1,18 @@
 // One formula's picture as SVG and PDF against the same picture as a BMP, in one process.
 #include "bench_summary.h"
-
-#include "formula/formula_file.h"
-#include "formula/formula_signs.h"
+#include "every_kind_example.h"
+#include "offscreen_bench_main.h"
 #include "formula/picture_export.h"
-#include "platform/text_file.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
-struct LoadedExample {
-    TmFormula Formula;
-    SignList Signs;
-};
-
-// The every-kind example with the default library, loaded once.
-TmFormula& EveryKind()
-{
-    static const std::unique_ptr<LoadedExample> example = [] {
-        auto loaded = std::make_unique<LoadedExample>();
-        std::string error;
-        const std::optional<TextLines> lines = ReadTextLinesFile(DATA_DIR "/examples/every-kind.frm", error);
-        if (!lines || !ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", loaded->Signs, error))
-            std::abort();
-        LoadFormulaText(loaded->Formula, *lines, loaded->Signs);
-        return loaded;
-    }();
-    return example->Formula;
-}
-
 void BM_Export(benchmark::State& state)
 {
-    TmFormula& formula = EveryKind();
+    TmFormula& formula = EveryKindExample().Formula;
     const auto format = static_cast<PictureFormat>(state.range(0));
     std::error_code error;
     for (auto _ : state) {
@@ -71,15 +45,4 @@ void PrintSummary(const SummaryReporter& reporter)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    // texts need fonts, and fonts a running application; offscreen needs no display
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    SummaryReporter reporter;
-    if (!RunInterleaved(argc, argv, reporter))
-        return 1;
-    PrintSummary(reporter);
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv, PrintSummary); }

@@ -1,6 +1,7 @@
 #include "editor/editor_settings.h"
 
 #include "editor/window_placement.h"
+#include "formula/picture_export.h"
 #include "platform/settings_store.h"
 
 #include <QDir>
@@ -26,6 +27,8 @@ void ForEachValue(Settings& s, const Visitor& visit)
     visit("Grid_Mode", s.GridMode);
     visit("AutoExport", s.AutoExport);
     visit("ExportMode", s.ExportMode);
+    visit("Export_Scale", s.ExportScale);
+    visit("Export_Transparent", s.ExportTransparent);
     visit("PathFormula", s.PathFormula);
     visit("PathLibrary", s.PathLibrary);
     visit("PathExport", s.PathExport);
@@ -139,6 +142,8 @@ TEditorSettings ReadEditorSettings(const std::string& key, const QString& progra
     TEditorSettings settings = DefaultEditorSettings(programFolder, installed);
     if (const auto store = TSettingsStore::OpenForReading(SettingsScope::User, key))
         ForEachValue(settings, ValueReader{*store});
+    if (settings.ExportScale < 1 || settings.ExportScale > kMaxPictureScale)
+        settings.ExportScale = 1;
     return settings;
 }
 

@@ -21,6 +21,10 @@ struct TEditorSettings {
     int32_t GridMode = 0;  // 0 dots, 1 lines
     bool AutoExport = false;
     int32_t ExportMode = -1;  // 0 black-and-white, 1 colour, -1 automatic
+    // The picture size the export dialog offers, chosen there last; copied pictures have it too.
+    // A stored scale outside 1 to 4 reads as 1.
+    int32_t ExportScale = 1;
+    bool ExportTransparent = false;
     QString PathFormula;
     QString PathLibrary;
     QString PathExport;

@@ -27,8 +27,12 @@ void TFormFormula::mmCopyPictureClick()
     // both pictures carry the formula, so that a copy pasted into a document opens as a formula again
     const TextLines text = FormulaTextWithSigns(formula_, signs_);
     std::error_code error;
-    const std::optional<std::string> png =
-        EncodeFramePicture(formula_, {PictureFormat::Png, settings_.ExportMode, &text}, error);
+    // the PNG has the size export chose last; the SVG has every size
+    const std::optional<std::string> png = EncodeFramePicture(
+        formula_,
+        {PictureFormat::Png, settings_.ExportMode, &text, static_cast<double>(settings_.ExportScale),
+         settings_.ExportTransparent},
+        error);
     const std::optional<std::string> svg =
         png ? EncodeFramePicture(formula_, {PictureFormat::Svg, settings_.ExportMode, &text}, error) : std::nullopt;
     if (!png || !svg) {

@@ -59,10 +59,13 @@ void TFormFormula::mmExportClick()
     request.FilterIndex = formula_.IsMultiColored() ? 1 : 0;
     request.FileName = PictureNameOf(start_.CurrentFileName);
     request.DefaultSuffix = "bmp";
+    request.PictureSize = TPictureSize{settings_.ExportScale, settings_.ExportTransparent};
     const QString chosen = dialogs_.SaveFile(request);
     if (chosen.isEmpty())
         return;
     lastExportFile_ = chosen;
+    settings_.ExportScale = request.PictureSize->Scale;
+    settings_.ExportTransparent = request.PictureSize->Transparent;
     if (QFileInfo::exists(chosen) && settings_.ConfirmOwrBmp) {
         const QString text = WithFileName(LangText("111", "%s fájl már létezik."), chosen) + "\r" +
                              LangText("112", "Kívánja felülírni?");
@@ -72,9 +75,12 @@ void TFormFormula::mmExportClick()
     const ExportChoice choice = ChosenExport(request.FilterIndex);
     // the picture carries the formula, so that it can be opened and edited again
     const TextLines text = FormulaTextWithSigns(formula_, signs_);
-    WritePicture(formula_, dialogs_, chosen, {choice.Format, choice.Mode, &text});
+    WritePicture(formula_, dialogs_, chosen,
+                 {choice.Format, choice.Mode, &text, static_cast<double>(settings_.ExportScale),
+                  settings_.ExportTransparent});
 }
 
+// The picture beside the formula stays the sheet's exact pixels, whatever size export chose.
 void TFormFormula::AutoExport(const QString& formulaName)
 {
     // Without a chosen export folder the picture goes beside the formula.

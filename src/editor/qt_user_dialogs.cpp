@@ -1,14 +1,22 @@
 #include "editor/qt_user_dialogs.h"
 
 #include "dialogs/message_dialog.h"
+#include "formula/picture_export.h"
 #include "support/lang_texts.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,9 +39,64 @@ QString FirstExtension(const QString& filter)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+constexpr int kDotsPerInchAtScale1 = 96;
+
+// The scales 1x to 4x with their resolutions, the chosen one shown.
+QComboBox* NewScaleBox(QWidget* parent, int chosen)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName("pictureScale");
+    for (int scale = 1; scale <= kMaxPictureScale; ++scale)
+        box->addItem(LangText("2641", "%dx (%s dpi)")
+                         .replace("%d", QString::number(scale))
+                         .replace("%s", QString::number(scale * kDotsPerInchAtScale1)));
+    box->setCurrentIndex(std::clamp(chosen, 1, box->count()) - 1);
+    return box;
+}
+
+struct PictureSizeControls {
+    QComboBox* Scale;
+    QCheckBox* Transparent;
+
+    TPictureSize Chosen() const { return {Scale->currentIndex() + 1, Transparent->isChecked()}; }
+};
+
+// The picture size choices in a row below the file list of Qt's own dialog; the scale fits
+// the bitmap formats, the transparent background only PNG.
+PictureSizeControls AddPictureSizeRow(QFileDialog& dialog, const TPictureSize& size)
+{
+    auto* row = new QWidget(&dialog);
+    auto* label = new QLabel(LangText("2640", "Na&gyítás:"), row);
+    const PictureSizeControls controls{NewScaleBox(row, size.Scale),
+                                       new QCheckBox(LangText("2642", "Átlátszó &háttér (PNG)"), row)};
+    label->setBuddy(controls.Scale);
+    controls.Transparent->setObjectName("pictureTransparent");
+    controls.Transparent->setChecked(size.Transparent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(controls.Scale);
+    layout->addSpacing(label->fontMetrics().averageCharWidth() * 2);
+    layout->addWidget(controls.Transparent);
+    layout->addStretch();
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(row, grid->rowCount(), 0, 1, grid->columnCount());
+    const auto enable = [controls](const QString& filter) {
+        const QString extension = FirstExtension(filter);
+        controls.Scale->setEnabled(extension == "bmp" || extension == "png");
+        controls.Transparent->setEnabled(extension == "png");
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, row, enable);
+    enable(dialog.selectedNameFilter());
+    return controls;
+}
+
 QString RunFileDialog(QWidget* owner, TFileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(owner);
+    // the picture size row needs Qt's own dialog; a desktop's dialog takes no additions
+    if (request.PictureSize)
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     // The window asks its own overwrite question, and only when the settings want it.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -50,9 +113,14 @@ QString RunFileDialog(QWidget* owner, TFileDialogRequest& request, QFileDialog::
                          [&dialog](const QString& filter) { dialog.setDefaultSuffix(FirstExtension(filter)); });
     if (!request.FileName.isEmpty())
         dialog.selectFile(request.FileName);
+    std::optional<PictureSizeControls> pictureSize;
+    if (request.PictureSize)
+        pictureSize = AddPictureSizeRow(dialog, *request.PictureSize);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     request.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+    if (pictureSize)
+        request.PictureSize = pictureSize->Chosen();
     return dialog.selectedFiles().first();
 }
 

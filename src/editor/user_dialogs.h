@@ -3,7 +3,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
+
+// How large a bitmap picture is written: the size and background a picture save dialog offers
+// beside its file list.
+struct TPictureSize {
+    int Scale = 1;             // picture pixels a sheet pixel, 1 to 4
+    bool Transparent = false;  // a PNG without background
+
+    friend bool operator==(const TPictureSize&, const TPictureSize&) = default;
+};
 
 // A file dialog as the window asks for it; the window keeps what each dialog remembers.
 struct TFileDialogRequest {
@@ -12,6 +23,9 @@ struct TFileDialogRequest {
     QStringList Filters;      // "description|pattern" entries
     int FilterIndex = 0;      // the entry shown first; the chosen one on return
     QString DefaultSuffix;    // added to a name typed without one
+    // Offered beside the file list when set, for the bitmap formats among the filters; the
+    // chosen one on return.
+    std::optional<TPictureSize> PictureSize;
 };
 
 // Every question, message, file dialog and outside window the editor shows goes through this

@@ -41,6 +41,8 @@ TEST_F(EditorSettings, WithoutAKeyEveryValueHasItsDefault)
     EXPECT_EQ(s.GridMode, 0);
     EXPECT_FALSE(s.AutoExport);
     EXPECT_EQ(s.ExportMode, -1);
+    EXPECT_EQ(s.ExportScale, 1);
+    EXPECT_FALSE(s.ExportTransparent);
     EXPECT_EQ(s.PathFormula, "/opt/formula/FORMULA/");
     EXPECT_EQ(s.PathLibrary, "/opt/formula/LIB/");
     EXPECT_EQ(s.PathExport, "/opt/formula/FORMULA/");
@@ -68,6 +70,8 @@ TEST_F(EditorSettings, WrittenValuesReadBackWithTheirTypes)
     written.GridMode = 1;
     written.AutoExport = true;
     written.ExportMode = 1;
+    written.ExportScale = 3;
+    written.ExportTransparent = true;
     written.PathFormula = "/home/user/formulas/";
     written.PathLibrary = "/srv/lib/";
     written.PathExport = "/tmp/";
@@ -90,6 +94,8 @@ TEST_F(EditorSettings, WrittenValuesReadBackWithTheirTypes)
     EXPECT_EQ(store.ReadString("PathLibrary"), "/srv/lib/");
     EXPECT_EQ(store.ReadString("SignEditor"), "/usr/bin/sign-editor --keep");
     EXPECT_EQ(store.ReadInteger("Tex_Size"), 24);
+    EXPECT_EQ(store.ReadInteger("Export_Scale"), 3);
+    EXPECT_EQ(store.ReadBool("Export_Transparent"), true);
     EXPECT_EQ(store.ReadString("Tex_History2"), "\\text{őz} # \"q\"");
     EXPECT_EQ(store.ReadString("Recent_File1"), "/home/user/képlet 1.frm");
 }
@@ -169,6 +175,16 @@ TEST_F(EditorSettings, ValuesOfAnotherTypeReadAsTheirDefaults)
     }
     EXPECT_EQ(ReadEditorSettings(kKey, program_), DefaultEditorSettings(program_));
     EXPECT_EQ(ReadFormBounds(kKey), kDefaultPlacementText);
+}
+
+TEST_F(EditorSettings, APictureScaleOutsideOneToFourReadsAsOne)
+{
+    for (const int stored : {0, -2, 5, 96}) {
+        UserKey().WriteInteger("Export_Scale", stored);
+        EXPECT_EQ(ReadEditorSettings(kKey, program_).ExportScale, 1) << stored;
+    }
+    UserKey().WriteInteger("Export_Scale", 4);
+    EXPECT_EQ(ReadEditorSettings(kKey, program_).ExportScale, 4);
 }
 
 TEST_F(EditorSettings, ThePlacementTextIsStoredAsWritten)

@@ -59,6 +59,36 @@ TEST_F(EditorClipboard, ThePngAndTheSvgCarryTheFormula)
     }
 }
 
+// The SVG keeps its size; a stored scale beyond 4 is taken for 1.
+TEST_F(EditorClipboard, ThePngHasThePictureSizeExportChoseLast)
+{
+    struct Case {
+        int StoredScale;
+        bool Transparent;
+        int Scale;
+    };
+    for (const Case& c : {Case{2, true, 2}, Case{4, false, 4}, Case{9, false, 1}}) {
+        SCOPED_TRACE(c.StoredScale);
+        {
+            TSettingsStore store = UserKey();
+            store.WriteInteger("Export_Scale", c.StoredScale);
+            store.WriteBool("Export_Transparent", c.Transparent);
+        }
+        TFormFormula& window = Start();
+        AddItem(window.Formula(), fkBound, {0, 0, 60, 40});
+        AddItem(window.Formula(), fkHLine, {10, 10, 50, 20});
+        PressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        const QImage png = QImage::fromData(data->data("image/png"), "PNG");
+        EXPECT_EQ(png.size(), QSize(60, 40) * c.Scale);
+        EXPECT_NEAR(png.dotsPerMeterX(), 3779.5 * c.Scale, 1);
+        EXPECT_EQ(qAlpha(png.pixel(0, 0)), c.Transparent ? 0 : 255);
+        EXPECT_TRUE(data->data("image/svg+xml").contains(R"(viewBox="0 0 60 40")"));
+        window_.reset();
+    }
+}
+
 TEST_F(EditorClipboard, AnEmptyFormulaPutsNothingThere)
 {
     Start();

@@ -1,6 +1,7 @@
 // Picture export from the editor window: the Export command and the automatic export on saving.
 #include "editor_window_fixture.h"
 
+#include <QImage>
 #include <QtEndian>
 
 namespace {
@@ -101,6 +102,53 @@ TEST_F(PictureExport, ExportFitsAFrameAroundTheFormulaAndWritesItsArea)
         EXPECT_EQ(info.Height, 60);
         EXPECT_EQ(info.BitsPerPixel, c.BitsPerPixel);
     }
+}
+
+TEST_F(PictureExport, ThePictureSizeChosenInTheDialogSizesTheBitmapAndIsOfferedAgainAfterARestart)
+{
+    struct Case {
+        const char* Name;
+        int Filter;
+        TPictureSize Size;
+        const char* Suffix;
+        int BmpBitsPerPixel;  // 0 for a PNG
+        bool Alpha;
+    };
+    const Case cases[] = {
+        {"png, 1x", 2, {1, false}, ".png", 0, false},
+        {"png, 3x, transparent", 2, {3, true}, ".png", 0, true},
+        {"colour bitmap, 2x, transparency ignored", 1, {2, true}, ".bmp", 24, false},
+        {"black-and-white bitmap, 4x", 0, {4, false}, ".bmp", 1, false},
+    };
+    TPictureSize offered;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFormFormula& window = StartWithThreeItems({}, kColorBlack);
+        const QString picture = CaseFile(c.Name, c.Suffix);
+        dialogs_.ChooseFile(picture, c.Filter, c.Size);
+
+        PressKey(Qt::Key_E, Qt::ControlModifier);
+
+        ASSERT_EQ(dialogs_.FileDialogs().size(), 1u);
+        EXPECT_EQ(dialogs_.FileDialogs()[0].Request.PictureSize, offered) << "the choice of the last run";
+        const QImage written(picture);
+        EXPECT_EQ(written.size(), QSize(90, 60) * c.Size.Scale);
+        if (c.BmpBitsPerPixel != 0)
+            EXPECT_EQ(ReadBmpInfo(picture).BitsPerPixel, c.BmpBitsPerPixel);
+        EXPECT_EQ(written.hasAlphaChannel(), c.Alpha);
+        EXPECT_EQ(qAlpha(written.pixel(0, 0)), c.Alpha ? 0 : 255);
+        EXPECT_NEAR(written.dotsPerMeterX(), 3779.5 * c.Size.Scale, 1);
+        dialogs_.AnswerMessage(kResultNo);  // to saving the fitted frame
+        ASSERT_TRUE(window.close());
+        offered = c.Size;
+    }
+    StartWithThreeItems({}, kColorBlack);
+    dialogs_.CancelFile();
+    PressKey(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(dialogs_.FileDialogs().size(), 1u);
+    EXPECT_EQ(dialogs_.FileDialogs()[0].Request.PictureSize, offered);
+    EXPECT_EQ(UserKey().ReadInteger("Export_Scale"), 4);
+    EXPECT_EQ(UserKey().ReadBool("Export_Transparent"), false);
 }
 
 TEST_F(PictureExport, ExportAsksBeforeOverwritingAPicture)
@@ -209,6 +257,9 @@ TEST_F(PictureExport, SavingExportsAPictureWhenAutomaticExportIsOn)
             store.WriteBool("UseDefPath", c.UseDefPath);
             store.WriteInteger("ExportMode", c.ExportMode);
             store.WriteString("PathExport", File("pics/").toStdString());
+            // the picture beside the formula keeps the sheet's pixels whatever size export chose
+            store.WriteInteger("Export_Scale", 3);
+            store.WriteBool("Export_Transparent", true);
         }
         TFormFormula& window = StartWithThreeItems({}, c.LastColor);
         window.SetModified(true);

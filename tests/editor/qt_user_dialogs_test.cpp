@@ -5,6 +5,8 @@
 #include "support/lang_texts.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -79,6 +81,63 @@ TEST(QtFileDialogs, SavingOverAnExistingFileLeavesTheQuestionToTheWindow)
     EXPECT_EQ(questions, 0);
     EXPECT_EQ(QFileInfo(chosen).canonicalFilePath().toStdString(),
               QFileInfo(existing.fileName()).canonicalFilePath().toStdString());
+}
+
+// The scale fits the bitmaps, the transparent background PNG alone; both follow the type chosen.
+TEST(QtFileDialogs, APictureSaveDialogOffersTheSizeForTheBitmapFormats)
+{
+    QTemporaryDir folder;
+    TQtUserDialogs dialogs;
+    TFileDialogRequest request{folder.path(), "kep.png", {"bitkép|*.bmp", "PNG kép|*.png", "SVG rajz|*.svg"}, 1, "bmp"};
+    request.PictureSize = TPictureSize{2, false};
+    QStringList seen;
+    const ModalAnswerer answerer([&](QWidget& modal) {
+        auto* files = qobject_cast<QFileDialog*>(&modal);
+        auto* scale = modal.findChild<QComboBox*>("pictureScale");
+        auto* transparent = modal.findChild<QCheckBox*>("pictureTransparent");
+        auto* types = modal.findChild<QComboBox*>("fileTypeCombo");
+        if (!files || !scale || !transparent || !types) {
+            ADD_FAILURE() << "no picture size beside the files";
+            modal.close();
+            return;
+        }
+        const auto state = [&] {
+            seen << QString("%1 %2 %3").arg(types->currentIndex()).arg(scale->isEnabled()).arg(transparent->isEnabled());
+        };
+        state();
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}) {
+            QTest::keyClick(types, key);
+            state();
+        }
+        EXPECT_EQ(scale->currentText(), "2x (192 dpi)");
+        QTest::keyClick(scale, Qt::Key_Down);
+        QTest::keyClick(scale, Qt::Key_Down);
+        QTest::keyClick(transparent, Qt::Key_Space);
+        QTest::keyClick(files->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+    });
+
+    const QString chosen = dialogs.SaveFile(request);
+
+    EXPECT_EQ(seen.join(", "), "1 1 1, 2 0 0, 1 1 1, 0 1 0, 1 1 1");
+    EXPECT_EQ(QFileInfo(chosen).fileName(), "kep.png");
+    EXPECT_EQ(request.FilterIndex, 1);
+    EXPECT_EQ(request.PictureSize, (TPictureSize{4, true}));
+}
+
+TEST(QtFileDialogs, APlainSaveDialogOffersNoPictureSize)
+{
+    QTemporaryDir folder;
+    TQtUserDialogs dialogs;
+    TFileDialogRequest request{folder.path(), "a.frm", {"Képlet|*.frm"}, 0, "frm"};
+    bool offered = true;
+    const ModalAnswerer answerer([&](QWidget& modal) {
+        offered = modal.findChild<QComboBox*>("pictureScale") != nullptr;
+        modal.close();
+    });
+
+    EXPECT_EQ(dialogs.SaveFile(request), "");
+    EXPECT_FALSE(offered);
+    EXPECT_FALSE(request.PictureSize);
 }
 
 class QtTexts : public testing::Test {

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,8 +31,12 @@ public:
 
     void AnswerMessage(int result) { messageAnswers_.push_back(result); }
     // filterIndex is the filter the user picks; kKeepFilter leaves the one the window showed.
-    void ChooseFile(const QString& name, int filterIndex = kKeepFilter) { fileAnswers_.push_back({name, filterIndex}); }
-    void CancelFile() { fileAnswers_.push_back({QString(), kKeepFilter}); }
+    // A picture size is picked in a dialog that offers one; none leaves the one it showed.
+    void ChooseFile(const QString& name, int filterIndex = kKeepFilter, std::optional<TPictureSize> size = {})
+    {
+        fileAnswers_.push_back({name, filterIndex, size});
+    }
+    void CancelFile() { fileAnswers_.push_back({QString(), kKeepFilter, std::nullopt}); }
     // Runs whenever a message is shown, before it is answered: to look at the window meanwhile.
     void WhileAsking(std::function<void()> look) { whileAsking_ = std::move(look); }
     // No program can show the help page from now on.
@@ -92,6 +97,7 @@ private:
     struct FileAnswer {
         QString Name;
         int FilterIndex;
+        std::optional<TPictureSize> Size;
     };
 
     QString AnswerFile(TFileDialogRequest& request, bool saving)
@@ -105,6 +111,10 @@ private:
         fileAnswers_.pop_front();
         if (!answer.Name.isEmpty() && answer.FilterIndex != kKeepFilter)
             request.FilterIndex = answer.FilterIndex;
+        if (answer.Size && !request.PictureSize)
+            ADD_FAILURE() << "the dialog offers no picture size";
+        else if (!answer.Name.isEmpty() && answer.Size)
+            request.PictureSize = answer.Size;
         return answer.Name;
     }
 

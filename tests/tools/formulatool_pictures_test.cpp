@@ -120,6 +120,82 @@ TEST_F(FormulatoolTest, NormalizingAnExportedPictureGivesTheFormulaFilesNormalTe
     EXPECT_THAT(info.Out, HasSubstr("\"text\":\"Sz\xC3\xB6veg\""));
 }
 
+QImage PictureAt(const fs::path& path) { return QImage(QString::fromStdString(path.string())); }
+
+// The pixels wholly without ink in the opaque picture are wholly transparent in the other, and
+// its ink is there.
+bool TransparentBesideTheInk(const QImage& opaque, const QImage& transparent)
+{
+    bool inked = false;
+    for (int y = 0; y < opaque.height(); ++y) {
+        for (int x = 0; x < opaque.width(); ++x) {
+            const int alpha = qAlpha(transparent.pixel(x, y));
+            if ((opaque.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF && alpha != 0)
+                return false;
+            inked = inked || alpha == 255;
+        }
+    }
+    return inked;
+}
+
+TEST_F(FormulatoolExportTest, BitmapsTakeAScaleOrAResolutionAndPngsATransparentBackground)
+{
+    const std::string input = kExamples / "every-kind.frm";
+    struct Case {
+        std::vector<std::string> Options;
+        const char* Output;
+        int Scale;
+        bool Transparent;
+    };
+    const Case cases[] = {
+        {{}, "exact.png", 1, false},
+        {{"--scale", "2"}, "twice.png", 2, false},
+        {{"--dpi", "288"}, "thrice.png", 3, false},
+        {{"--dpi", "192"}, "twice.bmp", 2, false},
+        {{"--transparent"}, "clear.png", 1, true},
+        {{"--transparent", "--scale", "4"}, "clear4.png", 4, true},
+        {{"--scale", "4"}, "opaque4.png", 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Output);
+        const ToolRun run = RunTool(Concat(Concat({"export", "--library", kLibrary}, c.Options), {input, dir_ / c.Output}));
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(run.Out + run.Err, "");
+        const QImage picture = PictureAt(dir_ / c.Output);
+        EXPECT_EQ(picture.size(), PictureAt(dir_ / "exact.png").size() * c.Scale);
+        EXPECT_NEAR(picture.dotsPerMeterX(), 3779.5 * c.Scale, 1);
+        EXPECT_EQ(qAlpha(picture.pixel(0, 0)), c.Transparent ? 0 : 255);
+    }
+    EXPECT_TRUE(TransparentBesideTheInk(PictureAt(dir_ / "opaque4.png"), PictureAt(dir_ / "clear4.png")));
+
+    ASSERT_EQ(RunTool({"tex", "\\frac{a}{b}", dir_ / "tex.png"}).ExitCode, 0);
+    const ToolRun tex = RunTool({"tex", "--dpi", "384", "--transparent", "\\frac{a}{b}", dir_ / "tex4.png"});
+    ASSERT_EQ(tex.ExitCode, 0) << tex.Err;
+    const QImage texPicture = PictureAt(dir_ / "tex4.png");
+    EXPECT_EQ(texPicture.size(), PictureAt(dir_ / "tex.png").size() * 4);
+    EXPECT_EQ(qAlpha(texPicture.pixel(0, 0)), 0);
+}
+
+// The usage that the refusal prints gives the ranges.
+TEST_F(FormulatoolExportTest, AScaleOrResolutionOutOfRangeIsRefused)
+{
+    const std::string input = kExamples / "every-kind.frm";
+    const std::string output = dir_ / "out.png";
+    const std::vector<std::string> calls[] = {
+        {"export", "--scale", "9", input, output},
+        {"export", "--scale", "1.5", input, output},
+        {"export", "--dpi", "50", input, output},
+        {"tex", "--dpi", "385", "x", output},
+        {"thumbnail", "--scale", "2", "-s", "64", input, output},
+    };
+    for (const std::vector<std::string>& args : calls) {
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.ExitCode, 2) << testing::PrintToString(args);
+        EXPECT_THAT(run.Err, HasSubstr("PICTURE is [--scale 1-4 | --dpi 96-384]")) << testing::PrintToString(args);
+        EXPECT_FALSE(fs::exists(output));
+    }
+}
+
 // Pictures that carry no formula, told apart by their content whatever their names.
 std::vector<fs::path> PicturesWithoutFormula(const fs::path& dir)
 {
