@@ -14,6 +14,8 @@ constexpr QRgb kWhite = 0xFFFFFF;
 
 }  // namespace
 
+int DotsPerMeter(double scale) { return static_cast<int>(std::lround(kDotsPerMeterAt96Dpi * scale)); }
+
 QImage ToMonochrome(const QImage& picture)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
@@ -35,15 +37,14 @@ QImage ToMonochrome(const QImage& picture)
 }
 
 std::optional<QByteArray> EncodePicture(const QImage& picture, BitmapFileFormat format, const char* fileFormat,
-                                        const PictureNote* note, PictureDensity density)
+                                        const PictureNote* note, double scale)
 {
     if (picture.isNull())
         return std::nullopt;
     // the BMP writer writes a 32-bit picture with 24 bits per pixel
-    const QImage::Format colorFormat = density.Transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     QImage encoded = format == BitmapFileFormat::Monochrome ? ToMonochrome(picture)
-                                                            : picture.convertToFormat(colorFormat);
-    const int dotsPerMeter = static_cast<int>(std::lround(kDotsPerMeterAt96Dpi * density.Scale));
+                                                            : picture.convertToFormat(QImage::Format_RGB32);
+    const int dotsPerMeter = DotsPerMeter(scale);
     encoded.setDotsPerMeterX(dotsPerMeter);
     encoded.setDotsPerMeterY(dotsPerMeter);
     if (note != nullptr && std::strcmp(fileFormat, "PNG") == 0)

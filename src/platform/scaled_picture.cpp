@@ -1,6 +1,7 @@
 #include "platform/scaled_picture.h"
 
 #include "platform/bitmap_encoding.h"
+#include "platform/png_writer.h"
 #include "platform/vector_canvas.h"
 
 #include <QImage>
@@ -69,10 +70,10 @@ std::optional<std::string> TScaledPicture::Finish(RasterFileFormat fileFormat, B
         return std::nullopt;
     }
     picture.Painter.end();
-    const bool png = fileFormat == RasterFileFormat::Png;
     const std::optional<QByteArray> bytes =
-        EncodePicture(picture.Picture, format, png ? "PNG" : "BMP", note,
-                      {picture.Scale, png && picture.Transparent});
+        fileFormat == RasterFileFormat::Png
+            ? EncodeSmoothPng(picture.Picture, note, {picture.Scale, picture.Transparent})
+            : EncodePicture(picture.Picture, format, "BMP", note, picture.Scale);
     if (!bytes) {
         error = PictureError::NotEncoded;
         return std::nullopt;
