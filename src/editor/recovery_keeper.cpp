@@ -18,9 +18,11 @@ namespace {
 // a day: longer would overflow the timer's milliseconds
 constexpr int kLongestInterval = 24 * 60 * 60;
 
-bool SameContent(const TRecoveryContent& a, const TRecoveryContent& b)
+template <typename Kept>
+bool SameContent(const Kept& kept, const TRecoveryContent& content)
 {
-    return a.Formula == b.Formula && a.File == b.File && a.HostLink == b.HostLink;
+    const bool sameFormula = !kept.Formula.owner_before(content.Formula) && !content.Formula.owner_before(kept.Formula);
+    return sameFormula && kept.File == content.File && kept.HostLink == content.HostLink;
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ void TRecoveryKeeper::Keep()
         return;
     const TRecoveryHead head{owner_, program_, content->File.toStdString(), content->HostLink, std::time(nullptr)};
     writer_->Write(RecoveryHeadText(head), content->Formula);
-    kept_ = std::move(content);
+    kept_ = Kept{content->Formula, content->File, content->HostLink};
     copyMayExist_ = true;
 }
 

@@ -59,7 +59,14 @@ private:
     Source source_;
     QTimer timer_;
     bool enabled_ = false;
-    std::optional<TRecoveryContent> kept_;  // what the last write asked for
+    // What the last write asked for. The formula is only named, not held: a large text let go
+    // here would be freed on the interface thread.
+    struct Kept {
+        std::weak_ptr<const TFormulaSnapshot> Formula;
+        QString File;
+        int32_t HostLink = 0;
+    };
+    std::optional<Kept> kept_;
     bool copyMayExist_ = false;
     std::unique_ptr<TRecoveryWriter> writer_;
 };

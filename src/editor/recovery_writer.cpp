@@ -2,6 +2,15 @@
 
 #include "platform/file_replacement.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kNiceness = 10;
+
+}  // namespace
+
 TRecoveryWriter::TRecoveryWriter(std::filesystem::path file, Written written)
     : file_(std::move(file)), written_(std::move(written)), thread_(&TRecoveryWriter::Run, this)
 {
@@ -34,6 +43,8 @@ void TRecoveryWriter::Ask(Request request)
 {
     {
         const std::lock_guard lock(mutex_);
+        if (waiting_)
+            superseded_.push_back(std::move(*waiting_));
         waiting_ = std::move(request);
     }
     changed_.notify_all();
@@ -42,6 +53,8 @@ void TRecoveryWriter::Ask(Request request)
 // What is waiting when the writer stops is still done: a removal asked for on closing must happen.
 void TRecoveryWriter::Run()
 {
+    // Background work: woken, it must not take the processor from the interface thread that woke it.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kNiceness);
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return waiting_ || stopping_; });
@@ -49,8 +62,11 @@ void TRecoveryWriter::Run()
             return;
         const Request request = std::move(*waiting_);
         waiting_.reset();
+        std::vector<Request> superseded = std::move(superseded_);
+        superseded_.clear();
         busy_ = true;
         lock.unlock();
+        superseded.clear();
         Do(request);
         lock.lock();
         busy_ = false;

@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 // Writes one recovery file on a thread of its own, so that the caller never waits for the disk.
 // Only the newest request counts: a write asked for while another is under way replaces any
@@ -47,6 +48,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::optional<Request> waiting_;
+    std::vector<Request> superseded_;  // let go on the writing thread, where freeing a text costs nobody
     bool busy_ = false;
     bool stopping_ = false;
     std::thread thread_;
