@@ -164,4 +164,28 @@ TEST_F(Recovery, AnUnreadableCopyIsNamedAndSetAsideUntouched)
     EXPECT_EQ(FileBytes(QString::fromStdString(aside)), "not a recovery copy");
 }
 
+TEST_F(Recovery, AHostStartedEditorAsksNothingAndAHostsCopyOpensUnnamed)
+{
+    const std::filesystem::path copy = LeaveCopy(TwoLines(), QString(), 0, 4242);
+    start_.Embedded = true;
+    start_.SharedId = 4242;
+    dialogs_.AnswerMessage(kResultOk);  // the host's blocks are missing
+    {
+        const TNoModalDialog noOffer;
+        Start();
+    }
+    EXPECT_TRUE(Exists(copy));
+    window_.reset();
+
+    start_ = {};
+    start_.ProgramFolder = program_.path() + "/";
+    {
+        TModalScript<TRecoveryDialog> script([](TRecoveryDialog& dialog) { Click(dialog, "RecoveryOpen"); });
+        Start();
+    }
+    EXPECT_EQ(Window().Formula().ItemCount(), 2);
+    EXPECT_TRUE(start_.CurrentFileName.isEmpty());
+    EXPECT_TRUE(Window().Modified());
+}
+
 }  // namespace

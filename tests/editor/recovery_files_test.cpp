@@ -1,5 +1,6 @@
 // Recovery copies on disk: their text, whose they are, which ones are offered, and the writer.
 #include "common/temp_config_dirs.h"
+#include "recovery_window_fixture.h"
 #include "editor/recovery_file.h"
 #include "editor/recovery_folder.h"
 #include "editor/recovery_writer.h"
@@ -11,8 +12,6 @@
 
 #include <fstream>
 #include <future>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -41,16 +40,6 @@ void WriteFile(const fs::path& path, const std::string& bytes)
 {
     std::string error;
     ASSERT_TRUE(WriteFileAtomically(path, bytes, error)) << error;
-}
-
-// A process number that no process has any more.
-int64_t EndedProcess()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
 }
 
 TEST(RecoveryFile, ReadsBackTheHeadAndTheFormulaTextExactly)
@@ -116,7 +105,7 @@ TEST(RecoveryOwner, RunsOnlyAsTheSameProcessOfTheSameProgram)
         bool Runs;
     } cases[] = {
         {"this process", own, program, true},
-        {"ended process", {EndedProcess(), own.Start}, program, false},
+        {"ended process", {RecoveryWindowTest::EndedProcess(), own.Start}, program, false},
         {"number given to a later process", {own.Pid, own.Start + 1}, program, false},
         {"running process of another program", own, "formula-editor-other", false},
         {"running process of a program not known", own, "", true},

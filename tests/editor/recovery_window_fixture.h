@@ -50,6 +50,7 @@ protected:
         QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
     }
 
+public:
     // A number that no process has any more: the copy of an editor that was killed.
     static int64_t EndedProcess()
     {
@@ -60,11 +61,14 @@ protected:
         return child;
     }
 
+protected:
+
     // Leaves a killed editor's copy of a formula text, belonging to file, written age seconds earlier.
-    static std::filesystem::path LeaveCopy(const TextLines& formula, const QString& file, int64_t age = 0)
+    static std::filesystem::path LeaveCopy(const TextLines& formula, const QString& file, int64_t age = 0,
+                                           int32_t hostLink = 0)
     {
         const TProcessStamp owner{EndedProcess(), 1};
-        const TRecoveryHead head{owner, "formula-editor", file.toStdString(), 0, 1718000000 - age};
+        const TRecoveryHead head{owner, "formula-editor", file.toStdString(), hostLink, 1718000000 - age};
         const std::filesystem::path path = Folder() / RecoveryFileName(owner);
         std::string error;
         EXPECT_TRUE(WriteFileAtomically(path, RecoveryHeadText(head) + formula.Bytes(), error));
