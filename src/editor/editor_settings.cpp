@@ -41,6 +41,7 @@ void ForEachValue(Settings& s, const Visitor& visit)
     visit("Tex_Display", s.TexDisplay);
     visit("Tex_History", s.TexHistory, kTexHistoryLength);
     visit("Recent_File", s.RecentFiles, kRecentFileCount);
+    visit("Recovery_Interval", s.RecoveryInterval);
 }
 
 // A list is stored as numbered values, name1 upwards; the first one missing or empty ends it, so

@@ -42,6 +42,8 @@ struct TEditorSettings {
     // The formula files opened or saved last, absolute paths in UTF-8, the newest first, at most
     // kRecentFileCount.
     std::vector<std::string> RecentFiles;
+    // Seconds between the recovery copies of a modified formula; 0 writes none.
+    int32_t RecoveryInterval = 60;
 
     friend bool operator==(const TEditorSettings&, const TEditorSettings&) = default;
 };

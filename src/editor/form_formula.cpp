@@ -2,6 +2,7 @@
 #include "editor/form_formula.h"
 
 #include "editor/messages.h"
+#include "editor/recovery_keeper.h"
 #include "editor/status_panel.h"
 #include "editor/tool_palette.h"
 #include "editor/work_sheet.h"
@@ -110,12 +111,15 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(
     UpdateToolButtons();
     UpdateAllMenus();
     CreateHistory();
+    StartRecovery();
     qApp->installEventFilter(this);
     setAcceptDrops(true);
 }
 
 TFormFormula::~TFormFormula()
 {
+    // The undo history still reports its clearing to the window as it goes; the keeper goes first.
+    recovery_.reset();
     qApp->removeEventFilter(this);
     formula_.SetTargetCanvas(nullptr);
     host_.CloseHostBlocks();
@@ -367,6 +371,9 @@ void TFormFormula::SetModified(bool modified)
     // the state now is the one saved or opened
     if (!modified && history_)
         history_->SetClean();
+    // with nothing unsaved, a copy would only offer what is already in the file
+    if (!modified && recovery_)
+        recovery_->Drop();
     // every move of a drag marks the change; the mark itself needs setting once
     if (modified == modified_)
         return;

@@ -22,6 +22,9 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class TFormOptions;
+class TRecoveryKeeper;
+struct TFoundCopy;
+struct TRecoveryContent;
 class TToolPalette;
 class TWorkSheet;
 
@@ -181,6 +184,12 @@ private:
     void RememberFile(const QString& name);
     void OpenRecentFile(const QString& name);
 
+    // Recovery copies
+    void StartRecovery();
+    std::optional<TRecoveryContent> RecoveryContent() const;
+    void OfferRecoveredCopies();
+    void OpenRecoveredCopy(const TFoundCopy& found);
+
     // Embedded mode
     void EnterEmbeddedMode();
     void WarnIfHostCannotTakeTheFormula();
@@ -277,4 +286,5 @@ private:
     QWidget* panelFoot_ = nullptr;
     QLabel *panelLogo_ = nullptr, *panelReadOnly_ = nullptr, *panelModified_ = nullptr;
     QLabel *panelMouse_ = nullptr, *panelBounds_ = nullptr;
+    std::unique_ptr<TRecoveryKeeper> recovery_;
 };

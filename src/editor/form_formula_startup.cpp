@@ -1,6 +1,7 @@
 // Start-up step, window placement, resizing, settings and closing.
 #include "editor/form_formula.h"
 
+#include "editor/recovery_keeper.h"
 #include "editor/tool_palette.h"
 #include "editor/window_placement.h"
 #include "editor/work_sheet.h"
@@ -75,6 +76,8 @@ void TFormFormula::FormActivate()
     ShowReadOnlyState();
     if (start_.Embedded)
         WarnIfHostCannotTakeTheFormula();
+    recovery_->SetInterval(settings_.RecoveryInterval);
+    OfferRecoveredCopies();
 }
 
 void TFormFormula::ApplySheetSize()
@@ -118,6 +121,7 @@ void TFormFormula::closeEvent(QCloseEvent* event)
         return;
     }
     WriteSettings();
+    recovery_->Finish();
     event->accept();
 }
 

@@ -93,6 +93,7 @@ QString TUndoHistory::UndoText() const { return stack_->undoText(); }
 QString TUndoHistory::RedoText() const { return stack_->redoText(); }
 int TUndoHistory::Count() const { return stack_->count(); }
 void TUndoHistory::SetClean() { stack_->setClean(); }
+void TUndoHistory::ForgetClean() { stack_->resetClean(); }
 bool TUndoHistory::IsClean() const { return stack_->isClean(); }
 
 size_t TUndoHistory::Bytes() const

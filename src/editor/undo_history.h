@@ -65,6 +65,8 @@ public:
     int Count() const;
     // The state last saved or opened; the stack tells whether it is the present one.
     void SetClean();
+    // No state is the one saved: a formula recovered after a crash was never saved as it is.
+    void ForgetClean();
     bool IsClean() const;
     size_t Bytes() const;
 
