@@ -69,7 +69,9 @@ void BM_UndoStep(benchmark::State& state)
     window.FormKeyDown(Qt::Key_Right, {});
     for (auto _ : state) {
         window.findChild<QAction*>("mmUndo")->trigger();
+        window.Sheet().Picture();
         window.findChild<QAction*>("mmRedo")->trigger();
+        window.Sheet().Picture();
     }
     state.SetItemsProcessed(2 * state.iterations());
 }
@@ -93,7 +95,7 @@ void RepaintShown(benchmark::State& state, int zoom)
                       (kDragArea.Bottom - kDragArea.Top) * zoom);
     QImage screen(shown.size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        window.Formula().RedrawArea(sheet.Canvas(), kDragArea);
+        sheet.Invalidate(kDragArea);
         sheet.render(&screen, QPoint(), QRegion(shown));
     }
     sheet.SetZoom(1);

@@ -96,7 +96,7 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(
     BuildMenus();
     BuildPopupMenu();
     ApplyTexts();
-    formula_.SetTargetCanvas(&sheet_->Canvas());
+    ConnectSheet();
     SetModified(false);
     FindHelpFile();
     ConnectCommands();
@@ -117,7 +117,7 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(
 TFormFormula::~TFormFormula()
 {
     qApp->removeEventFilter(this);
-    formula_.SetTargetCanvas(nullptr);
+    formula_.SetAreaChanged(nullptr);
     host_.CloseHostBlocks();
 }
 
@@ -386,7 +386,7 @@ void TFormFormula::Redraw()
 {
     if (start_.StartingUp)
         return;
-    formula_.DrawAll(sheet_->Canvas(), {0, 0, sheet_->SheetWidth(), sheet_->SheetHeight()});
+    sheet_->InvalidateAll();
     UpdateStatus();
 }
 

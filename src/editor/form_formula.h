@@ -213,6 +213,9 @@ private:
     TRect SelectionArea();
     void HistoryChanged();
 
+    // The sheet: how it draws the formula and learns of changes
+    void ConnectSheet();
+
     // Zoom
     void ConnectZoom();
     void ZoomBy(int steps, QPoint anchor);
