@@ -204,6 +204,8 @@ void TFormFormula::BuildMenus()
     m.mmZoomIn->setShortcuts({QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")});
     m.mmZoomOut = AddItem(m.mmView, "mmZoomOut", QKeySequence("Ctrl+-"));
     m.mmZoomReset = AddItem(m.mmView, "mmZoomReset", QKeySequence("Ctrl+0"));
+    m.mmViewExactPixels = AddItem(m.mmView, "mmViewExactPixels");
+    m.mmViewExactPixels->setCheckable(true);
     m.mmHelp = topMenu("mmHelp");
     m.mmAbout = AddItem(m.mmHelp, "mmAbout");
     m.mmContents = AddItem(m.mmHelp, "mmContents", QKeySequence(Qt::Key_F1));
@@ -282,6 +284,7 @@ void TFormFormula::ApplyTexts()
         {m.mmZoomIn, "2165", "Nagyítás"},
         {m.mmZoomOut, "2166", "Kicsinyítés"},
         {m.mmZoomReset, "2167", "Eredeti méret"},
+        {m.mmViewExactPixels, "2154", "Pontos képpontok"},
         {m.mmAbout, "2161", "&Névjegy"},
         {m.mmContents, "2162", "&Leírás"},
     };

@@ -1,6 +1,7 @@
 #include "editor/work_sheet.h"
 
 #include "platform/qt_canvas.h"
+#include "platform/vector_canvas.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -115,12 +116,19 @@ QRect TWorkSheet::ShownRect(const TRect& area) const
     return {area.Left * zoom_, area.Top * zoom_, (area.Right - area.Left) * zoom_, (area.Bottom - area.Top) * zoom_};
 }
 
+// The sheet pixels that an area of the widget shows, wholly or in part.
+TRect TWorkSheet::SheetAreaUnder(const QRect& shown) const
+{
+    return {shown.left() / zoom_, shown.top() / zoom_, shown.right() / zoom_ + 1, shown.bottom() / zoom_ + 1};
+}
+
 void TWorkSheet::Invalidate(const TRect& area)
 {
     const TRect shown = IntersectRect(area, SheetArea());
     if (IsEmptyRect(shown))
         return;
     drawn_ = true;
+    update(ShownRect(shown));
     // an area inside one already due is drawn with it
     if (std::any_of(pending_.begin(), pending_.end(), [&](const TRect& due) { return Contains(due, shown); }))
         return;
@@ -131,7 +139,12 @@ void TWorkSheet::Invalidate(const TRect& area)
             all = UnionRect(all, due);
         pending_ = {all};
     }
-    update(ShownRect(shown));
+}
+
+void TWorkSheet::SetExactPixels(bool exact)
+{
+    exact_ = exact;
+    update();
 }
 
 void TWorkSheet::InvalidateAll()
@@ -187,16 +200,54 @@ const TBitmap& TWorkSheet::Picture()
 
 void TWorkSheet::paintEvent(QPaintEvent* event)
 {
-    DrawPending();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QImage& picture = BitmapImage(*bitmap_);
-    // the sheet pixels under each area, each drawn as a square of the zoom's size
-    for (const QRect& shown : event->region()) {
-        const QRect source(QPoint(shown.left() / zoom_, shown.top() / zoom_),
-                           QPoint(shown.right() / zoom_, shown.bottom() / zoom_));
-        painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), picture, source);
-    }
+    if (exact_)
+        PaintPixels(painter, event->region());
+    else
+        PaintShapes(painter, event->region());
     if (drawn_)
         QuitIfTimingStartUp();
+}
+
+// The picture's pixels under each area, each drawn as a square of the zoom's size.
+void TWorkSheet::PaintPixels(QPainter& painter, const QRegion& region)
+{
+    DrawPending();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QImage& picture = BitmapImage(*bitmap_);
+    for (const QRect& shown : region) {
+        const TRect area = SheetAreaUnder(shown);
+        const QRect source(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);
+        painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), picture, source);
+    }
+}
+
+// Each area drawn anew as shapes: the painter carries the screen's pixel ratio, so a sheet
+// pixel covers zoom x ratio screen pixels. The grid, the marks and the band stay hairlines.
+void TWorkSheet::PaintShapes(QPainter& painter, const QRegion& region)
+{
+    if (!drawn_ || !painters_.Area) {
+        painter.fillRect(region.boundingRect(), Qt::white);
+        return;
+    }
+    for (const QRect& shown : region) {
+        const TRect area = IntersectRect(SheetAreaUnder(shown), SheetArea());
+        if (IsEmptyRect(area))
+            continue;
+        const int32_t width = area.Right - area.Left, height = area.Bottom - area.Top;
+        painter.save();
+        painter.setClipRect(shown);
+        painter.scale(zoom_, zoom_);
+        painter.translate(area.Left, area.Top);
+        TVectorCanvas content(painter, width, height, false);
+        TVectorCanvas marks(painter, width, height, false, TVectorCanvas::Strokes::Hairline);
+        painters_.Area(content, marks, area);
+        painter.restore();
+    }
+    if (!band_ || !painters_.Band)
+        return;
+    painter.setClipRegion(region);
+    painter.scale(zoom_, zoom_);
+    TVectorCanvas marks(painter, SheetWidth(), SheetHeight(), false, TVectorCanvas::Strokes::Hairline);
+    painters_.Band(marks, *band_);
 }

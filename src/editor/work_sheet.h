@@ -29,8 +29,10 @@ struct TSheetPainters {
 };
 
 // The work sheet: shows the formula that the window's painters draw, at 100 % or magnified a
-// whole number of times. Each sheet pixel is kept in a picture of the sheet's size and shown
-// as a square without smoothing. Only the areas the window invalidates are drawn anew.
+// whole number of times, in one of two ways. With exact pixels each sheet pixel is kept in a
+// picture of the sheet's size and shown as a square without smoothing; otherwise the formula
+// is drawn as shapes at the screen's own resolution, smoothed, its marks one screen pixel wide.
+// Either way only the areas the window invalidates are drawn anew.
 class TWorkSheet : public QWidget {
 public:
     explicit TWorkSheet(QWidget* parent);
@@ -45,6 +47,8 @@ public:
     // Each sheet pixel shows as zoom x zoom pixels.
     void SetZoom(int zoom);
     int Zoom() const { return zoom_; }
+    void SetExactPixels(bool exact);
+    bool ExactPixels() const { return exact_; }
     int SheetWidth() const { return bitmap_->Width(); }
     int SheetHeight() const { return bitmap_->Height(); }
 
@@ -66,17 +70,21 @@ protected:
 private:
     TRect SheetArea() const { return {0, 0, SheetWidth(), SheetHeight()}; }
     QRect ShownRect(const TRect& area) const;
+    TRect SheetAreaUnder(const QRect& shown) const;
     void InvalidateOutline(const TRect& box);
     // Draws the areas invalidated since into the picture.
     void DrawPending();
     void DrawArea(const TRect& area);
+    void PaintPixels(QPainter& painter, const QRegion& region);
+    void PaintShapes(QPainter& painter, const QRegion& region);
 
     std::unique_ptr<TBitmap> bitmap_;
     TSheetPainters painters_;
     TSheetMouseHandlers mouse_;
-    std::vector<TRect> pending_;  // areas of the picture to draw anew
+    std::vector<TRect> pending_;  // areas of the picture to draw anew, in either way of showing
     std::optional<TRect> band_;
     int zoom_ = 1;
+    bool exact_ = true;
     int wheelAngle_ = 0;  // of a fine wheel, until it makes a whole step
     bool drawn_ = false;  // the formula has been asked for since the picture was made
 };
