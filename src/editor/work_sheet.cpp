@@ -129,9 +129,10 @@ void TWorkSheet::Invalidate(const TRect& area)
         return;
     drawn_ = true;
     update(ShownRect(shown));
-    // an area inside one already due is drawn with it
+    // an area inside one already due is drawn with it, and the other way round
     if (std::any_of(pending_.begin(), pending_.end(), [&](const TRect& due) { return Contains(due, shown); }))
         return;
+    std::erase_if(pending_, [&](const TRect& due) { return Contains(shown, due); });
     pending_.push_back(shown);
     if (pending_.size() > kMaxPendingAreas) {
         TRect all{};
