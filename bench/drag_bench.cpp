@@ -94,9 +94,13 @@ void DragBackAndForth(benchmark::State& state, int draggedCount)
 {
     DragScene& scene = SceneWith(draggedCount, static_cast<int>(state.range(0)));
     int64_t moves = 0;
+    TWorkSheet& sheet = scene.window->Sheet();
     for (auto _ : state) {
+        // each move shown before the next, as the sheet draws what changed when it is painted
         scene.window->imgWorkMouseMove(26, 25);
+        sheet.Picture();
         scene.window->imgWorkMouseMove(25, 25);
+        sheet.Picture();
         // the pointer placed by the drag reports its moves; they wait outside the timing
         if (++moves % 64 == 0) {
             state.PauseTiming();
@@ -115,7 +119,8 @@ void RepaintUnions(benchmark::State& state, int draggedCount)
 {
     DragScene& scene = SceneWith(draggedCount, static_cast<int>(state.range(0)));
     TmFormula& formula = scene.window->Formula();
-    TCanvas& canvas = scene.window->Sheet().Canvas();
+    TBitmap sheet(kSheetWidth, kSheetHeight);
+    TCanvas& canvas = sheet.Canvas();
     std::vector<TRect> unions;
     for (int i = 0; i < draggedCount; ++i)
         unions.push_back(UnionRect(formula.GetItem(i)->Rect, OffsetRect(formula.GetItem(i)->Rect, 1, 0)));

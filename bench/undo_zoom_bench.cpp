@@ -1,5 +1,6 @@
-// Undoing a step of a 10,000-item formula against loading the same formula text, and showing a
-// dragged item's repaint at 400 % against the same repaint at 100 % plus scaling its pixels.
+// Undoing a step of a 10,000-item formula against loading the same formula text, showing a
+// dragged item's repaint at 400 % against the same repaint at 100 % plus scaling its pixels, and
+// the same repaint drawn smoothly on a screen of two pixels a point against exact pixels at one.
 #include "bench_summary.h"
 #include "silent_dialogs.h"
 
@@ -69,7 +70,9 @@ void BM_UndoStep(benchmark::State& state)
     window.FormKeyDown(Qt::Key_Right, {});
     for (auto _ : state) {
         window.findChild<QAction*>("mmUndo")->trigger();
+        window.Sheet().Picture();
         window.findChild<QAction*>("mmRedo")->trigger();
+        window.Sheet().Picture();
     }
     state.SetItemsProcessed(2 * state.iterations());
 }
@@ -93,7 +96,7 @@ void RepaintShown(benchmark::State& state, int zoom)
                       (kDragArea.Bottom - kDragArea.Top) * zoom);
     QImage screen(shown.size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        window.Formula().RedrawArea(sheet.Canvas(), kDragArea);
+        sheet.Invalidate(kDragArea);
         sheet.render(&screen, QPoint(), QRegion(shown));
     }
     sheet.SetZoom(1);
@@ -101,6 +104,24 @@ void RepaintShown(benchmark::State& state, int zoom)
 
 void BM_RepaintAt400(benchmark::State& state) { RepaintShown(state, kZoom); }
 void BM_RepaintAt100(benchmark::State& state) { RepaintShown(state, 1); }
+
+// The area shown on a screen of ratio pixels a point, as exact pixels or drawn smoothly.
+void RepaintOnScreen(benchmark::State& state, bool exact, int ratio)
+{
+    TWorkSheet& sheet = TheScene().window->Sheet();
+    sheet.SetExactPixels(exact);
+    const QRect shown(kDragArea.Left, kDragArea.Top, kDragArea.Right - kDragArea.Left, kDragArea.Bottom - kDragArea.Top);
+    QImage screen(shown.size() * ratio, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(ratio);
+    for (auto _ : state) {
+        sheet.Invalidate(kDragArea);
+        sheet.render(&screen, QPoint(), QRegion(shown));
+    }
+    sheet.SetExactPixels(true);
+}
+
+void BM_RepaintSmoothAtRatio2(benchmark::State& state) { RepaintOnScreen(state, false, 2); }
+void BM_RepaintExactAtRatio1(benchmark::State& state) { RepaintOnScreen(state, true, 1); }
 
 void BM_ScaleAreaPixels(benchmark::State& state)
 {
@@ -117,6 +138,8 @@ BENCHMARK(BM_LoadSameText)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_RepaintAt400)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_RepaintAt100)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_ScaleAreaPixels)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_RepaintSmoothAtRatio2)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_RepaintExactAtRatio1)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void PrintSummary(const SummaryReporter& reporter)
 {
@@ -130,6 +153,9 @@ void PrintSummary(const SummaryReporter& reporter)
     std::printf("repaint shown at 400 %%: %.1f us; floor, at 100 %% plus scaling the area: %.1f us\n", zoomed * 1e6,
                 floor * 1e6);
     PrintRatio("repaint at 400 %", floor > 0 ? zoomed / floor : 0, 2.0);
+    std::printf("repaint drawn smoothly at ratio 2: %.1f us; exact pixels at ratio 1: %.1f us\n",
+                reporter.Seconds("BM_RepaintSmoothAtRatio2") * 1e6, reporter.Seconds("BM_RepaintExactAtRatio1") * 1e6);
+    PrintRatio("smooth repaint at ratio 2", reporter.Ratio("BM_RepaintSmoothAtRatio2", "BM_RepaintExactAtRatio1"), 2.0);
 }
 
 }  // namespace

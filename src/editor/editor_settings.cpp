@@ -25,6 +25,7 @@ void ForEachValue(Settings& s, const Visitor& visit)
     visit("Grid_X", s.GridX);
     visit("Grid_Y", s.GridY);
     visit("Grid_Mode", s.GridMode);
+    visit("Exact_Pixels", s.ExactPixels);
     visit("AutoExport", s.AutoExport);
     visit("ExportMode", s.ExportMode);
     visit("Export_Scale", s.ExportScale);
@@ -68,6 +69,11 @@ struct ValueReader {
         if (const auto stored = Store.ReadBool(name))
             value = *stored;
     }
+    void operator()(const char* name, std::optional<bool>& value) const
+    {
+        if (const auto stored = Store.ReadBool(name))
+            value = *stored;
+    }
     void operator()(const char* name, QString& folder) const
     {
         if (const auto stored = Store.ReadString(name))
@@ -97,6 +103,11 @@ struct ValueWriter {
 
     void operator()(const char* name, int32_t value) const { Store.WriteInteger(name, value); }
     void operator()(const char* name, bool value) const { Store.WriteBool(name, value); }
+    void operator()(const char* name, std::optional<bool> value) const
+    {
+        if (value)
+            Store.WriteBool(name, *value);
+    }
     void operator()(const char* name, const QString& folder) const { Store.WriteString(name, folder.toStdString()); }
     void operator()(const char* name, const std::string& text) const { Store.WriteString(name, text); }
     void operator()(const char* name, const std::vector<std::string>& lines, size_t maxLength) const

@@ -19,6 +19,9 @@ struct TEditorSettings {
     int32_t GridX = 10;
     int32_t GridY = 10;
     int32_t GridMode = 0;  // 0 dots, 1 lines
+    // The sheet shown as its exact pixels magnified, or drawn smoothly at the screen's
+    // resolution; until chosen, exact pixels on screens of one pixel a pixel.
+    std::optional<bool> ExactPixels;
     bool AutoExport = false;
     int32_t ExportMode = -1;  // 0 black-and-white, 1 colour, -1 automatic
     // The picture size the export dialog offers, chosen there last; copied pictures have it too.

@@ -97,7 +97,7 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(
     BuildMenus();
     BuildPopupMenu();
     ApplyTexts();
-    formula_.SetTargetCanvas(&sheet_->Canvas());
+    ConnectSheet();
     SetModified(false);
     FindHelpFile();
     ConnectCommands();
@@ -121,7 +121,7 @@ TFormFormula::~TFormFormula()
     // The undo history still reports its clearing to the window as it goes; the keeper goes first.
     recovery_.reset();
     qApp->removeEventFilter(this);
-    formula_.SetTargetCanvas(nullptr);
+    formula_.SetAreaChanged(nullptr);
     host_.CloseHostBlocks();
 }
 
@@ -208,6 +208,8 @@ void TFormFormula::BuildMenus()
     m.mmZoomIn->setShortcuts({QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")});
     m.mmZoomOut = AddItem(m.mmView, "mmZoomOut", QKeySequence("Ctrl+-"));
     m.mmZoomReset = AddItem(m.mmView, "mmZoomReset", QKeySequence("Ctrl+0"));
+    m.mmViewExactPixels = AddItem(m.mmView, "mmViewExactPixels");
+    m.mmViewExactPixels->setCheckable(true);
     m.mmHelp = topMenu("mmHelp");
     m.mmAbout = AddItem(m.mmHelp, "mmAbout");
     m.mmContents = AddItem(m.mmHelp, "mmContents", QKeySequence(Qt::Key_F1));
@@ -286,6 +288,7 @@ void TFormFormula::ApplyTexts()
         {m.mmZoomIn, "2165", "Nagyítás"},
         {m.mmZoomOut, "2166", "Kicsinyítés"},
         {m.mmZoomReset, "2167", "Eredeti méret"},
+        {m.mmViewExactPixels, "2154", "Pontos képpontok"},
         {m.mmAbout, "2161", "&Névjegy"},
         {m.mmContents, "2162", "&Leírás"},
     };
@@ -393,7 +396,7 @@ void TFormFormula::Redraw()
 {
     if (start_.StartingUp)
         return;
-    formula_.DrawAll(sheet_->Canvas(), {0, 0, sheet_->SheetWidth(), sheet_->SheetHeight()});
+    sheet_->InvalidateAll();
     UpdateStatus();
 }
 

@@ -48,7 +48,7 @@ struct TMainMenuItems {
     QAction *mmSelectAll, *mmCut, *mmCopy, *mmPaste, *mmDuplicate, *mmDelete, *mmSendToBack, *mmBringToFront;
     QAction* mmTexInput;
     QAction *mmItemProp, *mmEditorProp, *mmSetFrameSize, *mmRender;
-    QAction *mmViewTools, *mmViewGrid, *mmViewStatus, *mmZoomIn, *mmZoomOut, *mmZoomReset, *mmAbout, *mmContents;
+    QAction *mmViewTools, *mmViewGrid, *mmViewStatus, *mmViewExactPixels, *mmZoomIn, *mmZoomOut, *mmZoomReset, *mmAbout, *mmContents;
 };
 
 // The editor's main window: the work sheet in a scrolling area, the tool palette, the
@@ -221,6 +221,10 @@ private:
     void ApplyState(const TFormulaState& state);
     TRect SelectionArea();
     void HistoryChanged();
+
+    // The sheet: how it draws the formula and learns of changes, exact pixels or smooth
+    void ConnectSheet();
+    void ApplyExactPixels();
 
     // Zoom
     void ConnectZoom();

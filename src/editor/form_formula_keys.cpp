@@ -189,7 +189,7 @@ bool TFormFormula::FormKeyPress(char32_t key)
         }
         formula_.FitToText(*item);
     }
-    formula_.RedrawArea(sheet_->Canvas(), UnionRect(old, item->Rect));
+    sheet_->Invalidate(UnionRect(old, item->Rect));
     UpdateStatus();
     // a run of typing into one item is one step
     FormulaChanged(formatting ? TEditKind::Format : TEditKind::Type,

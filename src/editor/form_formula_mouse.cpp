@@ -81,12 +81,10 @@ void TFormFormula::PressToSelect(Qt::KeyboardModifiers shift, int x, int y)
         if (shift & Qt::ShiftModifier) {
             formula_.SetSelected(h, !item.Selected);
             formula_.SetSelIndex(0);
-            formula_.RedrawArea(sheet_->Canvas(), item.Rect);
         } else if (!item.Selected) {
             if (formula_.SelIndex() >= 0)
                 formula_.DeselectAll();
             formula_.SetSelIndex(h + 1);
-            formula_.RedrawArea(sheet_->Canvas(), item.Rect);
         }
         formula_.MakeCurrent(h);
     } else {
@@ -122,7 +120,7 @@ void TFormFormula::PressToCreate(Qt::KeyboardModifiers shift, int x, int y)
     if (formula_.SelIndex() != 0)
         formula_.SetSelIndex(formula_.ItemCount());
     formula_.MakeCurrent(position);
-    formula_.RedrawArea(sheet_->Canvas(), formula_.GetItem(position)->Rect);
+    sheet_->Invalidate(formula_.GetItem(position)->Rect);
     UpdateToolButtons();
 }
 
@@ -171,10 +169,8 @@ void TFormFormula::imgWorkMouseMove(int x, int y)
 
 void TFormFormula::DragRubberBand(int x, int y)
 {
-    const TRect old = rubberRect_;
     rubberRect_ = Spanned(pressX_, pressY_, x, y);
-    formula_.RedrawArea(sheet_->Canvas(), old);
-    formula_.DrawSelectionMark(sheet_->Canvas(), rubberRect_);
+    sheet_->SetRubberBand(rubberRect_);
 }
 
 void TFormFormula::DragSingle(int& x, int& y)
@@ -190,7 +186,6 @@ void TFormFormula::DragSingle(int& x, int& y)
     formula_.SetItemRect(position, r1);
     FollowWithPointer(x, y, r1.Left - r0.Left, r1.Top - r0.Top);
     FormulaChanged(TEditKind::Move);
-    formula_.RedrawArea(sheet_->Canvas(), UnionRect(r0, r1));
 }
 
 void TFormFormula::DragGroup(int& x, int& y)
@@ -202,12 +197,8 @@ void TFormFormula::DragGroup(int& x, int& y)
     const int64_t dx = int64_t{r1.Left} - r0.Left;
     const int64_t dy = int64_t{r1.Top} - r0.Top;
     groupRect_ = OffsetRect(groupRect_, dx, dy);
-    for (const int position : SelectedMembers()) {
-        const TRect old = formula_.GetItem(position)->Rect;
-        const TRect moved = OffsetRect(old, dx, dy);
-        formula_.SetItemRect(position, moved);
-        formula_.RedrawArea(sheet_->Canvas(), UnionRect(old, moved));
-    }
+    for (const int position : SelectedMembers())
+        formula_.SetItemRect(position, OffsetRect(formula_.GetItem(position)->Rect, dx, dy));
     FollowWithPointer(x, y, static_cast<int>(dx), static_cast<int>(dy));
     FormulaChanged(TEditKind::Move);
 }
@@ -241,6 +232,7 @@ void TFormFormula::imgWorkMouseUp(int x, int y)
         SelectInRubberBand(x, y);
     dragging_ = false;
     CommitChange();
+    sheet_->SetRubberBand(std::nullopt);
     Redraw();
     rubberBand_ = false;
     UpdateStatus();

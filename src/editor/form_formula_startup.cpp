@@ -57,6 +57,7 @@ void TFormFormula::FormActivate()
     formula_.SetSnapToGrid(settings_.SnapToGrid);
     formula_.SetGridMode(settings_.GridMode == gridLine ? gridLine : gridDot);
     menu_.mmViewGrid->setChecked(formula_.GridVisible());
+    ApplyExactPixels();
     ApplySheetSize();
     const QString library = settings_.PathLibrary + "Alap.Tlb";
     if (QFileInfo(library).isFile())

@@ -64,6 +64,7 @@ void TFormFormula::ApplyState(const TFormulaState& state)
 {
     dragging_ = false;
     rubberBand_ = false;
+    sheet_->SetRubberBand(std::nullopt);
     const std::optional<TRect> changed = ChangedArea(*current_.Snapshot, *state.Snapshot);
     const TRect marksBefore = SelectionArea();
     RestoreSnapshot(formula_, *state.Snapshot);
@@ -78,7 +79,7 @@ void TFormFormula::ApplyState(const TFormulaState& state)
     const TRect sheet{0, 0, sheet_->SheetWidth(), sheet_->SheetHeight()};
     const TRect area = IntersectRect(UnionRect(UnionRect(*changed, marksBefore), SelectionArea()), sheet);
     if (!IsEmptyRect(area))
-        formula_.RedrawArea(sheet_->Canvas(), area);
+        sheet_->Invalidate(area);
     UpdateStatus();
 }
 

@@ -1,6 +1,7 @@
 #include "editor/work_sheet.h"
 
 #include "platform/qt_canvas.h"
+#include "platform/vector_canvas.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -8,9 +9,14 @@
 #include <QPaintEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
+
+// Many small areas cost more to draw one by one than their union, which looks the same.
+constexpr size_t kMaxPendingAreas = 32;
 
 // For the start-up benchmark: FORMULA_EDITOR_QUIT_AFTER_FIRST_PAINT=1 ends the program once the
 // sheet has shown a drawn picture, which happens first when the window's start-up step is done.
@@ -21,37 +27,15 @@ void QuitIfTimingStartUp()
         QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
+bool Contains(const TRect& outer, const TRect& inner)
+{
+    return outer.Left <= inner.Left && inner.Right <= outer.Right && outer.Top <= inner.Top &&
+           inner.Bottom <= outer.Bottom;
+}
+
 }  // namespace
 
-TCanvas& TSheetCanvas::Target()
-{
-    TCanvas& target = sheet_.bitmap_->Canvas();
-    target.Pen = Pen;
-    target.Brush = Brush;
-    target.Font = Font;
-    sheet_.PictureChanged();
-    return target;
-}
-
-void TSheetCanvas::MoveTo(int32_t x, int32_t y) { Target().MoveTo(x, y); }
-void TSheetCanvas::LineTo(int32_t x, int32_t y) { Target().LineTo(x, y); }
-void TSheetCanvas::Arc(const TRect& box, TPoint from, TPoint to) { Target().Arc(box, from, to); }
-void TSheetCanvas::FillPolygon(std::span<const TPoint> points) { Target().FillPolygon(points); }
-void TSheetCanvas::FillRect(const TRect& rect) { Target().FillRect(rect); }
-void TSheetCanvas::SetPixel(int32_t x, int32_t y, ColorValue color) { Target().SetPixel(x, y, color); }
-void TSheetCanvas::TextOut(int32_t x, int32_t y, std::string_view text) { Target().TextOut(x, y, text); }
-TTextMetrics TSheetCanvas::TextMetrics(std::string_view text) { return Target().TextMetrics(text); }
-// Repaints of small areas during a drag must not repaint the whole sheet on screen.
-void TSheetCanvas::Draw(int32_t x, int32_t y, const TBitmap& source)
-{
-    TCanvas& target = sheet_.bitmap_->Canvas();
-    target.Draw(x, y, source);
-    const QRect area(x, y, source.Width(), source.Height());
-    sheet_.PictureChanged(&area);
-}
-
-TWorkSheet::TWorkSheet(QWidget* parent)
-    : QWidget(parent), bitmap_(std::make_unique<TBitmap>(1, 1)), canvas_(*this)
+TWorkSheet::TWorkSheet(QWidget* parent) : QWidget(parent), bitmap_(std::make_unique<TBitmap>(1, 1))
 {
     setObjectName("imgWork");
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -121,34 +105,150 @@ void TWorkSheet::SetSheetSize(int width, int height)
     if (width == bitmap_->Width() && height == bitmap_->Height())
         return;
     bitmap_ = std::make_unique<TBitmap>(width, height);
-    pictureDrawn_ = false;
+    pending_.clear();
+    if (drawn_)
+        pending_.push_back(SheetArea());
     setFixedSize(width * zoom_, height * zoom_);
 }
 
-// A redraw makes thousands of drawing calls; one update() for them all keeps it fast.
-void TWorkSheet::PictureChanged(const QRect* area)
+QRect TWorkSheet::ShownRect(const TRect& area) const
 {
-    pictureDrawn_ = true;
-    if (repaintRequested_)
+    return {area.Left * zoom_, area.Top * zoom_, (area.Right - area.Left) * zoom_, (area.Bottom - area.Top) * zoom_};
+}
+
+// The sheet pixels that an area of the widget shows, wholly or in part.
+TRect TWorkSheet::SheetAreaUnder(const QRect& shown) const
+{
+    return {shown.left() / zoom_, shown.top() / zoom_, shown.right() / zoom_ + 1, shown.bottom() / zoom_ + 1};
+}
+
+void TWorkSheet::Invalidate(const TRect& area)
+{
+    const TRect shown = IntersectRect(area, SheetArea());
+    if (IsEmptyRect(shown))
         return;
-    if (area) {
-        update(area->x() * zoom_, area->y() * zoom_, area->width() * zoom_, area->height() * zoom_);
+    drawn_ = true;
+    update(ShownRect(shown));
+    // an area inside one already due is drawn with it, and the other way round
+    if (std::any_of(pending_.begin(), pending_.end(), [&](const TRect& due) { return Contains(due, shown); }))
         return;
+    std::erase_if(pending_, [&](const TRect& due) { return Contains(shown, due); });
+    pending_.push_back(shown);
+    if (pending_.size() > kMaxPendingAreas) {
+        TRect all{};
+        for (const TRect& due : pending_)
+            all = UnionRect(all, due);
+        pending_ = {all};
     }
-    repaintRequested_ = true;
+}
+
+void TWorkSheet::SetExactPixels(bool exact)
+{
+    exact_ = exact;
     update();
+}
+
+void TWorkSheet::InvalidateAll()
+{
+    drawn_ = true;
+    pending_ = {SheetArea()};
+    update();
+}
+
+// The four sides, a pixel wider on each hand: a band of no width still draws a pixel beside it.
+void TWorkSheet::InvalidateOutline(const TRect& box)
+{
+    Invalidate({box.Left - 1, box.Top - 1, box.Right + 1, box.Top + 1});
+    Invalidate({box.Left - 1, box.Bottom - 2, box.Right + 1, box.Bottom + 1});
+    Invalidate({box.Left - 1, box.Top - 1, box.Left + 1, box.Bottom + 1});
+    Invalidate({box.Right - 2, box.Top - 1, box.Right + 1, box.Bottom + 1});
+}
+
+void TWorkSheet::SetRubberBand(std::optional<TRect> band)
+{
+    if (band == band_)
+        return;
+    if (band_)
+        InvalidateOutline(*band_);
+    band_ = band;
+    if (band_)
+        InvalidateOutline(*band_);
+}
+
+void TWorkSheet::DrawArea(const TRect& area)
+{
+    TBitmap piece(area.Right - area.Left, area.Bottom - area.Top);
+    painters_.Area(piece.Canvas(), piece.Canvas(), area);
+    bitmap_->Canvas().Draw(area.Left, area.Top, piece);
+}
+
+// The band lies over whatever was drawn anew; drawing it again where it already was changes nothing.
+void TWorkSheet::DrawPending()
+{
+    if (pending_.empty() || !painters_.Area)
+        return;
+    for (const TRect& area : std::exchange(pending_, {}))
+        DrawArea(area);
+    if (band_ && painters_.Band)
+        painters_.Band(bitmap_->Canvas(), *band_);
+}
+
+const TBitmap& TWorkSheet::Picture()
+{
+    DrawPending();
+    return *bitmap_;
 }
 
 void TWorkSheet::paintEvent(QPaintEvent* event)
 {
-    repaintRequested_ = false;
     QPainter painter(this);
-    // the sheet pixels under the area, each drawn as a square of the zoom's size
-    const QRect shown = event->rect();
-    const QRect source(QPoint(shown.left() / zoom_, shown.top() / zoom_),
-                       QPoint(shown.right() / zoom_, shown.bottom() / zoom_));
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), BitmapImage(*bitmap_), source);
-    if (pictureDrawn_)
+    if (exact_)
+        PaintPixels(painter, event->region());
+    else
+        PaintShapes(painter, event->region());
+    if (drawn_)
         QuitIfTimingStartUp();
+}
+
+// The picture's pixels under each area, each drawn as a square of the zoom's size.
+void TWorkSheet::PaintPixels(QPainter& painter, const QRegion& region)
+{
+    DrawPending();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QImage& picture = BitmapImage(*bitmap_);
+    for (const QRect& shown : region) {
+        const TRect area = SheetAreaUnder(shown);
+        const QRect source(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);
+        painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), picture, source);
+    }
+}
+
+// Each area drawn anew as shapes: the painter carries the screen's pixel ratio, so a sheet
+// pixel covers zoom x ratio screen pixels. The grid, the marks and the band stay hairlines.
+void TWorkSheet::PaintShapes(QPainter& painter, const QRegion& region)
+{
+    if (!drawn_ || !painters_.Area) {
+        painter.fillRect(region.boundingRect(), Qt::white);
+        return;
+    }
+    for (const QRect& shown : region) {
+        const TRect area = IntersectRect(SheetAreaUnder(shown), SheetArea());
+        if (IsEmptyRect(area))
+            continue;
+        const int32_t width = area.Right - area.Left, height = area.Bottom - area.Top;
+        painter.save();
+        painter.setClipRect(shown);
+        painter.scale(zoom_, zoom_);
+        painter.translate(area.Left, area.Top);
+        TVectorCanvas content(painter, width, height, false);
+        TVectorCanvas marks(painter, width, height, false, TVectorCanvas::Strokes::Hairline);
+        painters_.Area(content, marks, area);
+        painter.restore();
+    }
+    if (!band_ || !painters_.Band)
+        return;
+    painter.setClipRegion(region);
+    painter.scale(zoom_, zoom_);
+    TVectorCanvas marks(painter, SheetWidth(), SheetHeight(), false, TVectorCanvas::Strokes::Hairline);
+    painters_.Band(marks, *band_);
 }

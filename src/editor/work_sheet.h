@@ -7,30 +7,8 @@
 
 #include <functional>
 #include <memory>
-
-class TWorkSheet;
-
-// Draws on the sheet's picture and has the changed part shown.
-class TSheetCanvas : public TCanvas {
-public:
-    explicit TSheetCanvas(TWorkSheet& sheet) : sheet_(sheet) {}
-
-    void MoveTo(int32_t x, int32_t y) override;
-    void LineTo(int32_t x, int32_t y) override;
-    void Arc(const TRect& box, TPoint from, TPoint to) override;
-    void FillPolygon(std::span<const TPoint> points) override;
-    void FillRect(const TRect& rect) override;
-    void SetPixel(int32_t x, int32_t y, ColorValue color) override;
-    void TextOut(int32_t x, int32_t y, std::string_view text) override;
-    TTextMetrics TextMetrics(std::string_view text) override;
-    void Draw(int32_t x, int32_t y, const TBitmap& source) override;
-
-private:
-    // The picture's canvas with this canvas's pen, brush and font.
-    TCanvas& Target();
-
-    TWorkSheet& sheet_;
-};
+#include <optional>
+#include <vector>
 
 // What the window does with the mouse on the sheet; positions are sheet pixels.
 struct TSheetMouseHandlers {
@@ -41,13 +19,26 @@ struct TSheetMouseHandlers {
     std::function<void(int steps, QPoint widgetPoint)> Zoom;
 };
 
-// The work sheet: a picture of the sheet's size that the formula is drawn on and that the
-// window shows as it is, or magnified a whole number of times without smoothing.
+// How the window has the sheet drawn; positions are sheet pixels.
+struct TSheetPainters {
+    // Draws a sheet area with its corner at (0, 0): the background and the items on content,
+    // the grid and the selection marks on marks.
+    std::function<void(TCanvas& content, TCanvas& marks, const TRect& area)> Area;
+    // Draws the rubber band's outline on marks.
+    std::function<void(TCanvas& marks, const TRect& band)> Band;
+};
+
+// The work sheet: shows the formula that the window's painters draw, at 100 % or magnified a
+// whole number of times, in one of two ways. With exact pixels each sheet pixel is kept in a
+// picture of the sheet's size and shown as a square without smoothing; otherwise the formula
+// is drawn as shapes at the screen's own resolution, smoothed, its marks one screen pixel wide.
+// Either way only the areas the window invalidates are drawn anew.
 class TWorkSheet : public QWidget {
 public:
     explicit TWorkSheet(QWidget* parent);
 
     void SetMouseHandlers(TSheetMouseHandlers handlers) { mouse_ = std::move(handlers); }
+    void SetPainters(TSheetPainters painters) { painters_ = std::move(painters); }
     // Sheet pixels and the screen meet only here.
     QPoint SheetPointOf(const QPointF& widgetPoint) const;
     QPoint GlobalPointOf(int x, int y) const;
@@ -56,10 +47,18 @@ public:
     // Each sheet pixel shows as zoom x zoom pixels.
     void SetZoom(int zoom);
     int Zoom() const { return zoom_; }
+    void SetExactPixels(bool exact);
+    bool ExactPixels() const { return exact_; }
     int SheetWidth() const { return bitmap_->Width(); }
     int SheetHeight() const { return bitmap_->Height(); }
-    TCanvas& Canvas() { return canvas_; }
-    const TBitmap& Picture() const { return *bitmap_; }
+
+    // The area looks different now; it is drawn anew when next shown.
+    void Invalidate(const TRect& area);
+    void InvalidateAll();
+    // The rubber band shown over the formula while it is dragged, or none.
+    void SetRubberBand(std::optional<TRect> band);
+    // The sheet at 100 %, each pixel as shown, brought up to date.
+    const TBitmap& Picture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,17 +68,23 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    friend class TSheetCanvas;
-
-    // Notes a drawing on the picture and asks for a repaint of the area drawn on, or of the
-    // whole picture when area is null, once until the next paint.
-    void PictureChanged(const QRect* area = nullptr);
+    TRect SheetArea() const { return {0, 0, SheetWidth(), SheetHeight()}; }
+    QRect ShownRect(const TRect& area) const;
+    TRect SheetAreaUnder(const QRect& shown) const;
+    void InvalidateOutline(const TRect& box);
+    // Draws the areas invalidated since into the picture.
+    void DrawPending();
+    void DrawArea(const TRect& area);
+    void PaintPixels(QPainter& painter, const QRegion& region);
+    void PaintShapes(QPainter& painter, const QRegion& region);
 
     std::unique_ptr<TBitmap> bitmap_;
-    TSheetCanvas canvas_;
+    TSheetPainters painters_;
     TSheetMouseHandlers mouse_;
+    std::vector<TRect> pending_;  // areas of the picture to draw anew, in either way of showing
+    std::optional<TRect> band_;
     int zoom_ = 1;
+    bool exact_ = true;
     int wheelAngle_ = 0;  // of a fine wheel, until it makes a whole step
-    bool pictureDrawn_ = false;      // something has been drawn on the picture since it was made
-    bool repaintRequested_ = false;  // a paint is due; asking again only costs time
+    bool drawn_ = false;  // the formula has been asked for since the picture was made
 };

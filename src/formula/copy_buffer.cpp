@@ -56,7 +56,7 @@ void TmFormula::DeleteSelection()
     selIndex_ = -1;
     current_ = nullptr;
     ItemsChanged();
-    RepaintAreas(removed);
+    ReportChangedAreas(removed);
 }
 
 void TmFormula::Paste() { PasteRecords(buffer_, bufferSource_); }
@@ -127,7 +127,7 @@ int TmFormula::InsertFragment(TFormulaFragment fragment)
     ItemsChanged();
     selIndex_ = added.size() == 1 ? ItemCount() : 0;
     current_ = items_.back().get();
-    RepaintAreas(added);
+    ReportChangedAreas(added);
     return static_cast<int>(added.size());
 }
 

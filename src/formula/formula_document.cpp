@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -66,9 +67,10 @@ void TmFormula::SetItemRect(int position, const TRect& rect)
     TFormulaItem* item = GetItem(position);
     if (!item)
         return;
-    item->Rect = rect;
+    const TRect old = std::exchange(item->Rect, rect);
     if (!indexStale_)
         index_.Move(position, rect);
+    ReportChangedAreas({UnionRect(old, rect)});
 }
 
 void TmFormula::SetItemRect(TFormulaItem& item, const TRect& rect)
@@ -113,8 +115,14 @@ void TmFormula::SetSelIndex(int32_t k)
         return;
     selIndex_ = k;
     current_ = items_[static_cast<size_t>(k - 1)].get();
-    for (const auto& item : items_)
-        item->Selected = item.get() == current_;
+    std::vector<TRect> changed;
+    for (const auto& item : items_) {
+        const bool selected = item.get() == current_;
+        if (item->Selected != selected)
+            changed.push_back(item->Rect);
+        item->Selected = selected;
+    }
+    ReportChangedAreas(changed);
 }
 
 bool TmFormula::MakeCurrent(int position)

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,14 @@ enum class ItemReadResult {
     Read,       // the record was complete
     Missing,    // the text ended before the record did; nothing was read
     Malformed,  // a field could not be read; the record must be discarded
+};
+
+// What a drawing of the sheet shows besides the items; pictures of the formula show the items only.
+struct TDrawOptions {
+    bool Background = true;      // the sheet's colour behind the items
+    bool Grid = true;            // the grid, when the formula shows it
+    bool SelectionMarks = true;  // the dotted box around each selected item
+    bool Frames = true;          // the bounding frames
 };
 
 // The model of one formula: the items in drawing order, the selection, the grid, the
@@ -62,10 +71,10 @@ public:
     std::vector<std::string>& Fonts() { return fonts_; }
     const std::vector<std::string>& Fonts() const { return fonts_; }
     TextLines& Buffer() { return buffer_; }
-    bool Exporting() const { return exporting_; }
-    // The work sheet's canvas, for repaints the document makes itself; not owned.
-    TCanvas* TargetCanvas() const { return targetCanvas_; }
-    void SetTargetCanvas(TCanvas* canvas) { targetCanvas_ = canvas; }
+    // Told the sheet areas whose look the document's operations changed (a box moved, the
+    // selection changed, a cut or a paste), so that whoever shows the sheet draws them anew.
+    // Text and pens changed through GetItem are the changer's to report.
+    void SetAreaChanged(std::function<void(const TRect&)> report) { areaChanged_ = std::move(report); }
 
     int ItemCount() const { return static_cast<int>(items_.size()); }
     // Repaints find items through an index that the document's own operations keep current;
@@ -98,7 +107,7 @@ public:
     static void InitNewItem(TFormulaItem& item, int32_t x, int32_t y, uint8_t kind);
     static std::unique_ptr<TFormulaItem> InitNewItem(int32_t x, int32_t y, uint8_t kind);
 
-    // Hit testing and selection. Items are repainted on TargetCanvas where their look changes.
+    // Hit testing and selection. Where the look of items changes, the areas are reported.
     // The position of the topmost item whose box holds the point, or -1.
     int HitTest(int32_t x, int32_t y) const;
     // Selects every item as a group, repainting nothing; the number of items.
@@ -158,6 +167,13 @@ public:
     void DrawSelectionMark(TCanvas& canvas, const TRect& box) const;
     void DrawGrid(TCanvas& canvas, int32_t offsetX, int32_t offsetY, const TRect& area) const;
     void DrawAll(TCanvas& canvas, const TRect& area) const;
+    // Draws the content of a sheet area with the area's corner at (0, 0): the background and
+    // the items on canvas, the grid and the selection marks on marks, which may be canvas itself.
+    void RenderArea(TCanvas& canvas, TCanvas& marks, const TRect& area, const TDrawOptions& options = {}) const;
+    void RenderArea(TCanvas& canvas, const TRect& area, const TDrawOptions& options = {}) const
+    {
+        RenderArea(canvas, canvas, area, options);
+    }
     // Repaints one rectangle of the sheet through an off-screen bitmap of its size.
     void RedrawArea(TCanvas& canvas, const TRect& area) const;
     // Writes the area of the first bounding frame, without grid, marks and frames, as a
@@ -173,7 +189,7 @@ public:
     std::optional<TRect> ExportArea(std::error_code& error) const;
     // Draws that area as pictures show it, without grid, marks and frames, its corner at (0, 0);
     // without the sheet's colour behind the items when not withBackground.
-    void RenderExportArea(TCanvas& canvas, const TRect& area, bool withBackground = true);
+    void RenderExportArea(TCanvas& canvas, const TRect& area, bool withBackground = true) const;
 
     // Fits the last bounding frame around all other items with a 5-pixel margin; true when
     // the frame's box changed.
@@ -200,10 +216,8 @@ private:
     void PasteRecords(const TextLines& lines, const RecordSource& source);
     TFormulaFragment ReadFragment(const TextLines& lines, const RecordSource& source) const;
     int32_t AdoptFont(const std::string& name);
-    void RepaintAreas(const std::vector<TRect>& areas) const;
+    void ReportChangedAreas(const std::vector<TRect>& areas) const;
     void DrawText(TCanvas& canvas, int64_t left, int64_t top, const TFormulaItem& item) const;
-    // Draws the content of a sheet area onto canvas with the area's corner at (0, 0).
-    void RenderArea(TCanvas& canvas, const TRect& area, bool withBackground = true) const;
     const TItemIndex& ItemIndex() const;
     std::vector<int> ItemsMeeting(const TRect& area) const;
     bool ReadProperties(const TextLines& lines, size_t& index);
@@ -224,8 +238,7 @@ private:
     std::vector<std::string> fonts_;
     TextLines buffer_;
     RecordSource bufferSource_;
-    bool exporting_ = false;
-    TCanvas* targetCanvas_ = nullptr;
+    std::function<void(const TRect&)> areaChanged_;
     // Rebuilt on the first query after a change, which const drawing may make.
     mutable TItemIndex index_;
     mutable bool indexStale_ = true;

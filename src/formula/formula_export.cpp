@@ -56,9 +56,7 @@ std::optional<TRect> TmFormula::ExportArea(std::error_code& error) const
     return frame;
 }
 
-void TmFormula::RenderExportArea(TCanvas& canvas, const TRect& area, bool withBackground)
+void TmFormula::RenderExportArea(TCanvas& canvas, const TRect& area, bool withBackground) const
 {
-    exporting_ = true;
-    RenderArea(canvas, area, withBackground);
-    exporting_ = false;
+    RenderArea(canvas, area, {.Background = withBackground, .Grid = false, .SelectionMarks = false, .Frames = false});
 }

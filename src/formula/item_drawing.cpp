@@ -54,7 +54,7 @@ void TmFormula::DrawItem(TCanvas& canvas, const TRect& origin, TFormulaItem& ite
     } else if (item.Kind == fkBound) {
         DrawFrame(pen, box, item.Color);
     }
-    if (selected && !exporting_)
+    if (selected)
         DrawSelectionMark(canvas, {SaturateToInt32(box.L), SaturateToInt32(box.T), SaturateToInt32(box.R),
                                    SaturateToInt32(box.B)});
 }

@@ -58,12 +58,14 @@ void TmFormula::DeselectAll()
     current_ = nullptr;
     selIndex_ = -1;
     ++revision_;
-    RepaintAreas(changed);
+    ReportChangedAreas(changed);
 }
 
 void TmFormula::SetSelected(int position, bool selected)
 {
     if (TFormulaItem* item = GetItem(position)) {
+        if (item->Selected != selected)
+            ReportChangedAreas({item->Rect});
         item->Selected = selected;
         ++revision_;
     }
@@ -79,22 +81,10 @@ std::vector<int> TmFormula::SelectedPositions() const
     return positions;
 }
 
-void TmFormula::RepaintAreas(const std::vector<TRect>& areas) const
+void TmFormula::ReportChangedAreas(const std::vector<TRect>& areas) const
 {
-    if (!targetCanvas_ || areas.empty())
+    if (!areaChanged_)
         return;
-    // many small repaints cost more than one over their union, which looks the same, as long
-    // as the union stays a modest picture
-    constexpr size_t kMaxSeparateRepaints = 32;
-    constexpr int64_t kMaxUnionPixels = 4'000'000;
-    TRect all{};
     for (const TRect& area : areas)
-        all = UnionRect(all, area);
-    const int64_t unionPixels = (int64_t{all.Right} - all.Left) * (int64_t{all.Bottom} - all.Top);
-    if (areas.size() > kMaxSeparateRepaints && unionPixels <= kMaxUnionPixels) {
-        RedrawArea(*targetCanvas_, all);
-        return;
-    }
-    for (const TRect& area : areas)
-        RedrawArea(*targetCanvas_, area);
+        areaChanged_(area);
 }

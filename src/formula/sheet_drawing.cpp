@@ -55,18 +55,21 @@ void TmFormula::DrawAll(TCanvas& canvas, const TRect& area) const
         DrawItem(canvas, TRect{}, *item, item->Selected, true);
 }
 
-void TmFormula::RenderArea(TCanvas& canvas, const TRect& area, bool withBackground) const
+void TmFormula::RenderArea(TCanvas& canvas, TCanvas& marks, const TRect& area, const TDrawOptions& options) const
 {
     const int32_t width = SaturateToInt32(int64_t{area.Right} - area.Left);
     const int32_t height = SaturateToInt32(int64_t{area.Bottom} - area.Top);
-    if (withBackground)
+    if (options.Background)
         FillBackground(canvas, {0, 0, width, height}, colorBk_);
-    if (gridVisible_ && !exporting_)
-        DrawGrid(canvas, area.Left % gridx_, area.Top % gridy_, {0, 0, width, height});
+    if (gridVisible_ && options.Grid)
+        DrawGrid(marks, area.Left % gridx_, area.Top % gridy_, {0, 0, width, height});
     for (const int position : ItemsMeeting(area)) {
         TFormulaItem& item = *items_[static_cast<size_t>(position)];
-        if (!(exporting_ && item.Kind == fkBound))
-            DrawItem(canvas, area, item, item.Selected, true);
+        if (item.Kind == fkBound && !options.Frames)
+            continue;
+        DrawItem(canvas, area, item, false, true);
+        if (item.Selected && options.SelectionMarks)
+            DrawSelectionMark(marks, OffsetRect(item.Rect, -int64_t{area.Left}, -int64_t{area.Top}));
     }
 }
 

@@ -28,13 +28,20 @@ QPolygonF PolygonOf(std::span<const TPoint> points)
 
 }  // namespace
 
-TVectorCanvas::TVectorCanvas(QPainter& painter, int32_t width, int32_t height, bool blackAndWhite)
-    : painter_(painter), device_{0, 0, width, height}, blackAndWhite_(blackAndWhite)
+TVectorCanvas::TVectorCanvas(QPainter& painter, int32_t width, int32_t height, bool blackAndWhite, Strokes strokes)
+    : painter_(painter), device_{0, 0, width, height}, blackAndWhite_(blackAndWhite),
+      hairline_(strokes == Strokes::Hairline)
+{
+    if (painter_.isActive())
+        painter_.setBackgroundMode(Qt::TransparentMode);
+}
+
+bool TVectorCanvas::Ready()
 {
     if (!painter_.isActive())
-        return;
-    painter_.setRenderHint(QPainter::Antialiasing, true);
-    painter_.setBackgroundMode(Qt::TransparentMode);
+        return false;
+    painter_.setRenderHint(QPainter::Antialiasing, !hairline_);
+    return true;
 }
 
 QColor TVectorCanvas::Ink(ColorValue color) const
@@ -43,9 +50,10 @@ QColor TVectorCanvas::Ink(ColorValue color) const
     return blackAndWhite_ && ink != QColor(Qt::white) ? QColor(Qt::black) : ink;
 }
 
+// A hairline is Qt's cosmetic pen: one device pixel whatever the painter's scale.
 QPen TVectorCanvas::ThinPen(ColorValue color) const
 {
-    return QPen(Ink(color), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    return QPen(Ink(color), hairline_ ? 0 : 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
 
 // Wide pens draw solid whatever their style, with round ends and joins, as on the bitmap.
@@ -59,7 +67,7 @@ void TVectorCanvas::MoveTo(int32_t x, int32_t y) { penPosition_ = {x, y}; }
 void TVectorCanvas::LineTo(int32_t x, int32_t y)
 {
     const TPoint from = std::exchange(penPosition_, TPoint{x, y});
-    if (!painter_.isActive() || Pen.Style == psClear || from == penPosition_)
+    if (Pen.Style == psClear || from == penPosition_ || !Ready())
         return;
     const int32_t width = DrawnPenWidth(Pen);
     if (width == 1) {
@@ -93,7 +101,7 @@ void TVectorCanvas::DrawThinLine(TPoint from, TPoint to)
 
 void TVectorCanvas::Arc(const TRect& box, TPoint from, TPoint to)
 {
-    if (!painter_.isActive() || Pen.Style == psClear)
+    if (Pen.Style == psClear || !Ready())
         return;
     const int32_t width = DrawnPenWidth(Pen);
     const std::optional<EllipseArc> arc = ArcBetweenRays(ArcEllipseBox(box, Pen), from, to);
@@ -115,7 +123,7 @@ void TVectorCanvas::Arc(const TRect& box, TPoint from, TPoint to)
 
 void TVectorCanvas::FillPolygon(std::span<const TPoint> points)
 {
-    if (!painter_.isActive() || Brush.Style == bsClear || points.size() < 3)
+    if (Brush.Style == bsClear || points.size() < 3 || !Ready())
         return;
     if (IsHatchStyle(Brush.Style)) {
         Hatch(points);
@@ -141,7 +149,7 @@ void TVectorCanvas::FillRect(const TRect& rect)
 {
     const TRect area{std::max(rect.Left, device_.Left), std::max(rect.Top, device_.Top),
                      std::min(rect.Right, device_.Right), std::min(rect.Bottom, device_.Bottom)};
-    if (!painter_.isActive() || Brush.Style == bsClear || IsEmptyRect(area))
+    if (Brush.Style == bsClear || IsEmptyRect(area) || !Ready())
         return;
     if (IsHatchStyle(Brush.Style)) {
         const TPoint corners[] = {{area.Left, area.Top}, {area.Right, area.Top}, {area.Right, area.Bottom},
@@ -154,14 +162,19 @@ void TVectorCanvas::FillRect(const TRect& rect)
 
 void TVectorCanvas::SetPixel(int32_t x, int32_t y, ColorValue color)
 {
-    if (!painter_.isActive() || x < device_.Left || x >= device_.Right || y < device_.Top || y >= device_.Bottom)
+    if (x < device_.Left || x >= device_.Right || y < device_.Top || y >= device_.Bottom || !Ready())
         return;
+    if (hairline_) {
+        painter_.setPen(ThinPen(color));
+        painter_.drawPoint(QPointF(x + 0.5, y + 0.5));
+        return;
+    }
     painter_.fillRect(QRectF(x, y, 1, 1), Ink(color));
 }
 
 void TVectorCanvas::TextOut(int32_t x, int32_t y, std::string_view text)
 {
-    if (!painter_.isActive() || !FontsAvailable())
+    if (!FontsAvailable() || !Ready())
         return;
     const QFont font = ToQFont(Font);
     painter_.setFont(font);
@@ -174,7 +187,7 @@ TTextMetrics TVectorCanvas::TextMetrics(std::string_view text) { return MeasureT
 void TVectorCanvas::Draw(int32_t x, int32_t y, const TBitmap& source)
 {
     const QImage& image = BitmapImage(source);
-    if (!painter_.isActive() || image.isNull())
+    if (image.isNull() || !Ready())
         return;
     painter_.drawImage(QPointF(x, y), blackAndWhite_ ? ToMonochrome(image) : image);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The canvas of SVG and PDF pictures; private to platform, which makes it through vector_picture.h.
+// The canvas of SVG and PDF pictures, of pictures at a scale and of the sheet shown smoothly.
 
 #include "platform/canvas.h"
 
@@ -13,10 +13,15 @@
 // and a polygon lie where the bitmap draws them, hatches are drawn as their lines.
 class TVectorCanvas final : public TCanvas {
 public:
+    // How one-pixel lines and single pixels are drawn: a unit wide and smoothed, as the shapes
+    // of a drawing, or one pixel of the device wide and sharp at any scale, as marks over it.
+    enum class Strokes { Scaled, Hairline };
+
     // The painter paints on a device of width x height units and must outlive the canvas; an
     // inactive painter gives a canvas that draws nothing. In black and white every colour
-    // other than white draws black.
-    TVectorCanvas(QPainter& painter, int32_t width, int32_t height, bool blackAndWhite);
+    // other than white draws black. Canvases may share a painter, each setting it up per call.
+    TVectorCanvas(QPainter& painter, int32_t width, int32_t height, bool blackAndWhite,
+                  Strokes strokes = Strokes::Scaled);
     TVectorCanvas(const TVectorCanvas&) = delete;
     TVectorCanvas& operator=(const TVectorCanvas&) = delete;
 
@@ -31,6 +36,8 @@ public:
     void Draw(int32_t x, int32_t y, const TBitmap& source) override;
 
 private:
+    // The painter, smoothing as this canvas's strokes ask; false when it paints nothing.
+    bool Ready();
     QColor Ink(ColorValue color) const;
     QPen ThinPen(ColorValue color) const;
     QPen WidePen(int32_t width) const;
@@ -40,5 +47,6 @@ private:
     QPainter& painter_;
     TRect device_;
     bool blackAndWhite_;
+    bool hairline_;
     TPoint penPosition_;
 };

@@ -39,6 +39,7 @@ TEST_F(EditorSettings, WithoutAKeyEveryValueHasItsDefault)
     EXPECT_EQ(s.GridX, 10);
     EXPECT_EQ(s.GridY, 10);
     EXPECT_EQ(s.GridMode, 0);
+    EXPECT_EQ(s.ExactPixels, std::nullopt) << "the screen decides until the user does";
     EXPECT_FALSE(s.AutoExport);
     EXPECT_EQ(s.ExportMode, -1);
     EXPECT_EQ(s.ExportScale, 1);
@@ -68,6 +69,7 @@ TEST_F(EditorSettings, WrittenValuesReadBackWithTheirTypes)
     written.GridX = 7;
     written.GridY = 13;
     written.GridMode = 1;
+    written.ExactPixels = false;
     written.AutoExport = true;
     written.ExportMode = 1;
     written.ExportScale = 3;
@@ -91,6 +93,7 @@ TEST_F(EditorSettings, WrittenValuesReadBackWithTheirTypes)
     EXPECT_EQ(store.ReadInteger("Grid_Visible"), 0);
     EXPECT_EQ(store.ReadInteger("SnapToGrid"), 1);
     EXPECT_EQ(store.ReadInteger("Sheet_Width"), 640);
+    EXPECT_EQ(store.ReadInteger("Exact_Pixels"), 0);
     EXPECT_EQ(store.ReadString("PathLibrary"), "/srv/lib/");
     EXPECT_EQ(store.ReadString("SignEditor"), "/usr/bin/sign-editor --keep");
     EXPECT_EQ(store.ReadInteger("Tex_Size"), 24);

@@ -1,4 +1,3 @@
-#include "common/recording_canvas.h"
 #include "formula/formula_document.h"
 #include "formula_test_support.h"
 
@@ -43,22 +42,23 @@ TEST(CopyBuffer, CutGroupPastesBackWhereItWas)
     for (int position : {0, 1, 3})
         formula.SetSelected(position, true);
     formula.SetSelIndex(0);
-    RecordingCanvas sheet;
-    formula.SetTargetCanvas(&sheet);
+    std::vector<TRect> reported;
+    formula.SetAreaChanged([&reported](const TRect& area) { reported.push_back(area); });
     formula.CopySelection(true);
     EXPECT_EQ(formula.Buffer().size(), 18u);
     EXPECT_EQ(Boxes(formula), (std::vector<TRect>{{0, 40, 30, 90}}));
     EXPECT_EQ(formula.SelIndex(), -1);
     EXPECT_EQ(formula.Current(), nullptr);
-    EXPECT_EQ(sheet.CallsOf(CanvasCall::Draw).size(), 3u);
+    EXPECT_EQ(reported, (std::vector<TRect>{{0, 0, 70, 30}, {80, 0, 120, 20}, {40, 40, 60, 100}}));
 
+    reported.clear();
     formula.Paste();
+    EXPECT_EQ(reported, (std::vector<TRect>{{0, 0, 70, 30}, {80, 0, 120, 20}, {40, 40, 60, 100}}));
     EXPECT_EQ(Boxes(formula), (std::vector<TRect>{{0, 40, 30, 90}, {0, 0, 70, 30}, {80, 0, 120, 20}, {40, 40, 60, 100}}));
     EXPECT_EQ(formula.GetItem(2)->Text, "ab");
     EXPECT_EQ(formula.SelIndex(), 0);
     EXPECT_EQ(formula.SelectedCount(), 3);
     EXPECT_EQ(formula.Current(), formula.GetItem(3));
-    formula.SetTargetCanvas(nullptr);
 }
 
 TEST(CopyBuffer, NothingHappensWithoutASelectionOrABuffer)

@@ -48,7 +48,6 @@ TEST(FormulaDocument, NewDocumentDefaults)
     EXPECT_EQ(formula.FormulaVersion(), fv1_0);
     EXPECT_EQ(formula.ColorBk(), static_cast<ColorValue>(0x80000005u));
     EXPECT_EQ(formula.ColorGrid(), static_cast<ColorValue>(0x80000011u));
-    EXPECT_FALSE(formula.Exporting());
 }
 
 TEST(FormulaDocument, PositionsOutsideTheListAreIgnored)

@@ -1,4 +1,3 @@
-#include "common/recording_canvas.h"
 #include "formula/formula_document.h"
 #include "formula_test_support.h"
 
@@ -9,14 +8,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<TPoint> DrawnAt(const RecordingCanvas& canvas)
-{
-    std::vector<TPoint> corners;
-    for (const CanvasCall& call : canvas.CallsOf(CanvasCall::Draw))
-        corners.push_back(call.Points.front());
-    return corners;
-}
 
 TEST(HitTest, TheTopmostItemWhoseBoxHoldsThePointWins)
 {
@@ -80,14 +71,36 @@ TEST(DeselectAll, ClearsTheSelectionAndRepaintsWhatWasSelected)
     formula.SetSelected(0, true);
     formula.SetSelected(2, true);
     formula.SetSelIndex(0);
-    RecordingCanvas sheet;
-    formula.SetTargetCanvas(&sheet);
+    std::vector<TRect> reported;
+    formula.SetAreaChanged([&reported](const TRect& area) { reported.push_back(area); });
     formula.DeselectAll();
     EXPECT_EQ(formula.SelIndex(), -1);
     EXPECT_EQ(formula.Current(), nullptr);
     EXPECT_EQ(formula.SelectedCount(), 0);
-    EXPECT_EQ(DrawnAt(sheet), (std::vector<TPoint>{{0, 0}, {40, 0}}));
-    formula.SetTargetCanvas(nullptr);
+    EXPECT_EQ(reported, (std::vector<TRect>{{0, 0, 10, 10}, {40, 0, 50, 10}}));
+}
+
+TEST(AreaChanged, MovesAndSelectionChangesReportWhatLooksDifferent)
+{
+    TmFormula formula;
+    AddBox(formula, fkSqr, {0, 0, 10, 10});
+    AddBox(formula, fkSqr, {20, 5, 30, 15});
+    AddBox(formula, fkSqr, {40, 0, 50, 10});
+    std::vector<TRect> reported;
+    formula.SetAreaChanged([&reported](const TRect& area) { reported.push_back(area); });
+    const auto changes = [&](auto change) {
+        reported.clear();
+        change();
+        return reported;
+    };
+    // a move shows the item at its new place and the sheet at the old one
+    EXPECT_EQ(changes([&] { formula.SetItemRect(1, {22, 5, 32, 15}); }), (std::vector<TRect>{{20, 5, 32, 15}}));
+    EXPECT_EQ(changes([&] { formula.SetSelIndex(1); }), (std::vector<TRect>{{0, 0, 10, 10}}));
+    // choosing another item takes the mark off the first
+    EXPECT_EQ(changes([&] { formula.SetSelIndex(3); }), (std::vector<TRect>{{0, 0, 10, 10}, {40, 0, 50, 10}}));
+    EXPECT_EQ(changes([&] { formula.SetSelIndex(3); }), std::vector<TRect>{});
+    EXPECT_EQ(changes([&] { formula.SetSelected(1, true); }), (std::vector<TRect>{{22, 5, 32, 15}}));
+    EXPECT_EQ(changes([&] { formula.SetSelected(1, true); }), std::vector<TRect>{});
 }
 
 TEST(SelectionBounds, EnclosesTheSelection)
