@@ -56,7 +56,7 @@ protected:
         return QString::fromLatin1(tool.readAllStandardOutput()).trimmed();
     }
 
-    // The editor's copy, once it is there.
+    // The editor's copy, once it is there; the writer's temporary files beside it don't count.
     std::filesystem::path EditorCopy()
     {
         const std::string prefix = std::to_string(editor_.processId()) + "-";
@@ -65,7 +65,8 @@ protected:
             [&] {
                 std::error_code error;
                 for (const auto& entry : std::filesystem::directory_iterator(Folder(), error)) {
-                    if (entry.path().filename().string().starts_with(prefix))
+                    const std::string name = entry.path().filename().string();
+                    if (name.starts_with(prefix) && name.ends_with(kRecoverySuffix))
                         found = entry.path();
                 }
                 return !found.empty();
