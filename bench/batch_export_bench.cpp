@@ -33,7 +33,7 @@ TextLines MakeFormula(std::mt19937& random)
     for (int i = 0; i < 12; ++i) {
         const bool text = i % 2 == 0;
         const int32_t x = pick(0, 260), y = pick(0, 140);
-        auto item = TmFormula::InitNewItem(x, y, static_cast<uint8_t>(text ? fkText : pick(fkSqr, fkInt)));
+        auto item = TmFormula::InitNewItem(x, y, static_cast<TFormulaKind>(text ? fkText : pick(fkSqr, fkInt)));
         item->Rect = {x, y, x + pick(10, 80), y + pick(10, 60)};
         if (text)
             item->Text = kTexts[pick(0, std::size(kTexts) - 1)];

@@ -51,7 +51,7 @@ void WriteLargeFormula()
     const auto pick = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
     for (int i = 0; i < kLargeItemCount; ++i) {
         const int roll = pick(0, 99);
-        const auto kind = static_cast<uint8_t>(roll < 45 ? fkText : roll < 55 ? fkSymbol : pick(fkSqr, fkInt));
+        const auto kind = static_cast<TFormulaKind>(roll < 45 ? fkText : roll < 55 ? fkSymbol : pick(fkSqr, fkInt));
         auto item = TmFormula::InitNewItem(pick(0, 2000), pick(0, 1500), kind);
         item->Rect.Right = item->Rect.Left + pick(5, 120);
         item->Rect.Bottom = item->Rect.Top + pick(5, 80);

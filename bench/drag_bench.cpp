@@ -58,7 +58,7 @@ struct DragScene {
             const TRect rect{x, y, x + pick(5, 300), y + pick(5, 200)};
             if (Meets(rect, kDragBand))
                 continue;
-            auto item = TmFormula::InitNewItem(x, y, static_cast<uint8_t>(pick(fkSqr, fkInt)));
+            auto item = TmFormula::InitNewItem(x, y, static_cast<TFormulaKind>(pick(fkSqr, fkInt)));
             item->Rect = rect;
             formula.AddItem(std::move(item));
             ++added;

@@ -95,7 +95,7 @@ void BuildFormula(TmFormula& formula, SignList& signs)
     const auto pick = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
     for (int i = 0; i < kItemCount; ++i) {
         const int roll = pick(0, 999);
-        const uint8_t kind = roll < 2 ? fkUser : roll < 450 ? fkText : roll < 550 ? fkSymbol : pick(fkSqr, fkInt);
+        const auto kind = static_cast<TFormulaKind>(roll < 2 ? fkUser : roll < 450 ? fkText : roll < 550 ? fkSymbol : pick(fkSqr, fkInt));
         auto item = TmFormula::InitNewItem(pick(0, 4000), pick(0, 3000), kind);
         item->Rect.Right = item->Rect.Left + pick(5, 300);
         item->Rect.Bottom = item->Rect.Top + pick(5, 200);

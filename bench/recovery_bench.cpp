@@ -49,7 +49,7 @@ struct Scene {
         const auto pick = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
         for (int i = 0; i < kItems; ++i) {
             const int32_t x = pick(0, 4000), y = pick(0, 3000);
-            auto item = TmFormula::InitNewItem(x, y, i % 2 == 0 ? static_cast<uint8_t>(fkText) : static_cast<uint8_t>(fkSqr));
+            auto item = TmFormula::InitNewItem(x, y, i % 2 == 0 ? fkText : fkSqr);
             item->Rect = {x, y, x + pick(5, 300), y + pick(5, 200)};
             if (i % 2 == 0)
                 item->Text = "f(x)";

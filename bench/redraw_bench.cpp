@@ -26,7 +26,7 @@ bool Meets(const TRect& a, const TRect& b)
     return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
 
-std::unique_ptr<TFormulaItem> MakeItem(uint8_t kind, TRect rect, const char* text)
+std::unique_ptr<TFormulaItem> MakeItem(TFormulaKind kind, TRect rect, const char* text)
 {
     auto item = TmFormula::InitNewItem(rect.Left, rect.Top, kind);
     item->Rect = rect;
@@ -46,7 +46,7 @@ void AddItemsElsewhere(TmFormula& formula, int count, int32_t width, int32_t hei
         if (Meets(rect, kArea))
             continue;
         const bool text = pick(0, 1) == 0;
-        const auto kind = static_cast<uint8_t>(text ? fkText : pick(fkSqr, fkInt));
+        const auto kind = static_cast<TFormulaKind>(text ? fkText : pick(fkSqr, fkInt));
         formula.AddItem(MakeItem(kind, rect, text ? kTexts[static_cast<size_t>(pick(0, kTexts.size() - 1))] : ""));
         ++added;
     }

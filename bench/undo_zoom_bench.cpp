@@ -45,7 +45,7 @@ struct Scene {
         for (int i = 0; i < kItems; ++i) {
             const int32_t x = pick(0, 4000), y = pick(0, 3000);
             const bool text = i % 2 == 0;
-            auto item = TmFormula::InitNewItem(x, y, text ? static_cast<uint8_t>(fkText) : static_cast<uint8_t>(pick(fkSqr, fkInt)));
+            auto item = TmFormula::InitNewItem(x, y, text ? fkText : static_cast<TFormulaKind>(pick(fkSqr, fkInt)));
             item->Rect = {x, y, x + pick(5, 300), y + pick(5, 200)};
             if (text)
                 item->Text = "f(x)";

@@ -19,7 +19,7 @@ constexpr int kSignClientHeight = 296;
 constexpr int kUserNotebookHeight = 155;
 constexpr int kSharedTextNotebookHeight = 102;
 
-bool IsTextKind(uint8_t kind) { return kind == fkText || kind == fkSymbol; }
+bool IsTextKind(TFormulaKind kind) { return kind == fkText || kind == fkSymbol; }
 
 // The one item the dialog edits whole: the single selection, or the only member of a group.
 TFormulaItem* SingleItem(const TmFormula& formula)
@@ -130,7 +130,7 @@ void TFormProp::WriteOneItem(TFormulaItem& item, TmFormula& formula)
     if (IsSignKind(item.Kind)) {
         item.Color = color_;
         // a number typed past the range counts as the nearest kind, as leaving the field makes it
-        item.Kind = static_cast<uint8_t>(c.ieSigns->ClampValue(c.ieSigns->Value()));
+        item.Kind = static_cast<TFormulaKind>(c.ieSigns->ClampValue(c.ieSigns->Value()));
     } else if (item.Kind == fkUser) {
         if (const TLibItem* sign = ChosenSign()) {
             if (!item.Sign)

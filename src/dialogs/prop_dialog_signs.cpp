@@ -28,7 +28,7 @@ constexpr int32_t kMaxUserPreviewSide = 2048;
 constexpr const char* kScratchLibrary = "Temp.tlb";
 
 // Where the preview draws a kind: signs that are wide, tall or neither get room to match.
-TRect SignPreviewRect(int kind, int32_t width, int32_t height)
+TRect SignPreviewRect(TFormulaKind kind, int32_t width, int32_t height)
 {
     switch (kind) {
     case fkSqr:
@@ -37,12 +37,24 @@ TRect SignPreviewRect(int kind, int32_t width, int32_t height)
     case fkVLine:
     case fkReserved12: return {50, 10, width - 50, height - 10};
     case fkReserved11: return {10, 10, width - 10, height - 10};
-    default: return {70, 10, width - 70, height - 10};
+    case fkOpen1:
+    case fkClose1:
+    case fkOpen2:
+    case fkClose2:
+    case fkOpen3:
+    case fkClose3:
+    case fkInt:
+    case fkUser:
+    case fkText:
+    case fkSymbol:
+    case fkBound:
+    case fkSelect: break;
     }
+    return {70, 10, width - 70, height - 10};
 }
 
 // The size a new item of the kind gets; none for the reserved kinds.
-std::optional<TSize> DefaultSignSize(int kind)
+std::optional<TSize> DefaultSignSize(TFormulaKind kind)
 {
     switch (kind) {
     case fkSqr: return TSize{70, 30};
@@ -56,8 +68,15 @@ std::optional<TSize> DefaultSignSize(int kind)
     case fkHLine: return TSize{50, 5};
     case fkVLine: return TSize{5, 50};
     case fkInt: return TSize{20, 60};
-    default: return std::nullopt;
+    case fkReserved11:
+    case fkReserved12:
+    case fkUser:
+    case fkText:
+    case fkSymbol:
+    case fkBound:
+    case fkSelect: break;
     }
+    return std::nullopt;
 }
 
 QPixmap PictureOf(const TBitmap& bitmap) { return QPixmap::fromImage(BitmapImage(bitmap)); }
@@ -73,7 +92,7 @@ void TFormProp::DrawSignPreview()
     TCanvas& canvas = bitmap.Canvas();
     canvas.Pen.Width = kSignPreviewPen;
     TFormulaItem item;
-    item.Kind = static_cast<uint8_t>(controls_.ieSigns->ClampValue(controls_.ieSigns->Value()));
+    item.Kind = static_cast<TFormulaKind>(controls_.ieSigns->ClampValue(controls_.ieSigns->Value()));
     item.Color = color_;
     item.Rect = SignPreviewRect(item.Kind, width, height);
     const TmFormula scratch;
@@ -83,7 +102,7 @@ void TFormProp::DrawSignPreview()
 
 void TFormProp::BtnAutoSize1Click()
 {
-    const std::optional<TSize> size = DefaultSignSize(controls_.ieSigns->ClampValue(controls_.ieSigns->Value()));
+    const std::optional<TSize> size = DefaultSignSize(static_cast<TFormulaKind>(controls_.ieSigns->ClampValue(controls_.ieSigns->Value())));
     if (!size)
         return;
     controls_.ieWidth->SetValue(size->Width);

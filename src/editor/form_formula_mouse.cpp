@@ -128,7 +128,7 @@ std::unique_ptr<TFormulaItem> TFormFormula::CreateToolItem(int x, int y, int too
 {
     ResetTool();
     if (tool != fkUser)
-        return TmFormula::InitNewItem(x, y, static_cast<uint8_t>(tool));
+        return TmFormula::InitNewItem(x, y, static_cast<TFormulaKind>(tool));
     if (signs_.empty()) {
         ShowMessage(dialogs_, MessageKind::Error, LangText("110", "Nincs betöltött elemkönyvtár!"),
                     LangText("101", "Figyelem!"));

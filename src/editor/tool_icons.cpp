@@ -41,7 +41,7 @@ void DrawPointer(TCanvas& canvas)
 TFormulaItem IconItem(int kind)
 {
     TFormulaItem item;
-    TmFormula::InitNewItem(item, 0, 0, static_cast<uint8_t>(kind));
+    TmFormula::InitNewItem(item, 0, 0, static_cast<TFormulaKind>(kind));
     item.Rect = {3, 2, kIconWidth - 3, kIconHeight - 2};
     if (kind == fkText) {
         item.Text = "Ab";

@@ -190,7 +190,7 @@ void TmFormula::InitItemDefaults(TFormulaItem& item)
     item.Sign.reset();
 }
 
-void TmFormula::InitNewItem(TFormulaItem& item, int32_t x, int32_t y, uint8_t kind)
+void TmFormula::InitNewItem(TFormulaItem& item, int32_t x, int32_t y, TFormulaKind kind)
 {
     InitItemDefaults(item);
     item.Kind = kind;
@@ -210,7 +210,7 @@ void TmFormula::InitNewItem(TFormulaItem& item, int32_t x, int32_t y, uint8_t ki
     }
 }
 
-std::unique_ptr<TFormulaItem> TmFormula::InitNewItem(int32_t x, int32_t y, uint8_t kind)
+std::unique_ptr<TFormulaItem> TmFormula::InitNewItem(int32_t x, int32_t y, TFormulaKind kind)
 {
     auto item = std::make_unique<TFormulaItem>();
     InitNewItem(*item, x, y, kind);

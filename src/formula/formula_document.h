@@ -104,8 +104,8 @@ public:
     void SendToBack(int position);
 
     static void InitItemDefaults(TFormulaItem& item);
-    static void InitNewItem(TFormulaItem& item, int32_t x, int32_t y, uint8_t kind);
-    static std::unique_ptr<TFormulaItem> InitNewItem(int32_t x, int32_t y, uint8_t kind);
+    static void InitNewItem(TFormulaItem& item, int32_t x, int32_t y, TFormulaKind kind);
+    static std::unique_ptr<TFormulaItem> InitNewItem(int32_t x, int32_t y, TFormulaKind kind);
 
     // Hit testing and selection. Where the look of items changes, the areas are reported.
     // The position of the topmost item whose box holds the point, or -1.

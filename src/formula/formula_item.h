@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-// Item kind codes; files store them and the tool buttons carry them as tags.
+// Item kind codes; files store them as a byte and the tool buttons carry them as tags.
 enum TFormulaKind : uint8_t {
     fkSqr = 0,
     fkSumma = 1,
@@ -31,11 +31,11 @@ enum TFormulaKind : uint8_t {
 };
 
 // Codes 0 to 12 are the drawn signs.
-constexpr bool IsSignKind(uint8_t kind) { return kind <= fkReserved12; }
+constexpr bool IsSignKind(TFormulaKind kind) { return kind <= fkReserved12; }
 
 // One placed item of a formula; every kind is drawn inside Rect.
 struct TFormulaItem {
-    uint8_t Kind = fkSelect;
+    TFormulaKind Kind = fkSelect;  // any byte a file holds, named or not
     TRect Rect;
     std::string Text;  // code page 1250 bytes; Symbol-font bytes for a Greek item
     int32_t FontIndex = 0;

@@ -282,7 +282,7 @@ ItemReadResult TmFormula::ReadItem(const TextLines& lines, TFormulaItem& item, s
     if (lines.size() < index + kItemRecordLines)
         return ItemReadResult::Missing;
     size_t pos = 0;
-    item.Kind = static_cast<uint8_t>(ReadIntField(lines[index + 1], pos) & 0xFF);
+    item.Kind = static_cast<TFormulaKind>(ReadIntField(lines[index + 1], pos) & 0xFF);
     const std::string_view rect = lines[index + 2];
     pos = 0;
     item.Rect.Left = ReadIntField(rect, pos);

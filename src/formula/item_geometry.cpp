@@ -69,7 +69,7 @@ TRect RectOf(int64_t left, int64_t top, int64_t right, int64_t bottom)
 
 }  // namespace
 
-TRect SignInkBox(uint8_t kind, const TRect& box)
+TRect SignInkBox(TFormulaKind kind, const TRect& box)
 {
     InkTracer tracer;
     StrokeSign(tracer, BoxOf(box), kind);
@@ -87,7 +87,7 @@ RootGeometry RootGeometryFor(const TRect& box)
             RectOf(left, barY + 1, right, std::max(barY + 1, root.FootY(b) + 1))};
 }
 
-BracketGeometry BracketGeometryFor(uint8_t kind, const TRect& box)
+BracketGeometry BracketGeometryFor(TFormulaKind kind, const TRect& box)
 {
     const TRect ink = SignInkBox(kind, box);
     const bool opening = kind == fkOpen1 || kind == fkOpen2 || kind == fkOpen3;

@@ -4,13 +4,14 @@
 // a layout can place items by what the picture shows. Ink boxes hold the pixels the strokes' centre
 // lines run through, their end points included (Right and Bottom exclusive); a two-pixel pen
 // spreads about them.
+#include "formula/formula_item.h"
 #include "platform/geometry.h"
 
 #include <cstdint>
 
 // The ink of a sign kind (0 to 10) drawn in box: tight on every side; empty for other kinds.
 // A horizontal or vertical line's ink is the one row or column its stroke runs along.
-TRect SignInkBox(uint8_t kind, const TRect& box);
+TRect SignInkBox(TFormulaKind kind, const TRect& box);
 
 // A root sign: Bar is the row of the top stroke, from the top of the check to the closing tick;
 // Opening is where a radicand goes: below the bar, right of the check and left of the tick,
@@ -29,4 +30,4 @@ struct BracketGeometry {
     TRect Ink;
     int32_t ContentEdge;
 };
-BracketGeometry BracketGeometryFor(uint8_t kind, const TRect& box);
+BracketGeometry BracketGeometryFor(TFormulaKind kind, const TRect& box);

@@ -198,7 +198,7 @@ void StrokeIntegral(Pen& pen, const Box& item)
 
 // The strokes of a sign kind (0 to 12); the reserved kinds have none.
 template <class Pen>
-void StrokeSign(Pen& pen, const Box& b, uint8_t kind)
+void StrokeSign(Pen& pen, const Box& b, TFormulaKind kind)
 {
     switch (kind) {
     case fkSqr: StrokeRoot(pen, b); break;
@@ -212,6 +212,12 @@ void StrokeSign(Pen& pen, const Box& b, uint8_t kind)
     case fkHLine: StrokeHLine(pen, b); break;
     case fkVLine: StrokeVLine(pen, b); break;
     case fkInt: StrokeIntegral(pen, b); break;
-    default: break;
+    case fkReserved11:
+    case fkReserved12:
+    case fkUser:
+    case fkText:
+    case fkSymbol:
+    case fkBound:
+    case fkSelect: break;
     }
 }

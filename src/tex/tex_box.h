@@ -30,4 +30,4 @@ struct TexBox {
 TexBox SpaceBox(int32_t width);
 
 // A sign item whose box puts the sign's ink on ink, as near as its drawing rule allows.
-std::unique_ptr<TFormulaItem> SignItemWithInk(uint8_t kind, const TRect& ink);
+std::unique_ptr<TFormulaItem> SignItemWithInk(TFormulaKind kind, const TRect& ink);

@@ -33,7 +33,7 @@ TRect BoxForPart(const TRect& asked, const std::function<TRect(const TRect&)>& p
     return box;
 }
 
-std::unique_ptr<TFormulaItem> SignItem(uint8_t kind, const TRect& box)
+std::unique_ptr<TFormulaItem> SignItem(TFormulaKind kind, const TRect& box)
 {
     auto item = std::make_unique<TFormulaItem>();
     item->Kind = kind;
@@ -57,7 +57,7 @@ Glyph LargeOperatorGlyph(const BigOperatorNucleus& op)
 
 }  // namespace
 
-std::unique_ptr<TFormulaItem> SignItemWithInk(uint8_t kind, const TRect& ink)
+std::unique_ptr<TFormulaItem> SignItemWithInk(TFormulaKind kind, const TRect& ink)
 {
     return SignItem(kind, BoxForPart(ink, [kind](const TRect& box) { return SignInkBox(kind, box); }));
 }

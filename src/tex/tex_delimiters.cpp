@@ -10,7 +10,7 @@ namespace {
 constexpr int kRule = 1;
 
 struct BracketShape {
-    uint8_t Kind;
+    TFormulaKind Kind;
     double MinWidth;       // of the ink, in em
     int HeightPerWidth;    // a tall bracket's ink is this many times higher than wide
 };

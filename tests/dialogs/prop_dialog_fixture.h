@@ -57,7 +57,7 @@ protected:
         signs_ = {MakeSign("Arrow", 40, 20), MakeSign("Star", 30, 30)};
     }
 
-    TFormulaItem& Add(uint8_t kind, const TRect& rect, bool selected = true)
+    TFormulaItem& Add(TFormulaKind kind, const TRect& rect, bool selected = true)
     {
         auto item = TmFormula::InitNewItem(rect.Left, rect.Top, kind);
         item->Rect = rect;
@@ -67,7 +67,7 @@ protected:
             Select(formula_.ItemCount() - 1);
         return added;
     }
-    TFormulaItem& AddText(uint8_t kind, const std::string& text, const TRect& rect = {10, 20, 200, 90})
+    TFormulaItem& AddText(TFormulaKind kind, const std::string& text, const TRect& rect = {10, 20, 200, 90})
     {
         TFormulaItem& item = Add(kind, rect);
         item.Text = text;

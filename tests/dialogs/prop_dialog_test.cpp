@@ -411,7 +411,7 @@ TEST_F(PropDialog, EnterInANumberFieldConfirms)
 {
     struct Case {
         const char* Name;
-        uint8_t Kind;
+        TFormulaKind Kind;
         TIntEdit* TPropControls::*Field;
         Qt::Key Key;
     };

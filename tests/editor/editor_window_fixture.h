@@ -32,7 +32,7 @@ constexpr const char* kEditorKey = "Software\\Nimbrosa\\Tovira\\Formula";
 
 inline std::filesystem::path PathOf(const QString& name) { return std::filesystem::path(name.toStdString()); }
 
-inline TFormulaItem& AddItem(TmFormula& formula, uint8_t kind, const TRect& rect, ColorValue color = kColorBlack,
+inline TFormulaItem& AddItem(TmFormula& formula, TFormulaKind kind, const TRect& rect, ColorValue color = kColorBlack,
                              const std::string& text = {})
 {
     auto item = TmFormula::InitNewItem(rect.Left, rect.Top, kind);

@@ -15,7 +15,7 @@ TEST_F(EditorMouse, EveryToolCreatesItsItemAtThePressAndReturnsToSelecting)
 {
     struct Case {
         const char* Tool;
-        uint8_t Kind;
+        TFormulaKind Kind;
         TRect Box;  // of a press at (50, 40)
     };
     const Case cases[] = {

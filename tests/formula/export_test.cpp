@@ -18,7 +18,7 @@ class ExportTest : public testing::Test {
 protected:
     std::filesystem::path Path(const std::string& name) const { return folder_ / name; }
 
-    void Add(uint8_t kind, TRect rect, ColorValue color = 0)
+    void Add(TFormulaKind kind, TRect rect, ColorValue color = 0)
     {
         auto item = TmFormula::InitNewItem(rect.Left, rect.Top, kind);
         item->Rect = rect;
@@ -130,7 +130,7 @@ TEST(RedrawAreaTest, ARepaintOfAnyAreaEqualsThatAreaOfTheWholeSheet)
     formula.SetGridy(9);
     formula.SetColorBk(0xF0F0F0);
     std::mt19937 random(42);
-    const uint8_t kinds[] = {fkSqr, fkSumma, fkOpen2, fkClose2, fkHLine, fkVLine, fkBound};
+    const TFormulaKind kinds[] = {fkSqr, fkSumma, fkOpen2, fkClose2, fkHLine, fkVLine, fkBound};
     for (int i = 0; i < 40; ++i) {
         const int32_t x = static_cast<int32_t>(random() % 260), y = static_cast<int32_t>(random() % 180);
         auto item = TmFormula::InitNewItem(x, y, kinds[random() % std::size(kinds)]);

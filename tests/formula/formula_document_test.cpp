@@ -80,7 +80,7 @@ TEST(FormulaDocument, DeleteItemDropsTheSelection)
 }
 
 struct NewItemCase {
-    uint8_t Kind;
+    TFormulaKind Kind;
     TRect Rect;
     int32_t FontIndex;
     int32_t FontSize;
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, InitNewItemTest,
                                          NewItemCase{fkSymbol, {100, 40, 106, 60}, 1, 10, kColorBlack},
                                          NewItemCase{fkBound, {100, 40, 200, 90}, 0, 13, kColorYellow},
                                          NewItemCase{fkSelect, {}, 0, 13, kColorBlack},
-                                         NewItemCase{200, {}, 0, 13, kColorBlack}));
+                                         NewItemCase{static_cast<TFormulaKind>(200), {}, 0, 13, kColorBlack}));
 
 TEST(FormulaDocument, InitNewItemNearTheCoordinateLimitSaturates)
 {
@@ -313,7 +313,7 @@ TEST(FormulaDocument, ItemQueries)
 TEST(FormulaDocument, IsMultiColoredIgnoresFrames)
 {
     struct Case {
-        std::vector<std::pair<uint8_t, ColorValue>> Items;
+        std::vector<std::pair<TFormulaKind, ColorValue>> Items;
         bool MultiColored;
     };
     const Case cases[] = {

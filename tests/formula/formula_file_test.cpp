@@ -62,7 +62,7 @@ void AddAssortedItems(TmFormula& formula)
     formula.SetFormulaVersion(fv1_1);
     for (int32_t i = 0; i < 400; ++i) {
         const TRect rect{i * 37 - 500, -i, i * 1013, INT_MAX - i};
-        TFormulaItem& item = AddBox(formula, static_cast<uint8_t>(i % 2 == 0 ? fkText : i % 13), rect,
+        TFormulaItem& item = AddBox(formula, static_cast<TFormulaKind>(i % 2 == 0 ? fkText : i % 13), rect,
                                     std::string(static_cast<size_t>(i * 97 % 6000), static_cast<char>('A' + i % 26)));
         item.FontIndex = i % 3;
         item.FontSize = i % 2 == 0 ? i : INT_MIN + i;
@@ -125,7 +125,7 @@ TEST_F(FormulaFileTest, WriterSavesALargeFormulaAsItsText)
         if (i % 997 == 0)
             AddUserItem(formula, i < kItems / 2 ? "early" : i % 2 == 0 ? "late" : "dot");
         else
-            AddBox(formula, static_cast<uint8_t>(i % 13), {i, -i, i * 3, i * 5}, std::to_string(i) + "t");
+            AddBox(formula, static_cast<TFormulaKind>(i % 13), {i, -i, i * 3, i * 5}, std::to_string(i) + "t");
     }
     AddUserItem(formula, "dot");
     const SignList signs = {MakeSign("late", 9), MakeSign("early", 30), MakeSign("dot", 5)};

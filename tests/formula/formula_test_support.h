@@ -19,7 +19,7 @@ inline TextLines LinesOf(std::initializer_list<std::string_view> lines)
 }
 
 // Adds an item of a kind with the given box and text; the added item.
-inline TFormulaItem& AddBox(TmFormula& formula, uint8_t kind, const TRect& rect, const std::string& text = {})
+inline TFormulaItem& AddBox(TmFormula& formula, TFormulaKind kind, const TRect& rect, const std::string& text = {})
 {
     auto item = TmFormula::InitNewItem(rect.Left, rect.Top, kind);
     item->Rect = rect;

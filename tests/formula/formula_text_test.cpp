@@ -404,7 +404,7 @@ void FillVariedFormula(TmFormula& formula, TFormulaVersion version)
     formula.SetGridVisible(true);
     formula.Fonts().insert(formula.Fonts().end(), {"Arial CE", "Courier \x8a"});
     for (int kind = fkSqr; kind <= fkSelect; ++kind) {
-        auto item = TmFormula::InitNewItem(kind * 11 - 50, -kind, static_cast<uint8_t>(kind));
+        auto item = TmFormula::InitNewItem(kind * 11 - 50, -kind, static_cast<TFormulaKind>(kind));
         if (kind == fkUser) {
             item->Sign = std::make_unique<TLibItem>();
             item->Sign->Name = "arrow \x9a";

@@ -7,7 +7,7 @@
 
 namespace {
 
-TFormulaItem ItemOf(uint8_t kind, TRect rect)
+TFormulaItem ItemOf(TFormulaKind kind, TRect rect)
 {
     TFormulaItem item;
     TmFormula::InitNewItem(item, rect.Left, rect.Top, kind);
@@ -33,7 +33,7 @@ std::vector<int32_t> LineWidths(const RecordingCanvas& canvas)
 
 struct StrokeCase {
     const char* name;
-    uint8_t kind;
+    TFormulaKind kind;
     TRect rect;
     std::vector<TPoint> strokes;
     std::vector<int32_t> widths;
@@ -269,7 +269,8 @@ TEST(GridTest, LinesRunAcrossTheWholeArea)
 
 TEST(ExtremeBoxTest, BoxesAtTheEdgesOfTheCoordinateRangeDrawWithoutOverflow)
 {
-    for (uint8_t kind = 0; kind <= fkSelect; ++kind) {
+    for (int k = 0; k <= fkSelect; ++k) {
+        const auto kind = static_cast<TFormulaKind>(k);
         TFormulaItem item = ItemOf(kind, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX});
         if (kind == fkUser) {
             item.Sign = std::make_unique<TLibItem>();

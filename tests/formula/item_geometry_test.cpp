@@ -38,7 +38,7 @@ std::vector<TPoint> StrokePixels(const RecordingCanvas& canvas)
     return pixels;
 }
 
-std::vector<TPoint> DrawnPixels(uint8_t kind, const TRect& box)
+std::vector<TPoint> DrawnPixels(TFormulaKind kind, const TRect& box)
 {
     TmFormula formula;
     TFormulaItem item;
@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SignGeometryTest,
 
 TEST_P(SignGeometryTest, InkBoxHoldsEveryStrokeAndTouchesEachSide)
 {
-    for (uint8_t kind = fkSqr; kind <= fkInt; ++kind) {
+    for (int k = fkSqr; k <= fkInt; ++k) {
+        const auto kind = static_cast<TFormulaKind>(k);
         const TRect ink = SignInkBox(kind, Box());
         const std::vector<TPoint> pixels = DrawnPixels(kind, Box());
         ASSERT_FALSE(pixels.empty()) << int{kind};
@@ -109,7 +110,8 @@ TEST_P(SignGeometryTest, RootOpeningLiesUnderTheBarAndRightOfTheCheckWithNoStrok
 
 TEST_P(SignGeometryTest, BracketContentSideIsClearAndItsMiddleRowIsAtTheBack)
 {
-    for (uint8_t kind = fkOpen1; kind <= fkClose3; ++kind) {
+    for (int k = fkOpen1; k <= fkClose3; ++k) {
+        const auto kind = static_cast<TFormulaKind>(k);
         const BracketGeometry bracket = BracketGeometryFor(kind, Box());
         const bool opening = kind % 2 == 0;
         const int32_t back = opening ? bracket.Ink.Left : bracket.Ink.Right - 1;
@@ -125,8 +127,8 @@ TEST_P(SignGeometryTest, BracketContentSideIsClearAndItsMiddleRowIsAtTheBack)
 
 TEST(SignGeometryExtremeTest, BoxesAtTheEdgesOfTheCoordinateRangeGiveGeometryAtOnce)
 {
-    for (uint8_t kind = fkSqr; kind <= fkSelect; ++kind)
-        SignInkBox(kind, kEverywhere);
+    for (int k = fkSqr; k <= fkSelect; ++k)
+        SignInkBox(static_cast<TFormulaKind>(k), kEverywhere);
     RootGeometryFor(kEverywhere);
 }
 

@@ -128,7 +128,7 @@ constexpr int32_t kSheetWidth = 200;
 constexpr int32_t kSheetHeight = 150;
 constexpr int32_t kTile = 25;
 
-void Add(TmFormula& formula, uint8_t kind, TRect rect, ColorValue color)
+void Add(TmFormula& formula, TFormulaKind kind, TRect rect, ColorValue color)
 {
     auto item = TmFormula::InitNewItem(rect.Left, rect.Top, kind);
     item->Rect = rect;
@@ -166,7 +166,7 @@ void ExpectTilesMatchTheWholeSheet(const TmFormula& formula)
     }
 }
 
-TextLines TextWithOneItem(int32_t x, int32_t y, uint8_t kind)
+TextLines TextWithOneItem(int32_t x, int32_t y, TFormulaKind kind)
 {
     TmFormula other;
     other.AddItem(TmFormula::InitNewItem(x, y, kind));

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::vector<InkedItem> OfKind(const std::vector<InkedItem>& items, uint8_t kind)
+std::vector<InkedItem> OfKind(const std::vector<InkedItem>& items, TFormulaKind kind)
 {
     std::vector<InkedItem> result;
     std::copy_if(items.begin(), items.end(), std::back_inserter(result),
@@ -138,8 +138,8 @@ TEST(TexLayout, DelimitersAreAsTallAsWhatTheyEnclose)
 {
     struct Case {
         const char* Tex;
-        uint8_t Open;
-        uint8_t Close;
+        TFormulaKind Open;
+        TFormulaKind Close;
     };
     for (const Case& c : {Case{"\\left(\\frac{a}{b}\\right)", fkOpen1, fkClose1},
                           Case{"\\left[x^2\\right]", fkOpen2, fkClose2},
