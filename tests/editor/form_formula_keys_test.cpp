@@ -73,8 +73,8 @@ TEST_F(EditorKeys, CtrlUpAndDownChangeATextsSizeWithinItsBounds)
     }
     text.FontSize = 13;
     Key(Qt::Key_Up, Qt::ControlModifier);
-    const TTextMetrics metrics = Formula().MeasureText(text, "x+1");
-    EXPECT_EQ(text.Rect, (TRect{10, 10, 10 + metrics.Advance + 6, 10 + metrics.Height() + 4}));
+    const TSize box = MeasuredTextBox("Times New Roman", 14, false, false, "x+1");
+    EXPECT_EQ(text.Rect, (TRect{10, 10, 10 + box.Width, 10 + box.Height}));
 }
 
 TEST_F(EditorKeys, PageUpAndDownStepASingleSelection)
@@ -102,8 +102,8 @@ TEST_F(EditorKeys, TypingGoesIntoTheSelectedTextAndItsBoxGrows)
     const TFormulaItem& item = *Formula().GetItem(text);
     Type("ab");
     EXPECT_EQ(item.Text, "ab");
-    const TTextMetrics typed = Formula().MeasureText(item, "ab");
-    EXPECT_EQ(item.Rect, (TRect{20, 30, 20 + typed.Advance + 6, 30 + typed.Height() + 4}));
+    const TSize typed = MeasuredTextBox("Times New Roman", 10, false, false, "ab");
+    EXPECT_EQ(item.Rect, (TRect{20, 30, 20 + typed.Width, 30 + typed.Height}));
     EXPECT_EQ(PanelText("PanelBounds").section(": ", 1), "ab");
     Key(Qt::Key_Backspace);
     EXPECT_EQ(item.Text, "a");
@@ -124,8 +124,8 @@ TEST_F(EditorKeys, TypingGoesIntoTheSelectedTextAndItsBoxGrows)
     EXPECT_TRUE(item.Italic);
     Key(Qt::Key_I, Qt::ControlModifier);
     EXPECT_FALSE(item.Italic);
-    const TTextMetrics metrics = Formula().MeasureText(item, item.Text);
-    EXPECT_EQ(item.Rect, (TRect{20, 30, 20 + metrics.Advance + 6, 30 + metrics.Height() + 4}));
+    const TSize box = MeasuredTextBox("Times New Roman", 10, true, false, QString::fromUtf8("ő€"));
+    EXPECT_EQ(item.Rect, (TRect{20, 30, 20 + box.Width, 30 + box.Height}));
 }
 
 // Keys that change nothing are no edit: the formula stays unmodified and no undo step appears.
