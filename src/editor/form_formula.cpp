@@ -87,6 +87,9 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(
     scrollBox_->setBackgroundRole(QPalette::Base);
     sheet_ = new TWorkSheet(scrollBox_);
     scrollBox_->setWidget(sheet_);
+    // The sheet holds the keyboard, so that every key comes through the window's key preview.
+    scrollBox_->setFocusPolicy(Qt::NoFocus);
+    sheet_->setFocusPolicy(Qt::StrongFocus);
     row->addWidget(palette_);
     row->addWidget(scrollBox_, 1);
     column->addLayout(row, 1);
@@ -110,13 +113,14 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(
     UpdateToolButtons();
     UpdateAllMenus();
     CreateHistory();
-    qApp->installEventFilter(this);
+    // The key preview: keys come to the sheet, or pass up to the window when a control leaves them.
+    installEventFilter(this);
+    sheet_->installEventFilter(this);
     setAcceptDrops(true);
 }
 
 TFormFormula::~TFormFormula()
 {
-    qApp->removeEventFilter(this);
     formula_.SetTargetCanvas(nullptr);
     host_.CloseHostBlocks();
 }

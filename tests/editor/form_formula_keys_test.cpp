@@ -1,6 +1,8 @@
 // The keyboard: arrows, Page Up and Down, and typing into texts, whatever control has the focus.
+#include "common/typing.h"
 #include "sheet_editing_fixture.h"
 
+#include <QApplication>
 #include <QInputMethodEvent>
 
 namespace {
@@ -48,6 +50,36 @@ TEST_F(EditorKeys, ArrowsMoveAndCtrlArrowsResizeTheSelection)
         Key(key);
     EXPECT_EQ(Boxes(), (std::vector<TRect>{{1, 1, 71, 29}, {101, 100, 131, 150}}));
     EXPECT_FALSE(window.Modified());
+}
+
+// Keys go where the keyboard sends them, to the control that has the focus, from the start on
+// and after the sheet is clicked; the window sees each first.
+TEST_F(EditorKeys, KeysSentToTheFocusedControlReachTheWindowFirst)
+{
+    TFormFormula& window = StartEditing();
+    AddItem(Formula(), fkSqr, {0, 0, 70, 30});
+    window.Redraw();
+    const auto keyboard = [](Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, key, mods);
+    };
+    const int tool = window.Tool();
+    keyboard(Qt::Key_A, Qt::ControlModifier);
+    keyboard(Qt::Key_Right);
+    keyboard(Qt::Key_Down);
+    EXPECT_EQ(Formula().GetItem(0)->Rect, (TRect{1, 1, 71, 31}));
+    EXPECT_EQ(window.Tool(), tool);
+
+    const TFormulaItem& text = *Formula().GetItem(Place("tbText", 100, 60));
+    TypeText(QApplication::focusWidget(), "ab");
+    keyboard(Qt::Key_Tab);
+    keyboard(Qt::Key_Left);
+    EXPECT_EQ(text.Text, "ab");
+    EXPECT_TRUE(text.Italic);
+    EXPECT_EQ(text.Rect.Left, 99);
+    keyboard(Qt::Key_Backspace);
+    EXPECT_EQ(text.Text, "a");
 }
 
 TEST_F(EditorKeys, CtrlUpAndDownChangeATextsSizeWithinItsBounds)
