@@ -1,5 +1,6 @@
 // Batch export of 1,000 formulas to PNG by formulatool: on one worker, on two, and against
-// 1,000 runs of the single-file command.
+// 1,000 runs of the single-file command. The formulas and the pictures "on disk" lie beside the
+// build.
 #include "bench_summary.h"
 
 #include "formula/formula_document.h"
@@ -45,12 +46,13 @@ TextLines MakeFormula(std::mt19937& random)
     return lines;
 }
 
-// The formula files, written once into a folder of their own that goes at exit.
+// The formula files, written once into a folder of their own beside the build, on the disk (the
+// temporary folder is often memory), that goes at exit.
 class Formulas {
 public:
     Formulas()
     {
-        std::string pattern = (fs::temp_directory_path() / "batch_export_bench.XXXXXX").string();
+        std::string pattern = (fs::path(BENCH_OUTPUT_DIR) / "batch_export_bench.XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             std::abort();
         dir_ = pattern;
@@ -137,15 +139,17 @@ void BM_SingleRuns(benchmark::State& state)
     ReportCpu(state, cpuSeconds);
 }
 
-// The machine is shared and every picture is synced to disk: the fastest of nine runs is taken.
+// The machine is shared and every picture is synced to disk: the fastest of nine runs is taken,
+// of the batches and of the 1,000 single runs alike, so that neither side is a luckier sample.
+constexpr int kRepetitions = 9;
 BENCHMARK(BM_Batch)
     ->ArgNames({"workers", "in_memory"})
     ->ArgsProduct({{1, 2}, {0, 1}})
     ->Iterations(1)
-    ->Repetitions(9)
+    ->Repetitions(kRepetitions)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SingleRuns)->Iterations(1)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SingleRuns)->Iterations(1)->Repetitions(kRepetitions)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void PrintSummary(const SummaryReporter& reporter)
 {
@@ -161,7 +165,7 @@ void PrintSummary(const SummaryReporter& reporter)
                      reporter.Ratio(one, two), 1.7);
     }
     const std::string two = "BM_Batch/workers:2/in_memory:0";
-    std::printf("1,000 single runs: %.2f s (%.2f s)\n", reporter.Seconds("BM_SingleRuns"),
+    std::printf("1,000 single runs, the fastest of %d: %.2f s (%.2f s)\n", kRepetitions, reporter.Seconds("BM_SingleRuns"),
                 reporter.LeastCounter("BM_SingleRuns", "cpu_s"));
     PrintSpeedUp("two workers against 1,000 single runs, on disk", reporter.Ratio("BM_SingleRuns", two), 20);
 }

@@ -22,8 +22,9 @@
 #include <memory>
 #include <new>
 #include <random>
-#include <sstream>
 #include <string>
+#include <string_view>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 // Heap accounting for the whole program: bytes in use now and the most in use since the last reset.
@@ -66,7 +67,10 @@ void operator delete[](void* p, size_t) noexcept { Release(p); }
 namespace {
 
 constexpr int kItemCount = 100000;
-constexpr const char* kOutputPath = "/tmp/bench_formula_io.frm";
+// Saved beside the build, on the disk: the temporary folder is often memory, where a flush
+// costs nothing.
+constexpr const char* kOutputPath = BENCH_OUTPUT_DIR "/bench_formula_io.frm";
+constexpr long kTmpfsMagic = 0x01021994;
 
 // Fills formula and signs with a plausible large drawing: mostly texts and drawn signs spread
 // over a few thousand pixels, and now and then one of three user signs.
@@ -141,16 +145,17 @@ void Load(std::string bytes, LoadedFormula& loaded)
     LoadFormulaText(loaded.Formula, lines, loaded.Signs);
 }
 
-// The least any reader does: split into lines and convert every number.
-int64_t SplitAndParseNumbers(std::string bytes)
+// The least any reader does: find the lines in place and convert every number.
+int64_t SplitAndParseNumbers(std::string_view bytes)
 {
-    std::istringstream in(std::move(bytes));
     int64_t sum = 0;
-    std::string line;
-    while (std::getline(in, line)) {
-        const char* p = line.data();
-        const char* end = p + line.size();
-        if (p != end && end[-1] == '\r')
+    const char* p = bytes.data();
+    const char* const stop = p + bytes.size();
+    while (p < stop) {
+        const void* newline = std::memchr(p, '\n', static_cast<size_t>(stop - p));
+        const char* const lineEnd = newline ? static_cast<const char*>(newline) : stop;
+        const char* end = lineEnd;
+        if (end != p && end[-1] == '\r')
             --end;
         while (p < end) {
             int32_t value = 0;
@@ -160,6 +165,7 @@ int64_t SplitAndParseNumbers(std::string bytes)
             const void* bar = std::memchr(next, '_', static_cast<size_t>(end - next));
             p = bar ? static_cast<const char*>(bar) + 1 : end;
         }
+        p = lineEnd == stop ? stop : lineEnd + 1;
     }
     return sum;
 }
@@ -194,12 +200,8 @@ void BM_Load(benchmark::State& state)
 void BM_LoadFloor(benchmark::State& state)
 {
     const Workload& workload = TheWorkload();
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::string bytes = workload.Bytes;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(SplitAndParseNumbers(std::move(bytes)));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SplitAndParseNumbers(workload.Bytes));
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(workload.Bytes.size()));
 }
 
@@ -268,6 +270,13 @@ void PrintLoadPeakHeap()
                 file / kMiB);
 }
 
+void PrintSavePlace()
+{
+    struct statfs place {};
+    const bool inMemory = ::statfs(BENCH_OUTPUT_DIR, &place) == 0 && place.f_type == kTmpfsMagic;
+    std::printf("saved to %s, %s\n", kOutputPath, inMemory ? "which is memory, not a disk" : "on disk");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -282,6 +291,7 @@ int main(int argc, char** argv)
     PrintRatio("load", reporter.Ratio("BM_Load", "BM_LoadFloor"), 3);
     PrintRatio("save", reporter.Ratio("BM_Save", "BM_SaveFloor"), 1.5);
     PrintLoadPeakHeap();
+    PrintSavePlace();
     std::remove(kOutputPath);
     return 0;
 }

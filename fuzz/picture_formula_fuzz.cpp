@@ -1,5 +1,6 @@
-// Reads any bytes as a file offered as a formula, pictures included, and loads what it gives;
-// the same bytes carried as the note of an SVG and of a PDF's metadata must come back whole.
+// Reads any bytes as a file offered as a formula, pictures included; a formula found is written
+// back to text, and that text read and written again must stay the same. The same bytes
+// carried as the note of an SVG and of a PDF's metadata must come back whole.
 #include "formula/formula_signs.h"
 #include "formula/formula_source.h"
 #include "fuzz_checks.h"
@@ -12,6 +13,14 @@
 namespace {
 
 constexpr const char* kKey = "NimbrosaFormula";
+
+TextLines LoadAndWrite(const TextLines& text)
+{
+    TmFormula formula;
+    SignList signs;
+    LoadFormulaText(formula, text, signs);
+    return FormulaTextWithSigns(formula, signs);
+}
 
 void CheckNoteComesBack(const std::string& value)
 {
@@ -30,9 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const FormulaSource source = FormulaSourceFromBytes(bytes);
     Check((source.Status == FormulaSourceStatus::Read) == source.Error.empty());
     if (source.Status == FormulaSourceStatus::Read) {
-        TmFormula formula;
-        SignList signs;
-        LoadFormulaText(formula, source.Lines, signs);
+        const TextLines written = LoadAndWrite(source.Lines);
+        Check(LoadAndWrite(written) == written);
     }
     CheckNoteComesBack(bytes);
     return 0;

@@ -60,7 +60,8 @@ private:
 
 }  // namespace
 
-TFormColorSet::TFormColorSet(QWidget* owner) : QDialog(owner), pickCursor_(PickCursor())
+TFormColorSet::TFormColorSet(QWidget* owner, const THostInfoBlock* host)
+    : QDialog(owner), host_(host), pickCursor_(PickCursor())
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);

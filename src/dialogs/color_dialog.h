@@ -18,6 +18,7 @@ class QStackedWidget;
 class QTabBar;
 class TIntEdit;
 class TShape;
+class THostInfoBlock;
 class TmColor;
 
 // The colour dialog's controls. The three value rows hold red, green and blue on the RGB tab
@@ -58,7 +59,9 @@ public:
     static constexpr int kTabHls = 1;
     static constexpr int kTabDefined = 2;
 
-    explicit TFormColorSet(QWidget* owner);
+    // host: the information block of the host that started the editor, which says whether OK
+    // may be used and how colours are copied; none in a stand-alone run.
+    explicit TFormColorSet(QWidget* owner, const THostInfoBlock* host = nullptr);
     ~TFormColorSet() override;
 
     ColorValue SelectedColor() const { return selectedColor_; }
@@ -125,6 +128,7 @@ private:
     void ImgPickerMouseUp(const QMouseEvent& event);
     void EndPick();
 
+    const THostInfoBlock* host_;
     TColorSetControls controls_;
     ColorValue selectedColor_ = kColorBlack;
     bool freeColorMode_ = true;

@@ -72,7 +72,7 @@ void TFormColorSet::BuildButtonPanel()
     controls_.btnCancel = PictureButton(panel, CancelButtonGlyph(), 87);
     connect(controls_.btnCancel, &QPushButton::clicked, this, [this] { reject(); });
     // The host may forbid confirming; without a host the dialog confirms as usual.
-    controls_.btnOk->setEnabled(HostAllowsColorConfirm(HostInfoBlock()));
+    controls_.btnOk->setEnabled(HostAllowsColorConfirm(host_));
 }
 
 void TFormColorSet::BuildColorPanel()

@@ -49,7 +49,7 @@ std::optional<ColorValue> ClipboardColor()
 
 }  // namespace
 
-bool TFormColorSet::InternalTransfer() const { return HostWantsInternalColorTransfer(HostInfoBlock()); }
+bool TFormColorSet::InternalTransfer() const { return HostWantsInternalColorTransfer(host_); }
 
 bool TFormColorSet::SampleEvent(QEvent& event)
 {

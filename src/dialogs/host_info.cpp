@@ -6,17 +6,7 @@ constexpr size_t kColorConfirmOffset = 901;
 constexpr uint8_t kColorConfirmBit = 2;
 constexpr size_t kColorTransferOffset = 2337;
 
-const THostInfoBlock*& CurrentBlock()
-{
-    static const THostInfoBlock* block = nullptr;
-    return block;
-}
-
 }  // namespace
-
-const THostInfoBlock* HostInfoBlock() { return CurrentBlock(); }
-
-void SetHostInfoBlock(const THostInfoBlock* block) { CurrentBlock() = block; }
 
 bool HostAllowsColorConfirm(const THostInfoBlock* block)
 {

@@ -12,10 +12,6 @@ public:
     virtual uint8_t ByteAt(size_t offset) const = 0;
 };
 
-// The block of this run, or none. The host link sets it once open and clears it before closing.
-const THostInfoBlock* HostInfoBlock();
-void SetHostInfoBlock(const THostInfoBlock* block);
-
 // Whether the colour dialog may be confirmed: always without a block, else when the host sets
 // bit 1 of byte 901.
 bool HostAllowsColorConfirm(const THostInfoBlock* block);

@@ -3,12 +3,6 @@
 namespace {
 
 constexpr int kButtonSetMask = 0x0F;
-constexpr int kFlagError = 16;
-constexpr int kFlagQuestion = 32;
-constexpr int kFlagInformation = 64;
-constexpr int kFlagSecondDefault = 256;
-constexpr int kFlagThirdDefault = 512;
-constexpr int kFlagHelp = 16384;
 
 bool Has(int flags, int bits)
 {
@@ -18,10 +12,10 @@ bool Has(int flags, int bits)
 std::vector<TMsgButton> ButtonSet(int set)
 {
     switch (set) {
-    case 0: return {TMsgButton::Ok};
-    case 1: return {TMsgButton::Ok, TMsgButton::Cancel};
-    case 3: return {TMsgButton::Yes, TMsgButton::No, TMsgButton::Cancel};
-    case 4: return {TMsgButton::Yes, TMsgButton::No};
+    case kMsgOk: return {TMsgButton::Ok};
+    case kMsgOkCancel: return {TMsgButton::Ok, TMsgButton::Cancel};
+    case kMsgYesNoCancel: return {TMsgButton::Yes, TMsgButton::No, TMsgButton::Cancel};
+    case kMsgYesNo: return {TMsgButton::Yes, TMsgButton::No};
     default: return {};
     }
 }
@@ -30,13 +24,13 @@ std::vector<TMsgButton> ButtonSet(int set)
 
 TMsgPicture MsgPictureFor(int flags)
 {
-    if (Has(flags, kFlagInformation))
+    if (Has(flags, kMsgIconInformation))
         return TMsgPicture::Information;
-    if (Has(flags, kFlagQuestion | kFlagError))
+    if (Has(flags, kMsgIconWarning))
         return TMsgPicture::Warning;
-    if (Has(flags, kFlagQuestion))
+    if (Has(flags, kMsgIconQuestion))
         return TMsgPicture::Question;
-    if (Has(flags, kFlagError))
+    if (Has(flags, kMsgIconError))
         return TMsgPicture::Error;
     return TMsgPicture::None;
 }
@@ -56,7 +50,7 @@ QString MsgPictureCaption(TMsgPicture picture)
 std::vector<TMsgButton> MsgButtonsFor(int flags)
 {
     std::vector<TMsgButton> buttons = ButtonSet(flags & kButtonSetMask);
-    if (Has(flags, kFlagHelp))
+    if (Has(flags, kMsgHelp))
         buttons.push_back(TMsgButton::Help);
     return buttons;
 }
@@ -123,9 +117,9 @@ int MsgFocusedButton(int flags, int buttonCount)
     if (buttonCount == 0)
         return -1;
     int asked = 0;
-    if (Has(flags, kFlagSecondDefault))
+    if (Has(flags, kMsgSecondDefault))
         asked = 1;
-    else if (Has(flags, kFlagThirdDefault))
+    else if (Has(flags, kMsgThirdDefault))
         asked = 2;
     return asked < buttonCount ? asked : 0;
 }

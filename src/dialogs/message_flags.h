@@ -9,6 +9,21 @@
 // The flags keep the numeric values of the Windows MessageBox flags, so callers test results
 // as they would for a platform message box.
 
+// The button set, in the low four bits.
+constexpr int kMsgOk = 0;
+constexpr int kMsgOkCancel = 1;
+constexpr int kMsgYesNoCancel = 3;
+constexpr int kMsgYesNo = 4;
+// The picture; the warning is the question and the error together.
+constexpr int kMsgIconError = 16;
+constexpr int kMsgIconQuestion = 32;
+constexpr int kMsgIconWarning = kMsgIconQuestion | kMsgIconError;
+constexpr int kMsgIconInformation = 64;
+// The button that starts with the focus, and the help button.
+constexpr int kMsgSecondDefault = 256;
+constexpr int kMsgThirdDefault = 512;
+constexpr int kMsgHelp = 16384;
+
 constexpr int kMsgResultOk = 1;
 constexpr int kMsgResultCancel = 2;
 constexpr int kMsgResultYes = 6;

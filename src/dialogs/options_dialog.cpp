@@ -123,7 +123,7 @@ void TFormOptions::Browse(QLineEdit* field, const QString& title)
 
 void TFormOptions::PanelBkColorClick()
 {
-    TFormColorSet dialog(this);
+    TFormColorSet dialog(this, host_);
     dialog.SetSelectedColor(background_);
     if (dialog.exec() != 1)
         return;

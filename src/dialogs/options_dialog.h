@@ -17,6 +17,7 @@ class QTabWidget;
 class TButtonPanel;
 class TIntEdit;
 class TShape;
+class THostInfoBlock;
 
 // The editor options dialog's controls.
 struct TOptionsControls {
@@ -59,7 +60,9 @@ public:
     using FolderChooser = std::function<QString(QWidget* owner, const QString& title)>;
     using BackgroundSetter = std::function<void(ColorValue color)>;
 
-    TFormOptions(QWidget* owner, FolderChooser chooseFolder, BackgroundSetter setBackground);
+    // host: the host's information block, which the colour dialog follows; none stand-alone.
+    TFormOptions(QWidget* owner, FolderChooser chooseFolder, BackgroundSetter setBackground,
+                 const THostInfoBlock* host = nullptr);
 
     const TOptionsControls& Controls() const { return controls_; }
 
@@ -97,5 +100,6 @@ private:
     TOptionsControls controls_;
     FolderChooser chooseFolder_;
     BackgroundSetter setBackground_;
+    const THostInfoBlock* host_;
     ColorValue background_ = kColorWhite;
 };

@@ -65,8 +65,9 @@ QPixmap OptionsEmblem()
 
 }  // namespace
 
-TFormOptions::TFormOptions(QWidget* owner, FolderChooser chooseFolder, BackgroundSetter setBackground)
-    : QDialog(owner), chooseFolder_(std::move(chooseFolder)), setBackground_(std::move(setBackground))
+TFormOptions::TFormOptions(QWidget* owner, FolderChooser chooseFolder, BackgroundSetter setBackground,
+                           const THostInfoBlock* host)
+    : QDialog(owner), chooseFolder_(std::move(chooseFolder)), setBackground_(std::move(setBackground)), host_(host)
 {
     setObjectName("FormOptions");
     setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -123,7 +123,7 @@ void TFormProp::btnShowChTableClick()
 
 void TFormProp::ShapeColorMouseDown()
 {
-    TFormColorSet dialog(this);
+    TFormColorSet dialog(this, host_);
     dialog.SetSelectedColor(color_);
     if (dialog.exec() != 1)
         return;

@@ -26,6 +26,7 @@ class TCharTable;
 class TFontTextValidator;
 class TIntEdit;
 class TShape;
+class THostInfoBlock;
 
 // The item properties dialog's controls.
 struct TPropControls {
@@ -81,7 +82,8 @@ public:
     static constexpr int kCommonHeight = 75;
     static constexpr int kNotebookTop = 84;
 
-    TFormProp(QWidget* owner, TPropSignLink signs);
+    // host: the host's information block, which the colour dialog follows; none stand-alone.
+    TFormProp(QWidget* owner, TPropSignLink signs, const THostInfoBlock* host = nullptr);
     ~TFormProp() override;
 
     // The working copy of the formula's font names, which items refer to by position.
@@ -152,6 +154,7 @@ private:
 
     TPropControls controls_;
     TPropSignLink signs_;
+    const THostInfoBlock* host_;
     std::vector<std::string> fontNames_;
     ColorValue color_ = kColorBlack;
     bool ready_ = false;

@@ -53,7 +53,8 @@ QIcon CharTableGlyph()
 
 }  // namespace
 
-TFormProp::TFormProp(QWidget* owner, TPropSignLink signs) : QDialog(owner), signs_(std::move(signs))
+TFormProp::TFormProp(QWidget* owner, TPropSignLink signs, const THostInfoBlock* host)
+    : QDialog(owner), signs_(std::move(signs)), host_(host)
 {
     setObjectName("FormProp");
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);

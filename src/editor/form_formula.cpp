@@ -88,6 +88,9 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(
     scrollBox_->setBackgroundRole(QPalette::Base);
     sheet_ = new TWorkSheet(scrollBox_);
     scrollBox_->setWidget(sheet_);
+    // The sheet holds the keyboard, so that every key comes through the window's key preview.
+    scrollBox_->setFocusPolicy(Qt::NoFocus);
+    sheet_->setFocusPolicy(Qt::StrongFocus);
     row->addWidget(palette_);
     row->addWidget(scrollBox_, 1);
     column->addLayout(row, 1);
@@ -112,7 +115,9 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(
     UpdateAllMenus();
     CreateHistory();
     StartRecovery();
-    qApp->installEventFilter(this);
+    // The key preview: keys come to the sheet, or pass up to the window when a control leaves them.
+    installEventFilter(this);
+    sheet_->installEventFilter(this);
     setAcceptDrops(true);
 }
 
@@ -120,7 +125,6 @@ TFormFormula::~TFormFormula()
 {
     // The undo history still reports its clearing to the window as it goes; the keeper goes first.
     recovery_.reset();
-    qApp->removeEventFilter(this);
     formula_.SetAreaChanged(nullptr);
     host_.CloseHostBlocks();
 }

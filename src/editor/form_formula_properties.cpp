@@ -37,7 +37,8 @@ void TFormFormula::mmItemPropClick()
     if (formula_.SelIndex() < 0)
         return;
     TFormProp dialog(this, {&signs_, &activeSign_, settings_.PathLibrary, QString::fromStdString(settings_.SignEditor),
-                            [this](const QString& file) { LibOpen(file); }});
+                            [this](const QString& file) { LibOpen(file); }},
+                   host_.InfoBlock());
     dialog.FontNames() = formula_.Fonts();
     const int result = dialog.EditItemProperties(formula_);
     // the outside sign editor may have replaced the library, confirmed or not
@@ -61,7 +62,8 @@ void TFormFormula::mmEditorPropClick()
         [this](ColorValue color) {
             formula_.SetColorBk(color);
             Redraw();
-        });
+        },
+        host_.InfoBlock());
     LoadOptions(dialog);
     if (dialog.exec() != 1)
         return;

@@ -8,14 +8,10 @@ void THostLink::OpenHostBlocks(int32_t id)
 {
     for (const THostBlock block : kHostBlocks)
         blocks_[static_cast<size_t>(block)] = TSharedBlock::Open(HostBlockName(block, id), HostBlockSize(block));
-    if (Block(THostBlock::Info).Present())
-        SetHostInfoBlock(this);
 }
 
 void THostLink::CloseHostBlocks()
 {
-    if (HostInfoBlock() == this)
-        SetHostInfoBlock(nullptr);
     for (TSharedBlock& block : blocks_)
         block.Close();
 }
@@ -48,12 +44,8 @@ THandBack THostLink::HandBack(const TextLines& text)
 }
 
 // Without an information block the dialogs behave as in a stand-alone run.
-bool THostLink::ColourOkAllowed() const
-{
-    return HostAllowsColorConfirm(Block(THostBlock::Info).Present() ? this : nullptr);
-}
+const THostInfoBlock* THostLink::InfoBlock() const { return Block(THostBlock::Info).Present() ? this : nullptr; }
 
-bool THostLink::InternalTransfer() const
-{
-    return HostWantsInternalColorTransfer(Block(THostBlock::Info).Present() ? this : nullptr);
-}
+bool THostLink::ColourOkAllowed() const { return HostAllowsColorConfirm(InfoBlock()); }
+
+bool THostLink::InternalTransfer() const { return HostWantsInternalColorTransfer(InfoBlock()); }

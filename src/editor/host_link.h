@@ -18,7 +18,7 @@ enum class THandBack {
 
 // The editor's side of the host link: the four blocks of one link number, each open or absent.
 // The host hands the formula over in the text block and takes the edited one back from it.
-// While its information block is open, the link is the one the dialogs read the host's flags from.
+// While its information block is open, the link is what the dialogs read the host's flags from.
 // The blocks are held by their descriptors: a host may remove the names once they are open.
 class THostLink : public THostInfoBlock {
 public:
@@ -37,6 +37,8 @@ public:
     // block keeps what it held unless the result is Written.
     THandBack HandBack(const TextLines& text);
 
+    // The information block for the dialogs to read the host's flags from; none when it is absent.
+    const THostInfoBlock* InfoBlock() const;
     // The host lets the colour selection dialog be confirmed; so it is without an information block.
     bool ColourOkAllowed() const;
     // The host has the colour dialog copy and paste colours within itself, not through the clipboard.

@@ -1,5 +1,6 @@
 #include "editor/messages.h"
 
+#include "dialogs/message_flags.h"
 #include "support/lang_texts.h"
 
 namespace {
@@ -13,12 +14,12 @@ struct KindLook {
 KindLook LookOf(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::Error: return {16, "MB_OK", "&OK"};
-    case MessageKind::WarningYesNo: return {52, "MB_YESNO", "&Igen|&Nem"};
-    case MessageKind::WarningYesNoCancel: return {51, "MB_YESNOCANCEL", "&Igen|&Nem|&Mégsem"};
-    case MessageKind::QuestionYesNo: return {36, "MB_YESNO", "&Igen|&Nem"};
+    case MessageKind::Error: return {kMsgIconError, "MB_OK", "&OK"};
+    case MessageKind::WarningYesNo: return {kMsgIconWarning | kMsgYesNo, "MB_YESNO", "&Igen|&Nem"};
+    case MessageKind::WarningYesNoCancel: return {kMsgIconWarning | kMsgYesNoCancel, "MB_YESNOCANCEL", "&Igen|&Nem|&Mégsem"};
+    case MessageKind::QuestionYesNo: return {kMsgIconQuestion | kMsgYesNo, "MB_YESNO", "&Igen|&Nem"};
     }
-    return {16, "MB_OK", "&OK"};
+    return {kMsgIconError, "MB_OK", "&OK"};
 }
 
 }  // namespace

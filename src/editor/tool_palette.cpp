@@ -38,6 +38,7 @@ TToolPalette::TToolPalette(QWidget* parent) : QWidget(parent), group_(new QButto
         auto* button = new QToolButton(this);
         button->setObjectName(kButtonNames[i]);
         button->setCheckable(true);
+        button->setFocusPolicy(Qt::NoFocus);  // a tool is chosen by the mouse; the keyboard stays with the sheet
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setIconSize(QSize(kButtonWidth, kButtonHeight));

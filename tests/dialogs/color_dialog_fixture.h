@@ -46,8 +46,8 @@ inline const QStringList kStyleEntries = {
 
 using Triple = std::array<int, 3>;
 
-// The colour dialog, opened as a caller opens it, in a stand-alone run (no host block) with
-// the built-in texts and an empty clipboard.
+// The colour dialog, opened as a caller opens it, in a stand-alone run (no host block) unless a
+// test lends it one, with the built-in texts and an empty clipboard.
 class ColorDialogTest : public testing::Test {
 protected:
     void SetUp() override
@@ -59,13 +59,12 @@ protected:
     void TearDown() override
     {
         dialog_.reset();
-        SetHostInfoBlock(nullptr);
         SetScreenPixelReader({});
     }
 
     TFormColorSet& Create()
     {
-        dialog_ = std::make_unique<TFormColorSet>(nullptr);
+        dialog_ = std::make_unique<TFormColorSet>(nullptr, host_);
         return *dialog_;
     }
 
@@ -132,5 +131,6 @@ protected:
         ASSERT_FALSE(view->isVisible());
     }
 
+    const THostInfoBlock* host_ = nullptr;  // the host block the next dialog is opened with
     std::unique_ptr<TFormColorSet> dialog_;
 };

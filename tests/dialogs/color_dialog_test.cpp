@@ -289,7 +289,7 @@ TEST_F(ColorDialogTest, EscapeAndCancelReturnTwoOkReturnsOne)
 TEST_F(ColorDialogTest, HostDecidesWhetherOkConfirms)
 {
     TFakeHostBlock host;
-    SetHostInfoBlock(&host);
+    host_ = &host;
     host.Set(901, 0xFD);  // every bit but bit 1
     Open(kColorRed);
     EXPECT_FALSE(Controls().btnOk->isEnabled());

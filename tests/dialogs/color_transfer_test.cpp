@@ -170,7 +170,7 @@ TEST_F(ColorTransferTest, HostTransferKeepsColoursInsideTheDialog)
 {
     TFakeHostBlock host;
     host.Set(2337, 1);
-    SetHostInfoBlock(&host);
+    host_ = &host;
     QGuiApplication::clipboard()->setText("red");
     Open(kColorLime);
     DoubleClickSample(Qt::ControlModifier);  // a paste before any copy
@@ -198,7 +198,7 @@ TEST_F(ColorTransferTest, HostTransferKeepsColoursInsideTheDialog)
 TEST_F(ColorTransferTest, MenuFollowsTheHostFlagAtThePress)
 {
     TFakeHostBlock host;
-    SetHostInfoBlock(&host);
+    host_ = &host;
     Open(kColorRed);
     ChooseFromSampleMenu("Másolás hexadecimálisan");  // flag clear: the clipboard menu
     EXPECT_EQ(ClipboardText(), "$FF");

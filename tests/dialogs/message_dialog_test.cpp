@@ -58,11 +58,11 @@ TEST_F(MsgDialogTest, PictureAndCaptionFollowTheFlagsUnlessACaptionIsGiven)
         const char* Title;
     };
     const Case cases[] = {
-        {16, "", TMsgPicture::Error, "Error"},
-        {52, "", TMsgPicture::Warning, "Warning"},
-        {36, "", TMsgPicture::Question, "Confirmation"},
-        {112, "", TMsgPicture::Information, "Information"},
-        {16, "Hiba!", TMsgPicture::Error, "Hiba!"},
+        {kMsgIconError, "", TMsgPicture::Error, "Error"},
+        {kMsgIconWarning | kMsgYesNo, "", TMsgPicture::Warning, "Warning"},
+        {kMsgIconQuestion | kMsgYesNo, "", TMsgPicture::Question, "Confirmation"},
+        {kMsgIconInformation | kMsgIconWarning, "", TMsgPicture::Information, "Information"},
+        {kMsgIconError, "Hiba!", TMsgPicture::Error, "Hiba!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Flags);
@@ -74,7 +74,7 @@ TEST_F(MsgDialogTest, PictureAndCaptionFollowTheFlagsUnlessACaptionIsGiven)
 
 TEST_F(MsgDialogTest, YesNoCaptionsFromTheTextAndEscapeCancels)
 {
-    TMsgDialog& dialog = Show({.Text = "Save changes?", .Flags = 52, .Buttons = "&Ja\r&Nein"});
+    TMsgDialog& dialog = Show({.Text = "Save changes?", .Flags = kMsgIconWarning | kMsgYesNo, .Buttons = "&Ja\r&Nein"});
     EXPECT_EQ(Captions(dialog), (QStringList{"&Ja", "&Nein"}));
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(dialog.isHidden());
@@ -83,7 +83,7 @@ TEST_F(MsgDialogTest, YesNoCaptionsFromTheTextAndEscapeCancels)
 
 TEST_F(MsgDialogTest, SingleCaptionLeavesTheSecondButtonBuiltIn)
 {
-    EXPECT_EQ(Captions(Show({.Text = "Question", .Flags = 36, .Buttons = "&Ja"})), (QStringList{"&Ja", "&Nem"}));
+    EXPECT_EQ(Captions(Show({.Text = "Question", .Flags = kMsgIconQuestion | kMsgYesNo, .Buttons = "&Ja"})), (QStringList{"&Ja", "&Nem"}));
 }
 
 TEST_F(MsgDialogTest, LinesSitUnderEachOtherAndSetTheHeight)
@@ -120,14 +120,14 @@ TEST_F(MsgDialogTest, MoreThanElevenLinesShowTheFirstEleven)
 
 TEST_F(MsgDialogTest, LongLineCentresTheButtonsShortLineSizesToThem)
 {
-    const TMsgDialog& wide = Show({.Text = QString(40, 'W'), .Flags = 4});
+    const TMsgDialog& wide = Show({.Text = QString(40, 'W'), .Flags = kMsgYesNo});
     const int lineWidth = wide.Line(0)->width();
     ASSERT_GT(lineWidth + 75, 171);
     EXPECT_EQ(wide.width(), lineWidth + 75);
     EXPECT_EQ(wide.Button(0)->x(), (lineWidth + 75 - 171) / 2 + 8);
     EXPECT_EQ(wide.Button(1)->x(), wide.Button(0)->x() + 80);
 
-    const TMsgDialog narrow(nullptr, {.Text = "Hi", .Flags = 4});
+    const TMsgDialog narrow(nullptr, {.Text = "Hi", .Flags = kMsgYesNo});
     EXPECT_EQ(narrow.width(), 171);
     EXPECT_EQ(narrow.Button(0)->x(), 8);
     EXPECT_EQ(narrow.Button(1)->x(), 88);
@@ -153,10 +153,10 @@ TEST_F(MsgDialogTest, DefaultButtonHasTheFocusAndTakesEnterAndSpace)
         int Result;
     };
     const Case cases[] = {
-        {3, Qt::Key_Return, 0, kMsgResultYes},
-        {3 | 256, Qt::Key_Return, 1, kMsgResultNo},
-        {3 | 512, Qt::Key_Space, 2, kMsgResultCancel},
-        {1 | 512, Qt::Key_Space, 0, kMsgResultOk},
+        {kMsgYesNoCancel, Qt::Key_Return, 0, kMsgResultYes},
+        {kMsgYesNoCancel | kMsgSecondDefault, Qt::Key_Return, 1, kMsgResultNo},
+        {kMsgYesNoCancel | kMsgThirdDefault, Qt::Key_Space, 2, kMsgResultCancel},
+        {kMsgOkCancel | kMsgThirdDefault, Qt::Key_Space, 0, kMsgResultOk},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Flags);
@@ -182,14 +182,14 @@ TEST_F(MsgDialogTest, AButtonAnswersToItsMarkedLetterAlone)
         int Result;  // 0: the dialog stays open
     };
     const Case cases[] = {
-        {"yes", 52, "&Igen\r&Nem", Qt::Key_I, "i", Qt::NoModifier, kMsgResultYes},
-        {"no, not the focused button", 52, "&Igen\r&Nem", Qt::Key_N, "n", Qt::NoModifier, kMsgResultNo},
-        {"cancel, typed with Shift", 51, "&Igen\r&Nem\r&Mégsem", Qt::Key_M, "M", Qt::ShiftModifier, kMsgResultCancel},
+        {"yes", kMsgIconWarning | kMsgYesNo, "&Igen\r&Nem", Qt::Key_I, "i", Qt::NoModifier, kMsgResultYes},
+        {"no, not the focused button", kMsgIconWarning | kMsgYesNo, "&Igen\r&Nem", Qt::Key_N, "n", Qt::NoModifier, kMsgResultNo},
+        {"cancel, typed with Shift", kMsgIconWarning | kMsgYesNoCancel, "&Igen\r&Nem\r&Mégsem", Qt::Key_M, "M", Qt::ShiftModifier, kMsgResultCancel},
         {"built-in caption", 0, "", Qt::Key_O, "o", Qt::NoModifier, kMsgResultOk},
         {"accented letter", 4, "&Új\r&Nem", Qt::Key_Uacute, "ú", Qt::NoModifier, kMsgResultYes},
-        {"a letter no button marks", 52, "&Igen\r&Nem", Qt::Key_X, "x", Qt::NoModifier, 0},
+        {"a letter no button marks", kMsgIconWarning | kMsgYesNo, "&Igen\r&Nem", Qt::Key_X, "x", Qt::NoModifier, 0},
         {"a caption that marks none", 4, "Igen\r&Nem", Qt::Key_I, "i", Qt::NoModifier, 0},
-        {"with Control", 52, "&Igen\r&Nem", Qt::Key_N, "n", Qt::ControlModifier, 0},
+        {"with Control", kMsgIconWarning | kMsgYesNo, "&Igen\r&Nem", Qt::Key_N, "n", Qt::ControlModifier, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -205,7 +205,7 @@ TEST_F(MsgDialogTest, AButtonAnswersToItsMarkedLetterAlone)
 
 TEST_F(MsgDialogTest, ButtonsSharingALetterTakeTheFocusInTurn)
 {
-    TMsgDialog& dialog = Show({.Text = "Message", .Flags = 3, .Buttons = "&Igen\r&Nem\r&Nincs"});
+    TMsgDialog& dialog = Show({.Text = "Message", .Flags = kMsgYesNoCancel, .Buttons = "&Igen\r&Nem\r&Nincs"});
     QTest::keyClick(dialog.focusWidget(), Qt::Key_N);
     EXPECT_EQ(dialog.focusWidget(), dialog.Button(1));
     QTest::keyClick(dialog.focusWidget(), Qt::Key_N);
@@ -225,8 +225,8 @@ TEST_F(MsgDialogTest, EachButtonClosesWithItsCode)
         int Result;
     };
     const Case cases[] = {
-        {0, 0, kMsgResultOk},  {1, 0, kMsgResultOk}, {1, 1, kMsgResultCancel}, {3, 0, kMsgResultYes},
-        {3, 1, kMsgResultNo},  {3, 2, kMsgResultCancel}, {4, 0, kMsgResultYes}, {4, 1, kMsgResultNo},
+        {kMsgOk, 0, kMsgResultOk},  {kMsgOkCancel, 0, kMsgResultOk}, {kMsgOkCancel, 1, kMsgResultCancel}, {kMsgYesNoCancel, 0, kMsgResultYes},
+        {kMsgYesNoCancel, 1, kMsgResultNo},  {kMsgYesNoCancel, 2, kMsgResultCancel}, {kMsgYesNo, 0, kMsgResultYes}, {kMsgYesNo, 1, kMsgResultNo},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Flags << " button " << c.Button);
@@ -240,7 +240,7 @@ TEST_F(MsgDialogTest, EachButtonClosesWithItsCode)
 
 TEST_F(MsgDialogTest, WithoutButtonsTheCloseBoxCancels)
 {
-    TMsgDialog& dialog = Show({.Text = "No buttons", .Flags = 2});
+    TMsgDialog& dialog = Show({.Text = "No buttons", .Flags = 2});  // a button set it does not know
     EXPECT_EQ(dialog.ButtonCount(), 0);
     EXPECT_TRUE(dialog.close());
     EXPECT_EQ(dialog.result(), kMsgResultCancel);
@@ -249,7 +249,7 @@ TEST_F(MsgDialogTest, WithoutButtonsTheCloseBoxCancels)
 TEST_F(MsgDialogTest, HelpAsksTheOwnerAndStaysOpen)
 {
     QWidget owner;
-    TMsgDialog dialog(&owner, {.Text = "Message", .Flags = 16384, .HelpContext = 42});
+    TMsgDialog dialog(&owner, {.Text = "Message", .Flags = kMsgHelp, .HelpContext = 42});
     dialog.show();
     ASSERT_EQ(Captions(dialog), (QStringList{"&OK", "&Súgó"}));
 
@@ -285,10 +285,10 @@ TEST(ShowMsgDialog, BlocksUntilAButtonOrEscapeClosesIt)
         EXPECT_EQ(dialog.windowTitle(), "Figyelem!");
         QTest::mouseClick(dialog.Button(1), Qt::LeftButton);
     });
-    EXPECT_EQ(ShowMsgDialog(&owner, "Save?", "Figyelem!", 51, 0, 238, "&Igen\r&Nem\r&Mégsem"), kMsgResultNo);
+    EXPECT_EQ(ShowMsgDialog(&owner, "Save?", "Figyelem!", kMsgIconWarning | kMsgYesNoCancel, 0, 238, "&Igen\r&Nem\r&Mégsem"), kMsgResultNo);
 
     OnModalDialog([](TMsgDialog& dialog) { QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape); });
-    EXPECT_EQ(ShowMsgDialog(nullptr, "Sure?", {}, 52, 0, 0, "&Igen\r&Nem"), kMsgResultCancel);
+    EXPECT_EQ(ShowMsgDialog(nullptr, "Sure?", {}, kMsgIconWarning | kMsgYesNo, 0, 0, "&Igen\r&Nem"), kMsgResultCancel);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -12,6 +13,18 @@ constexpr TMsgButton Cancel = TMsgButton::Cancel;
 constexpr TMsgButton Yes = TMsgButton::Yes;
 constexpr TMsgButton No = TMsgButton::No;
 constexpr TMsgButton Help = TMsgButton::Help;
+
+// The names keep the numbers of the Windows message box, which hosts and language files share.
+TEST(MsgFlags, NamedFlagsHaveTheWindowsValues)
+{
+    const std::pair<int, int> named[] = {
+        {kMsgOk, 0},           {kMsgOkCancel, 1},        {kMsgYesNoCancel, 3},   {kMsgYesNo, 4},
+        {kMsgIconError, 16},   {kMsgIconQuestion, 32},   {kMsgIconWarning, 48},  {kMsgIconInformation, 64},
+        {kMsgSecondDefault, 256}, {kMsgThirdDefault, 512}, {kMsgHelp, 16384},
+    };
+    for (const auto& [name, value] : named)
+        EXPECT_EQ(name, value);
+}
 
 TEST(MsgFlags, PictureIsChosenByTheFirstMatchingBits)
 {

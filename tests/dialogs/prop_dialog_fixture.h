@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/dialog_buttons.h"
+#include "common/measured_text_box.h"
 #include "common/modal_script.h"
 #include "common/typing.h"
 #include "common/qt_printing.h"
@@ -109,18 +110,11 @@ protected:
     static void Retype(QComboBox* box, const QString& text) { ::Retype(box->lineEdit(), text); }
     static int ClientHeight(const TFormProp& dialog) { return dialog.height(); }
 
-    // The size the dialog gives a text: the box a text item takes around it.
-    static TSize Measured(const std::string& font, int32_t size, bool bold, const std::string& text,
-                          bool italic = false)
+    // The size the dialog gives a text: the box a text item takes around it, measured apart
+    // from the editor.
+    static TSize Measured(const char* font, int points, bool bold, const char* utf8Text, bool italic = false)
     {
-        TmFormula scratch;
-        scratch.Fonts() = {font};
-        TFormulaItem item;
-        item.FontIndex = 0;
-        item.FontSize = size;
-        item.Bold = bold;
-        item.Italic = italic;
-        return scratch.TextBoxSize(item, text);
+        return MeasuredTextBox(font, points, bold, italic, QString::fromUtf8(utf8Text));
     }
 
     QTemporaryDir folder_;

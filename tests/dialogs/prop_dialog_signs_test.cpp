@@ -2,12 +2,39 @@
 #include "prop_dialog_fixture.h"
 
 #include <QFile>
+#include <QPointer>
+#include <QProcess>
 #include <QLabel>
 #include <QScrollArea>
 
 namespace {
 
 using PropDialogSigns = PropDialogTest;
+
+// The end of the next process the application starts, once the replies to it connected before
+// it started have run: the process is met at the first event it gets, in its start.
+class NextProcessEnd : public QObject {
+public:
+    NextProcessEnd() { qApp->installEventFilter(this); }
+    ~NextProcessEnd() override { qApp->removeEventFilter(this); }
+
+    bool Wait() { return QTest::qWaitFor([this] { return ended_; }); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent*) override
+    {
+        auto* process = qobject_cast<QProcess*>(watched);
+        if (process && !process_) {
+            process_ = process;
+            connect(process, &QProcess::finished, this, [this] { ended_ = true; });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QProcess> process_;
+    bool ended_ = false;
+};
 
 QImage Picture(const QLabel* label) { return label->pixmap().toImage(); }
 
@@ -186,10 +213,10 @@ TEST_F(PropDialogSigns, AnEditorThatFailsLeavesTheLibrary)
     editorCommand_ = "/bin/sh -c \"touch '" + marker + "'; exit 3\"";
     Add(fkUser, {0, 0, 30, 30}).Sign = std::make_unique<TLibItem>(signs_[0]);
     Edit([&](TFormProp& dialog) {
+        NextProcessEnd editorEnd;
         QTest::mouseClick(dialog.Controls().BtnEditLib, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }));
-        // the editor's ending arrives a moment after its last step
-        QTest::qWait(200);
+        ASSERT_TRUE(editorEnd.Wait());
+        EXPECT_TRUE(QFile::exists(marker));
         Confirm(dialog);
     });
     EXPECT_EQ(signs_.size(), 2u);

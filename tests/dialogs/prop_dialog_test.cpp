@@ -103,17 +103,17 @@ TEST_F(PropDialog, TypingATextMeasuresItAndConfirmingWritesTheSize)
     Edit([](TFormProp& dialog) {
         const TPropControls& c = dialog.Controls();
         Retype(c.eFText, "x+1 ő");
-        const TSize size = Measured("Times New Roman", 20, false, "x+1 \xF5");
+        const TSize size = Measured("Times New Roman", 20, false, "x+1 ő");
         EXPECT_EQ(c.ieWidth->Value(), size.Width);
         EXPECT_EQ(c.ieHeight->Value(), size.Height);
         QTest::mouseClick(c.ChBold, Qt::LeftButton);
-        EXPECT_EQ(c.ieWidth->Value(), Measured("Times New Roman", 20, true, "x+1 \xF5").Width);
+        EXPECT_EQ(c.ieWidth->Value(), Measured("Times New Roman", 20, true, "x+1 ő").Width);
         // a character outside the code page has no byte and is refused
         TypeText(c.eFText, "ж");
         EXPECT_EQ(c.eFText->text(), "x+1 ő");
         Confirm(dialog);
     });
-    const TSize size = Measured("Times New Roman", 20, true, "x+1 \xF5");
+    const TSize size = Measured("Times New Roman", 20, true, "x+1 ő");
     EXPECT_EQ(text.Text, "x+1 \xF5");
     EXPECT_EQ(text.Rect, (TRect{10, 20, 10 + size.Width, 20 + size.Height}));
     EXPECT_TRUE(text.Bold);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/temp_config_dirs.h"
+#include "dialogs/message_flags.h"
 #include "editor/form_formula.h"
 #include "editor/messages.h"
 #include "formula/formula_signs.h"

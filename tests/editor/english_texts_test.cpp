@@ -312,7 +312,9 @@ TEST_F(EnglishWindow, EveryDialogKeepsItsAcceleratorsApartAndItsTextsFit)
     for (const QMenu* menu : colours.findChildren<QMenu*>())
         EXPECT_EQ(SharedAccelerators(ShownCaptions(*menu)), "");
     for (const char* buttons : {"MB_OK", "MB_YESNO", "MB_YESNOCANCEL"}) {
-        const int flags = QString(buttons) == "MB_OK" ? 16 : (QString(buttons) == "MB_YESNO" ? 52 : 51);
+        const int flags = QString(buttons) == "MB_OK"      ? kMsgIconError
+                          : QString(buttons) == "MB_YESNO" ? kMsgIconWarning | kMsgYesNo
+                                                           : kMsgIconWarning | kMsgYesNoCancel;
         const TMsgDialog message(&Window(), {LangText("119", "-"), LangText("101", "-"), flags, 0, LangText(buttons, "-")});
         ExpectEnglishFits(message);
     }

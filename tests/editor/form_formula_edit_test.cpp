@@ -99,7 +99,7 @@ TEST_F(EditorCommands, DeleteAsksWhenConfirmationIsOnAndRemovesTheSelection)
         if (c.Confirm) {
             ASSERT_EQ(dialogs_.Messages().size(), 1u);
             EXPECT_EQ(dialogs_.Messages()[0].Text, "Valóban törölni akarja a kijelölt eleme(ke)t?");
-            EXPECT_EQ(dialogs_.Messages()[0].Flags, 52);
+            EXPECT_EQ(dialogs_.Messages()[0].Flags, kMsgIconWarning | kMsgYesNo);
         }
         window_.reset();
     }

@@ -164,7 +164,7 @@ TEST_F(PictureExport, ExportAsksBeforeOverwritingAPicture)
         window.mmExportClick();
 
         ASSERT_EQ(dialogs_.Messages().size(), 1u);
-        EXPECT_EQ(dialogs_.Messages()[0].Flags, 52);
+        EXPECT_EQ(dialogs_.Messages()[0].Flags, kMsgIconWarning | kMsgYesNo);
         EXPECT_EQ(dialogs_.Messages()[0].Caption, "Figyelem!");
         EXPECT_EQ(dialogs_.Messages()[0].Text, picture + " fájl már létezik.\rKívánja felülírni?");
         if (answer == kResultYes)
@@ -209,7 +209,7 @@ TEST_F(PictureExport, AFailedExportShowsItsReasonInTheWindowsLanguage)
 
         ASSERT_FALSE(dialogs_.Messages().empty());
         const TScriptedUserDialogs::MessageCall& message = dialogs_.Messages().back();
-        EXPECT_EQ(message.Flags, 16);
+        EXPECT_EQ(message.Flags, kMsgIconError);
         EXPECT_EQ(message.Caption, "Hiba!");
         EXPECT_EQ(message.Text, target + "\r" + QString::fromUtf8(c.Reason));
     }
@@ -305,7 +305,7 @@ TEST_F(PictureExport, AnsweringNoToTheAutomaticOverwriteKeepsTheOldPictureAndSav
 
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
     const TScriptedUserDialogs::MessageCall& question = dialogs_.Messages()[0];
-    EXPECT_EQ(question.Flags, 52);
+    EXPECT_EQ(question.Flags, kMsgIconWarning | kMsgYesNo);
     EXPECT_EQ(question.Caption, "Automatikus export");
     EXPECT_EQ(question.Text, picture + "  bitkép fájl már létezik.\rHa felül akarja írni, nyomja meg az igen "
                                        "gombot.\rHa a nem gombot választja, az automatikus exportálás elmarad.");

@@ -98,7 +98,7 @@ TEST_F(FileCommands, NewOnAModifiedFormulaAsksToSaveFirst)
 
         window.mmNewClick();
 
-        ExpectMessage(0, 51, "Figyelem!", kSaveQuestion);
+        ExpectMessage(0, kMsgIconWarning | kMsgYesNoCancel, "Figyelem!", kSaveQuestion);
         EXPECT_EQ(dialogs_.Messages()[0].Buttons, "&Igen\r&Nem\r&Mégsem");
         EXPECT_EQ(window.Formula().ItemCount(), c.Cleared ? 0 : 2);
         EXPECT_EQ(window.Modified(), !c.Cleared);
@@ -166,7 +166,7 @@ TEST_F(FileCommands, OpenOnAModifiedFormulaAsksToSaveFirst)
 
         window.mmOpenClick();
 
-        ExpectMessage(0, 51, "Figyelem!", kSaveQuestion);
+        ExpectMessage(0, kMsgIconWarning | kMsgYesNoCancel, "Figyelem!", kSaveQuestion);
         EXPECT_EQ(dialogs_.FileDialogs().size(), c.DialogShown ? 1u : 0u);
         EXPECT_EQ(ItemsInFile(name), c.ItemsInOwnFile);
         EXPECT_EQ(window.Formula().ItemCount(), 2);
@@ -183,7 +183,7 @@ TEST_F(FileCommands, OpenAnsweredYesOnAnUnnamedFormulaStopsWhenNoNameIsGiven)
 
     PressKey(Qt::Key_O, Qt::ControlModifier);
 
-    ExpectMessage(0, 51, "Figyelem!", kSaveQuestion);
+    ExpectMessage(0, kMsgIconWarning | kMsgYesNoCancel, "Figyelem!", kSaveQuestion);
     ASSERT_EQ(dialogs_.FileDialogs().size(), 1u) << "no open dialog follows the cancelled save";
     EXPECT_TRUE(dialogs_.FileDialogs()[0].Saving);
     EXPECT_EQ(window.Formula().ItemCount(), 1);
@@ -402,7 +402,7 @@ TEST_F(FileCommands, SavingOverAnExistingFileAsksWhenConfirmationIsOn)
         window.SaveAsClick();
 
         if (c.Answer != 0)
-            ExpectMessage(0, 52, "Figyelem!", target + " fájl már létezik.\rKívánja felülírni?");
+            ExpectMessage(0, kMsgIconWarning | kMsgYesNo, "Figyelem!", target + " fájl már létezik.\rKívánja felülírni?");
         else
             EXPECT_TRUE(dialogs_.Messages().empty());
         EXPECT_EQ(ItemsInFile(target), c.Written ? 2 : 1);
@@ -477,7 +477,7 @@ TEST_F(FileCommands, AFailedWriteShowsTheReasonAndKeepsTheOldFileTheNameAndTheCh
 
         ASSERT_EQ(dialogs_.Messages().size(), 1u);
         const TScriptedUserDialogs::MessageCall& message = dialogs_.Messages()[0];
-        EXPECT_EQ(message.Flags, 16);
+        EXPECT_EQ(message.Flags, kMsgIconError);
         EXPECT_EQ(message.Caption, "Hiba!");
         EXPECT_EQ(message.Text, target + "\r" + c.Reason);
         EXPECT_EQ(start_.CurrentFileName, own);
@@ -567,7 +567,7 @@ TEST_F(FileCommands, ClosingWithChangesAsksToSaveFirst)
 
         EXPECT_EQ(window.isVisible(), !c.Closed);
         if (c.Answer != 0)
-            ExpectMessage(0, 51, "Figyelem!", kSaveQuestion);
+            ExpectMessage(0, kMsgIconWarning | kMsgYesNoCancel, "Figyelem!", kSaveQuestion);
         else
             EXPECT_TRUE(dialogs_.Messages().empty());
         if (c.Saved) {

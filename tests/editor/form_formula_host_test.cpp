@@ -1,11 +1,18 @@
 // The window started by a host: the formula comes in through the host's shared blocks and goes
 // back through them. Each test makes the four blocks as an outside host would.
+#include "common/dialog_buttons.h"
+#include "common/modal_script.h"
 #include "common/test_shared_memory.h"
 #include "dialogs/color_dialog.h"
+#include "dialogs/options_dialog.h"
+#include "dialogs/shape.h"
 #include "formula/formula_test_support.h"
 #include "platform/host_blocks.h"
 #include "sheet_editing_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
@@ -155,7 +162,7 @@ TEST_F(EmbeddedWindow, WhatIsLoadedFollowsWhatTheHostMade)
         ShowAndStartUp();
         dialogs_.WhileAsking({});
         if (c.ToldAtStart)
-            ExpectMessage(kNoTextBlock, 16);
+            ExpectMessage(kNoTextBlock, kMsgIconError);
         else
             EXPECT_TRUE(dialogs_.Messages().empty());
         EXPECT_EQ(window.Formula().ItemCount(), c.Items);
@@ -194,11 +201,9 @@ TEST_F(EmbeddedWindow, TheInformationFlagsAreReadFromTheHostsBlock)
         const THostLink& link = Create().HostLink();
         EXPECT_EQ(link.ColourOkAllowed(), c.ColourOk);
         EXPECT_EQ(link.InternalTransfer(), c.InternalTransfer);
-        // the colour dialog reads the same flags through the block the link lends it
-        EXPECT_EQ(HostAllowsColorConfirm(HostInfoBlock()), c.ColourOk);
-        EXPECT_EQ(HostWantsInternalColorTransfer(HostInfoBlock()), c.InternalTransfer);
+        // the dialogs read the flags through the block the link lends them, when there is one
+        EXPECT_EQ(link.InfoBlock() == &link, c.InfoSize == HostBlockSize(THostBlock::Info));
         window_.reset();
-        EXPECT_EQ(HostInfoBlock(), nullptr);
     }
 }
 
@@ -269,7 +274,7 @@ TEST_F(EmbeddedWindow, ClosingAsksWhetherToHandTheChangesBack)
 
         Window().close();
 
-        ExpectMessage("Kívánja menteni a változtatásokat?", 51);
+        ExpectMessage("Kívánja menteni a változtatásokat?", kMsgIconWarning | kMsgYesNoCancel);
         EXPECT_EQ(Window().isVisible(), !c.Closed);
         EXPECT_EQ(Window().Modified(), !c.HandedBack);
         if (c.HandedBack)
@@ -301,7 +306,7 @@ TEST_F(EmbeddedWindow, AFormulaTooLargeForTheBlockIsKeptAndTheWindowStaysOpen)
 
     dialogs_.AnswerMessage(kResultOk);
     Accept();
-    ExpectMessage(tooLarge, 16);
+    ExpectMessage(tooLarge, kMsgIconError);
     EXPECT_EQ(dialogs_.Messages().back().Caption, "Hiba!");
     EXPECT_TRUE(Window().isVisible());
     EXPECT_TRUE(Window().Modified());
@@ -310,7 +315,7 @@ TEST_F(EmbeddedWindow, AFormulaTooLargeForTheBlockIsKeptAndTheWindowStaysOpen)
     dialogs_.AnswerMessage(kResultYes);
     dialogs_.AnswerMessage(kResultOk);
     Window().close();
-    ExpectMessage(tooLarge, 16);
+    ExpectMessage(tooLarge, kMsgIconError);
     EXPECT_TRUE(Window().isVisible()) << "answering yes to the close question does not lose the changes";
     EXPECT_EQ(TextBlockBytes(), before);
 
@@ -334,7 +339,7 @@ TEST_F(EmbeddedWindow, WithoutTheHostsTextBlockTheChangesStayAndTheUserIsTold)
 
         Accept();
 
-        ExpectMessage(kHostGone, 16);
+        ExpectMessage(kHostGone, kMsgIconError);
         EXPECT_TRUE(Window().isVisible());
         EXPECT_TRUE(Window().Modified());
         if (shrunk)
@@ -354,8 +359,19 @@ TEST_F(EmbeddedWindow, AHostThatRemovesTheNamesAfterTheStartIsStillReached)
     for (const auto& [block, object] : blocks_)
         object->Unlink();
 
-    EXPECT_TRUE(TFormColorSet(&Window()).Controls().btnOk->isEnabled()) << "the colour dialog can be confirmed";
-    EXPECT_TRUE(HostWantsInternalColorTransfer(HostInfoBlock()));
+    QGuiApplication::clipboard()->setText("red");
+    TModalScript<TFormColorSet> colour([](TFormColorSet& dialog) {
+        EXPECT_TRUE(dialog.Controls().btnOk->isEnabled()) << "the colour dialog can be confirmed";
+        // a paste before any copy within the dialog gives black, not the clipboard's red
+        QTest::mouseDClick(dialog.Controls().ImgSample, Qt::LeftButton, Qt::ControlModifier, QPoint(40, 7));
+        EXPECT_EQ(dialog.SelectedColor(), kColorBlack);
+        QTest::mouseClick(dialog.Controls().btnCancel, Qt::LeftButton);
+    });
+    TModalScript<TFormOptions> options([](TFormOptions& dialog) {
+        QTest::mouseClick(dialog.Controls().PanelBkColor, Qt::LeftButton);
+        Cancel(dialog);
+    });
+    ChooseMenuItem("mmEditorProp");
     ChangeByHand();
     Accept();
 
@@ -381,7 +397,7 @@ TEST(HostLink, BlocksTheHostShrankAreNeitherReadNorWritten)
         object->Resize(0);
 
     EXPECT_FALSE(link.HandedOverText());
-    EXPECT_FALSE(HostAllowsColorConfirm(HostInfoBlock())) << "a host gone away lets no colour be confirmed";
+    EXPECT_FALSE(link.ColourOkAllowed()) << "a host gone away lets no colour be confirmed";
     EXPECT_EQ(link.HandBack(formula), THandBack::Unreachable);
     for (const auto& [block, object] : objects)
         EXPECT_EQ(SharedObjectSize(object->Name()), 0u) << object->Name();

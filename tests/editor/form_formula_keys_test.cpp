@@ -1,6 +1,8 @@
 // The keyboard: arrows, Page Up and Down, and typing into texts, whatever control has the focus.
+#include "common/typing.h"
 #include "sheet_editing_fixture.h"
 
+#include <QApplication>
 #include <QInputMethodEvent>
 
 namespace {
@@ -50,6 +52,36 @@ TEST_F(EditorKeys, ArrowsMoveAndCtrlArrowsResizeTheSelection)
     EXPECT_FALSE(window.Modified());
 }
 
+// Keys go where the keyboard sends them, to the control that has the focus, from the start on
+// and after the sheet is clicked; the window sees each first.
+TEST_F(EditorKeys, KeysSentToTheFocusedControlReachTheWindowFirst)
+{
+    TFormFormula& window = StartEditing();
+    AddItem(Formula(), fkSqr, {0, 0, 70, 30});
+    window.Redraw();
+    const auto keyboard = [](Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, key, mods);
+    };
+    const int tool = window.Tool();
+    keyboard(Qt::Key_A, Qt::ControlModifier);
+    keyboard(Qt::Key_Right);
+    keyboard(Qt::Key_Down);
+    EXPECT_EQ(Formula().GetItem(0)->Rect, (TRect{1, 1, 71, 31}));
+    EXPECT_EQ(window.Tool(), tool);
+
+    const TFormulaItem& text = *Formula().GetItem(Place("tbText", 100, 60));
+    TypeText(QApplication::focusWidget(), "ab");
+    keyboard(Qt::Key_Tab);
+    keyboard(Qt::Key_Left);
+    EXPECT_EQ(text.Text, "ab");
+    EXPECT_TRUE(text.Italic);
+    EXPECT_EQ(text.Rect.Left, 99);
+    keyboard(Qt::Key_Backspace);
+    EXPECT_EQ(text.Text, "a");
+}
+
 TEST_F(EditorKeys, CtrlUpAndDownChangeATextsSizeWithinItsBounds)
 {
     TFormFormula& window = StartEditing();
@@ -73,8 +105,8 @@ TEST_F(EditorKeys, CtrlUpAndDownChangeATextsSizeWithinItsBounds)
     }
     text.FontSize = 13;
     Key(Qt::Key_Up, Qt::ControlModifier);
-    const TTextMetrics metrics = Formula().MeasureText(text, "x+1");
-    EXPECT_EQ(text.Rect, (TRect{10, 10, 10 + metrics.Advance + 6, 10 + metrics.Height() + 4}));
+    const TSize box = MeasuredTextBox("Times New Roman", 14, false, false, "x+1");
+    EXPECT_EQ(text.Rect, (TRect{10, 10, 10 + box.Width, 10 + box.Height}));
 }
 
 TEST_F(EditorKeys, PageUpAndDownStepASingleSelection)
@@ -102,8 +134,8 @@ TEST_F(EditorKeys, TypingGoesIntoTheSelectedTextAndItsBoxGrows)
     const TFormulaItem& item = *Formula().GetItem(text);
     Type("ab");
     EXPECT_EQ(item.Text, "ab");
-    const TTextMetrics typed = Formula().MeasureText(item, "ab");
-    EXPECT_EQ(item.Rect, (TRect{20, 30, 20 + typed.Advance + 6, 30 + typed.Height() + 4}));
+    const TSize typed = MeasuredTextBox("Times New Roman", 10, false, false, "ab");
+    EXPECT_EQ(item.Rect, (TRect{20, 30, 20 + typed.Width, 30 + typed.Height}));
     EXPECT_EQ(PanelText("PanelBounds").section(": ", 1), "ab");
     Key(Qt::Key_Backspace);
     EXPECT_EQ(item.Text, "a");
@@ -124,8 +156,8 @@ TEST_F(EditorKeys, TypingGoesIntoTheSelectedTextAndItsBoxGrows)
     EXPECT_TRUE(item.Italic);
     Key(Qt::Key_I, Qt::ControlModifier);
     EXPECT_FALSE(item.Italic);
-    const TTextMetrics metrics = Formula().MeasureText(item, item.Text);
-    EXPECT_EQ(item.Rect, (TRect{20, 30, 20 + metrics.Advance + 6, 30 + metrics.Height() + 4}));
+    const TSize box = MeasuredTextBox("Times New Roman", 10, true, false, QString::fromUtf8("ő€"));
+    EXPECT_EQ(item.Rect, (TRect{20, 30, 20 + box.Width, 30 + box.Height}));
 }
 
 // Keys that change nothing are no edit: the formula stays unmodified and no undo step appears.

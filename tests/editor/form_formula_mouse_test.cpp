@@ -93,7 +93,7 @@ TEST_F(EditorMouse, TheUserSignToolWithoutSignsSaysSoAndCreatesNothing)
     EXPECT_EQ(Formula().ItemCount(), 0);
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
     EXPECT_EQ(dialogs_.Messages()[0].Text, "Nincs betöltött elemkönyvtár!");
-    EXPECT_EQ(dialogs_.Messages()[0].Flags, 16);
+    EXPECT_EQ(dialogs_.Messages()[0].Flags, kMsgIconError);
     EXPECT_EQ(window.Tool(), -1);
     EXPECT_TRUE(window.findChild<QToolButton*>("tbSelect")->isChecked());
 }

@@ -100,8 +100,8 @@ TEST_F(PropertiesCommands, ConfirmingATextCopiesTheFontsBackAndFitsIt)
     EXPECT_EQ(Formula().Fonts(), (std::vector<std::string>{"Times New Roman", "Symbol", "DejaVu Sans"}));
     EXPECT_EQ(Formula().FormulaVersion(), fv1_1);
     EXPECT_EQ(text.Text, "x+2");
-    const TTextMetrics metrics = Formula().MeasureText(text, "x+2");
-    EXPECT_EQ(text.Rect, (TRect{10, 10, 10 + metrics.Advance + 6, 10 + metrics.Height() + 4}));
+    const TSize box = MeasuredTextBox("DejaVu Sans", 10, false, false, "x+2");
+    EXPECT_EQ(text.Rect, (TRect{10, 10, 10 + box.Width, 10 + box.Height}));
     EXPECT_TRUE(window.Modified());
     EXPECT_EQ(window.History().UndoText(), "tulajdonságok");
     ChooseMenuItem("mmUndo");

@@ -63,7 +63,7 @@ TEST_F(PictureFormats, APictureWithoutAFormulaIsRefusedWithAMessage)
     Press(Qt::Key_O);
 
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
-    EXPECT_EQ(dialogs_.Messages()[0].Flags, 16);
+    EXPECT_EQ(dialogs_.Messages()[0].Flags, kMsgIconError);
     EXPECT_EQ(dialogs_.Messages()[0].Caption, "Hiba!");
     EXPECT_EQ(dialogs_.Messages()[0].Text, bitmap + " egy kép, amely nem tartalmaz képletet.");
     EXPECT_EQ(window.Formula().ItemCount(), 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/work_sheet.h"
+#include "common/measured_text_box.h"
 #include "editor_window_fixture.h"
 #include "platform/qt_canvas.h"
 

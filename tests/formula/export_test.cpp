@@ -1,6 +1,7 @@
 #include "common/recording_canvas.h"
 #include "formula/export_error.h"
 #include "formula/formula_document.h"
+#include "formula/picture_export.h"
 #include "platform/bitmap.h"
 
 #include <QImage>
@@ -57,6 +58,43 @@ TEST_F(ExportTest, NothingIsWrittenWithoutAFrameWithAreaAndTheReasonIsTold)
     EXPECT_EQ(formula_.ExportBitmap(Path("wide.bmp"), -1, text), -1);
     EXPECT_EQ(text, "the bounding frame is wider or higher than 16384 pixels");
     EXPECT_FALSE(std::filesystem::exists(Path("")));
+}
+
+// Both edges of the size limit, across and down, for the exact picture and one drawn at a scale.
+TEST_F(ExportTest, APictureMayBeSixteenThousandThreeHundredEightyFourPixelsASideAndNoMore)
+{
+    struct Case {
+        const char* Name;
+        TRect Frame;
+        double Scale;
+        bool Written;
+    };
+    const Case cases[] = {
+        {"exactly as wide as the limit", {-8192, 0, 8192, 1}, 1, true},
+        {"a pixel wider", {-8192, 0, 8193, 1}, 1, false},
+        {"exactly as high as the limit", {0, -8000, 1, 8384}, 1, true},
+        {"a pixel higher", {0, -8000, 1, 8385}, 1, false},
+        {"four times as wide as the limit's quarter", {0, 0, 4096, 1}, 4, true},
+        {"four times a pixel more", {0, 0, 4097, 1}, 4, false},
+        {"four times as high as the limit's quarter", {0, 0, 1, 4096}, 4, true},
+        {"four times a pixel higher", {0, 0, 1, 4097}, 4, false},
+    };
+    Add(fkBound, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        formula_.GetItem(0)->Rect = c.Frame;
+        std::error_code error;
+        const std::optional<std::string> bytes =
+            EncodeFramePicture(formula_, {.Format = PictureFormat::Png, .Scale = c.Scale}, error);
+        if (!c.Written) {
+            EXPECT_FALSE(bytes);
+            EXPECT_EQ(error, ExportError::FrameTooLarge);
+            continue;
+        }
+        ASSERT_TRUE(bytes) << error.message();
+        const QSize frame(c.Frame.Right - c.Frame.Left, c.Frame.Bottom - c.Frame.Top);
+        EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(*bytes)).size(), frame * c.Scale);
+    }
 }
 
 TEST_F(ExportTest, AFailedWriteTellsTheSystemsReason)

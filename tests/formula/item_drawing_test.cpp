@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace {
@@ -267,20 +269,50 @@ TEST(GridTest, LinesRunAcrossTheWholeArea)
                                                           {0, 50}, {40, 50}, {0, 75}, {40, 75}}));
 }
 
-TEST(ExtremeBoxTest, BoxesAtTheEdgesOfTheCoordinateRangeDrawWithoutOverflow)
+// A box over the whole coordinate range, seen from either far corner, reaches beyond what 32
+// bits hold. Every kind draws within its box cut to the range, a pen's width aside, selected or
+// not; the signs and the frame reach out to the range's far end instead of wrapping round.
+TEST(ExtremeBoxTest, BoxesAtTheEdgesOfTheCoordinateRangeDrawOutToTheRangesEndAndNoFurther)
 {
-    for (int k = 0; k <= fkSelect; ++k) {
-        const auto kind = static_cast<TFormulaKind>(k);
-        TFormulaItem item = ItemOf(kind, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX});
-        if (kind == fkUser) {
-            item.Sign = std::make_unique<TLibItem>();
-            TLibRegion region;
-            region.Points = {{INT32_MIN, 0, pkLine}, {INT32_MAX, 1, pkLine}};
-            item.Sign->AddRegion(region);
+    struct Corner {
+        const char* Name;
+        TRect Origin;
+        int32_t Low, High;  // every coordinate drawn lies between
+        int32_t FarEnd;
+    };
+    const Corner corners[] = {
+        {"box up and left", {INT32_MAX, INT32_MAX, 0, 0}, INT32_MIN, 2, INT32_MIN},
+        {"box down and right", {INT32_MIN, INT32_MIN, 0, 0}, -2, INT32_MAX, INT32_MAX},
+    };
+    for (const Corner& corner : corners) {
+        for (int k = 0; k <= fkSelect; ++k) {
+            const auto kind = static_cast<TFormulaKind>(k);
+            for (const bool selected : {false, true}) {
+                SCOPED_TRACE(testing::Message() << corner.Name << ", kind " << int{kind} << (selected ? ", selected" : ""));
+                TFormulaItem item = ItemOf(kind, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX});
+                if (kind == fkUser) {
+                    item.Sign = std::make_unique<TLibItem>();
+                    TLibRegion region;
+                    region.Points = {{INT32_MIN, 0, pkLine}, {INT32_MAX, 1, pkLine}};
+                    item.Sign->AddRegion(region);
+                }
+                TmFormula formula;
+                RecordingCanvas canvas;
+                formula.DrawItem(canvas, corner.Origin, item, selected, true);
+                bool farEndReached = false;
+                for (const CanvasCall& call : canvas.Calls) {
+                    for (const TPoint point : call.Points) {
+                        EXPECT_GE(std::min(point.X, point.Y), corner.Low);
+                        EXPECT_LE(std::max(point.X, point.Y), corner.High);
+                        farEndReached = farEndReached || point.X == corner.FarEnd || point.Y == corner.FarEnd;
+                    }
+                }
+                const bool stroked = kind <= fkInt || kind == fkBound;
+                if (stroked && !selected)
+                    EXPECT_TRUE(farEndReached);
+                EXPECT_EQ(canvas.Calls.empty(), !stroked && kind != fkText && kind != fkSymbol && !selected);
+            }
         }
-        TmFormula formula;
-        RecordingCanvas canvas;
-        formula.DrawItem(canvas, {INT32_MAX, INT32_MAX, 0, 0}, item, true, true);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "common/measured_text_box.h"
 #include "formula/formula_document.h"
 #include "formula_test_support.h"
 
@@ -175,10 +176,10 @@ TEST(FitToText, GivesTheBoxTheSizeOfItsTextWithRoomAround)
     text.FontSize = 24;
     text.Bold = true;
     formula.FitTextItem(text);
-    const TTextMetrics metrics = formula.MeasureText(text, "x+1");
-    EXPECT_GT(metrics.Advance, 20);
-    EXPECT_EQ(text.Rect, (TRect{100, 50, 100 + metrics.Advance + 6, 50 + metrics.Height() + 4}));
-    EXPECT_EQ(formula.HitTest(100 + metrics.Advance + 5, 55), 1);
+    const TSize box = MeasuredTextBox("Times New Roman", 24, true, false, "x+1");
+    EXPECT_GT(box.Width, 26);
+    EXPECT_EQ(text.Rect, (TRect{100, 50, 100 + box.Width, 50 + box.Height}));
+    EXPECT_EQ(formula.HitTest(100 + box.Width - 1, 55), 1);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <numbers>
 #include <set>
 #include <utility>
@@ -305,30 +307,78 @@ TEST_F(CanvasTest, DrawCopiesABitmapAndClipsIt)
     EXPECT_EQ(DrawnPixels(bitmap_), (PixelSet{{5, 6}, {6, 6}, {7, 6}, {5, 7}, {6, 7}, {7, 7}, {0, 0}}));
 }
 
-TEST_F(CanvasTest, ExtremeCoordinatesAreClippedNotOverflowed)
+// Each call reaching far beyond the bitmap draws on it the part its geometry puts there: a row,
+// a wide diagonal band, a fill of the whole; arcs and texts whose ink lies far off draw nothing.
+TEST(Canvas, ExtremeCoordinatesAreClippedNotOverflowed)
 {
-    canvas_.MoveTo(INT_MIN, 20);
-    canvas_.LineTo(INT_MAX, 20);
-    size_t row = 0;
-    for (int x = 0; x < kSize; ++x)
-        row += bitmap_.Pixel(x, 20) != kColorWhite;
-    EXPECT_EQ(row, size_t{kSize});
-
-    canvas_.Pen.Width = 7;
-    canvas_.MoveTo(INT_MIN, INT_MIN);
-    canvas_.LineTo(INT_MAX, INT_MAX);
-    canvas_.Arc({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, INT_MIN}, {INT_MIN, 0});
-    canvas_.Pen.Width = 1;
-    canvas_.Arc({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, INT_MIN}, {0, INT_MAX});
-    canvas_.Brush = {bsSolid, kRed};
-    const TPoint far[] = {{INT_MIN, INT_MIN}, {INT_MAX, 0}, {0, INT_MAX}};
-    canvas_.FillPolygon(far);
-    canvas_.FillRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX});
-    canvas_.TextOut(INT_MAX, INT_MAX, "x");
-    canvas_.TextOut(INT_MIN, INT_MIN, "x");
-    canvas_.Font.Size = INT_MIN;
-    canvas_.TextOut(0, 0, "x");
-    EXPECT_EQ(DrawnPixels(bitmap_).size(), size_t{kSize * kSize});
+    constexpr int kSize = 48;
+    const auto pixelsWhere = [](const std::function<bool(int x, int y)>& inside) {
+        PixelSet pixels;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (inside(x, y))
+                    pixels.insert({x, y});
+        return pixels;
+    };
+    const PixelSet none;
+    const PixelSet all = pixelsWhere([](int, int) { return true; });
+    const TPoint triangle[] = {{INT_MIN, INT_MIN}, {INT_MAX, 0}, {0, INT_MAX}};
+    struct Step {
+        const char* Name;
+        std::function<void(TCanvas&)> Draw;
+        PixelSet Drawn;
+    };
+    const Step steps[] = {
+        {"a line along a row", [](TCanvas& c) { c.MoveTo(INT_MIN, 20); c.LineTo(INT_MAX, 20); },
+         pixelsWhere([](int, int y) { return y == 20; })},
+        {"a wide line along the diagonal",
+         [](TCanvas& c) {
+             c.Pen.Width = 7;
+             c.MoveTo(INT_MIN, INT_MIN);
+             c.LineTo(INT_MAX, INT_MAX);
+         },
+         pixelsWhere([](int x, int y) { return std::abs(x - y) <= 4; })},  // 7 across is 4.95 along a row
+        {"a wide arc round the range",
+         [](TCanvas& c) {
+             c.Pen.Width = 7;
+             c.Arc({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, INT_MIN}, {INT_MIN, 0});
+         },
+         none},
+        {"a half arc round the range", [](TCanvas& c) { c.Arc({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, INT_MIN}, {0, INT_MAX}); },
+         none},
+        {"a triangle around the bitmap",
+         [&triangle](TCanvas& c) {
+             c.Brush = {bsSolid, kRed};
+             c.FillPolygon(triangle);
+         },
+         all},
+        {"a rectangle of the range",
+         [](TCanvas& c) {
+             c.Brush = {bsSolid, kRed};
+             c.FillRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+         },
+         all},
+        {"texts at the range's corners",
+         [](TCanvas& c) {
+             c.TextOut(INT_MAX, INT_MAX, "x");
+             c.TextOut(INT_MIN, INT_MIN, "x");
+         },
+         none},
+        {"a text of the largest size, its letter far below its top",
+         [](TCanvas& c) {
+             c.Font.Size = INT_MIN;
+             c.TextOut(0, 0, "x");
+         },
+         none},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        TBitmap bitmap(kSize, kSize);
+        step.Draw(bitmap.Canvas());
+        EXPECT_EQ(DrawnPixels(bitmap), step.Drawn);
+        if (step.Drawn == all)
+            EXPECT_EQ(Colours(bitmap), std::set<ColorValue>{kRed});
+    }
 }
 
 TEST(EmptyBitmap, DrawsNothingAndCannotBeSaved)

@@ -13,11 +13,11 @@ TEST(ParseColorTextTest, ReadsNamesCodesWebColoursAndNumbers)
         ColorValue Value;
     };
     const Case cases[] = {
-        {"red", kColorRed},
-        {"Red", kColorRed},
-        {"NAVY", kColorNavy},
-        {"Silver", kColorSilver},
-        {"white", kColorWhite},
+        {"red", 0x0000FF},
+        {"Red", 0x0000FF},
+        {"NAVY", 0x800000},
+        {"Silver", 0xC0C0C0},
+        {"white", 0xFFFFFF},
         {"$FF00", 65280},
         {"65280", 65280},
         {"#FF8000", RgbColor(255, 128, 0)},
@@ -46,19 +46,34 @@ TEST(ParseColorTextTest, ReadsNamesCodesWebColoursAndNumbers)
         EXPECT_EQ(ParseColorText(QString::fromUtf8(c.Text)), c.Value) << c.Text;
 }
 
-TEST(ParseColorTextTest, EveryNameReadsAsItsColour)
+// The sixteen standard colours less black, written out apart from the code's table so that a
+// wrong value or a lost name shows.
+TEST(ParseColorTextTest, EveryNameReadsAsItsStandardColourInAnyLetterCase)
 {
-    for (const TNamedColor& named : kColorNames) {
-        EXPECT_EQ(ParseColorText(QString::fromLatin1(named.Name)), named.Value) << named.Name;
-        EXPECT_EQ(ParseColorText(QString::fromLatin1(named.Name).toLower()), named.Value) << named.Name;
+    struct Named {
+        const char* Name;
+        int Red, Green, Blue;
+    };
+    const Named standard[] = {
+        {"Maroon", 128, 0, 0},   {"Green", 0, 128, 0},     {"Olive", 128, 128, 0},  {"Navy", 0, 0, 128},
+        {"Purple", 128, 0, 128}, {"Teal", 0, 128, 128},    {"Gray", 128, 128, 128}, {"Silver", 192, 192, 192},
+        {"Red", 255, 0, 0},      {"Lime", 0, 255, 0},      {"Yellow", 255, 255, 0}, {"Blue", 0, 0, 255},
+        {"Fuchsia", 255, 0, 255}, {"Aqua", 0, 255, 255},  {"White", 255, 255, 255},
+    };
+    for (const Named& c : standard) {
+        const ColorValue bgr = c.Red | c.Green << 8 | c.Blue << 16;
+        const QString name = QString::fromLatin1(c.Name);
+        for (const QString& spelt : {name, name.toUpper(), name.toLower()})
+            EXPECT_EQ(ParseColorText(spelt), bgr) << spelt.toStdString();
     }
+    EXPECT_EQ(kColorNames.size(), std::size(standard));
 }
 
 TEST(ParseColorTextTest, ClipboardTextLosesBlanksAndControlCharacters)
 {
     EXPECT_EQ(ColorFromClipboardText(" navy "), 8388608);
     EXPECT_EQ(ColorFromClipboardText("\t$FF00\r\n"), 65280);
-    EXPECT_EQ(ColorFromClipboardText(QString(u'\0') + "red"), kColorRed);
+    EXPECT_EQ(ColorFromClipboardText(QString(u'\0') + "red"), 0x0000FF);
     EXPECT_EQ(ColorFromClipboardText(" \r\n "), 0);
     EXPECT_EQ(TrimControls("\x01 a b \x1f"), "a b");
 }
