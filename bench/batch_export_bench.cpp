@@ -59,7 +59,7 @@ public:
         std::mt19937 random(1250);
         for (int i = 0; i < kFormulas; ++i) {
             const fs::path path = dir_ / ("f" + std::to_string(i) + ".frm");
-            std::string error;
+            std::error_code error;
             if (!WriteTextLinesFile(path, MakeFormula(random), error))
                 std::abort();
             files_.push_back(path.string());

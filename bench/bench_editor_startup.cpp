@@ -59,9 +59,9 @@ void WriteLargeFormula()
             item->Text = kTexts[static_cast<size_t>(pick(0, kTexts.size() - 1))];
         formula.AddItem(std::move(item));
     }
-    std::string error;
+    std::error_code error;
     if (!WriteFormulaFile(LargeFormulaPath(), formula, {}, error)) {
-        std::fprintf(stderr, "%s: %s\n", LargeFormulaPath().c_str(), error.c_str());
+        std::fprintf(stderr, "%s: %s\n", LargeFormulaPath().c_str(), error.message().c_str());
         std::exit(1);
     }
 }

@@ -11,7 +11,7 @@ LoadedExample& EveryKindExample()
 {
     static const std::unique_ptr<LoadedExample> example = [] {
         auto loaded = std::make_unique<LoadedExample>();
-        std::string error;
+        std::error_code error;
         const std::optional<TextLines> lines = ReadTextLinesFile(DATA_DIR "/examples/every-kind.frm", error);
         if (!lines || !ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", loaded->Signs, error))
             std::abort();

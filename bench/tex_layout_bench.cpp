@@ -38,9 +38,9 @@ const SignList& Library()
 {
     static const SignList signs = [] {
         SignList read;
-        std::string error;
+        std::error_code error;
         if (!ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", read, error))
-            std::fprintf(stderr, "warning: no sign library: %s\n", error.c_str());
+            std::fprintf(stderr, "warning: no sign library: %s\n", error.message().c_str());
         return read;
     }();
     return signs;

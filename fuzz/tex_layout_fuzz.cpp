@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char name[] = "fuzz_tex_layout";
     static char* argv[] = {name, nullptr};
     static QGuiApplication application(argc, argv);
-    std::string error;
+    std::error_code error;
     Check(ReadSignLibraryFile(LIBRARY_FILE, Library(), error));
     return 0;
 }

@@ -198,7 +198,7 @@ void TFormProp::BtnAutoSize2Click()
 void TFormProp::BtnEditLibClick()
 {
     const QString file = signs_.LibraryFolder + kScratchLibrary;
-    std::string error;
+    std::error_code error;
     if (!WriteTextLinesFile(file.toStdString(), WriteSignLibrary(*signs_.Signs), error))
         return;
     QStringList arguments = QProcess::splitCommand(signs_.EditorCommand);

@@ -25,7 +25,7 @@ QString PictureNameOf(const QString& formulaName)
 void WritePicture(TmFormula& formula, TUserDialogs& dialogs, const QString& name, const PictureOptions& options)
 {
     std::error_code error;
-    if (ExportPicture(formula, name.toStdString(), options, error) == 0 || error == ExportError::NoFrame ||
+    if (ExportPicture(formula, name.toStdString(), options, error) || error == ExportError::NoFrame ||
         error == ExportError::NoFrameArea)
         return;
     ShowMessage(dialogs, MessageKind::Error, name + "\r" + FailureReason(error));

@@ -71,7 +71,7 @@ bool TFormFormula::ConfirmOpenReadOnly()
 
 void TFormFormula::LibOpen(const QString& name)
 {
-    std::string error;
+    std::error_code error;
     if (const std::optional<TextLines> lines = ReadTextLinesFile(PathOf(name), error))
         ReadSignLibrary(*lines, signs_);
     UpdateToolButtons();

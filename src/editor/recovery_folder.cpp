@@ -17,7 +17,7 @@ constexpr std::string_view kUnreadableSuffix = ".unreadable";
 // A copy is readable when its head reads and its formula text loads.
 std::optional<TRecoveryCopy> ReadCopy(const fs::path& path)
 {
-    std::string error;
+    std::error_code error;
     std::optional<std::string> bytes = ReadFileBytes(path, error);
     if (!bytes)
         return std::nullopt;

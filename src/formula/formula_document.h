@@ -183,7 +183,6 @@ public:
     // The same, with the reason of a failure in error: an ExportError, a PictureError or the
     // system's.
     int ExportBitmap(const std::string& fileName, int mode, std::error_code& error);
-    int ExportBitmap(const std::string& fileName, int mode, std::string& error);
     // The area pictures show: the box of the first bounding frame. None, with an ExportError
     // in error, without a frame or when its box is empty or larger than kMaxBitmapSide a side.
     std::optional<TRect> ExportArea(std::error_code& error) const;

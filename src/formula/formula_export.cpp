@@ -27,19 +27,10 @@ int TmFormula::ExportBitmap(const std::string& fileName, int mode)
     return ExportBitmap(fileName, mode, error);
 }
 
-int TmFormula::ExportBitmap(const std::string& fileName, int mode, std::string& error)
-{
-    std::error_code code;
-    if (ExportBitmap(fileName, mode, code) == 0)
-        return 0;
-    error = code.message();
-    return -1;
-}
-
 int TmFormula::ExportBitmap(const std::string& fileName, int mode, std::error_code& error)
 {
     const bool png = PictureFormatOfFile(fileName) == PictureFormat::Png;
-    return ExportPicture(*this, fileName, {png ? PictureFormat::Png : PictureFormat::Bmp, mode, nullptr}, error);
+    return ExportPicture(*this, fileName, {png ? PictureFormat::Png : PictureFormat::Bmp, mode, nullptr}, error) ? 0 : -1;
 }
 
 std::optional<TRect> TmFormula::ExportArea(std::error_code& error) const

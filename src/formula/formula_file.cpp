@@ -6,7 +6,7 @@
 
 #include <future>
 
-bool ReadSignLibraryFile(const std::filesystem::path& path, SignList& signs, std::string& error)
+bool ReadSignLibraryFile(const std::filesystem::path& path, SignList& signs, std::error_code& error)
 {
     const std::optional<TextLines> lines = ReadTextLinesFile(path, error);
     if (!lines)
@@ -16,14 +16,10 @@ bool ReadSignLibraryFile(const std::filesystem::path& path, SignList& signs, std
 }
 
 bool WriteFormulaFile(const std::filesystem::path& path, const TmFormula& formula, const SignList& signs,
-                      std::string& error)
+                      std::error_code& error)
 {
     TFormulaFileWriter writer;
-    std::error_code code;
-    if (writer.Write(path, formula, signs, code))
-        return true;
-    error = code.message();
-    return false;
+    return writer.Write(path, formula, signs, error);
 }
 
 bool TFormulaFileWriter::Write(const std::filesystem::path& path, const TmFormula& formula, const SignList& signs,

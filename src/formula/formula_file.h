@@ -11,12 +11,12 @@
 
 // Appends the signs of a sign library file to signs. An unreadable file adds none and
 // gives false with the reason in error.
-bool ReadSignLibraryFile(const std::filesystem::path& path, SignList& signs, std::string& error);
+bool ReadSignLibraryFile(const std::filesystem::path& path, SignList& signs, std::error_code& error);
 
 // Writes the formula and the blocks of its signs as a formula file, replacing any old file
 // only once the new one is whole.
 bool WriteFormulaFile(const std::filesystem::path& path, const TmFormula& formula, const SignList& signs,
-                      std::string& error);
+                      std::error_code& error);
 
 // Writes formula files as WriteFormulaFile does, the text written to the file while it is being
 // formed, in memory kept from one save to the next: a large formula then fills pages already in

@@ -6,10 +6,10 @@
 
 FormulaSource ReadFormulaSource(const std::filesystem::path& path)
 {
-    std::string error;
+    std::error_code error;
     std::optional<std::string> bytes = ReadFileBytes(path, error);
     if (!bytes)
-        return {FormulaSourceStatus::Unreadable, {}, false, error};
+        return {FormulaSourceStatus::Unreadable, {}, false, error.message()};
     return FormulaSourceFromBytes(std::move(*bytes));
 }
 

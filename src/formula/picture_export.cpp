@@ -120,9 +120,9 @@ std::optional<std::string> EncodeFramePicture(TmFormula& formula, const PictureO
     }
 }
 
-int ExportPicture(TmFormula& formula, const std::filesystem::path& path, const PictureOptions& options,
+bool ExportPicture(TmFormula& formula, const std::filesystem::path& path, const PictureOptions& options,
                   std::error_code& error)
 {
     const std::optional<std::string> bytes = EncodeFramePicture(formula, options, error);
-    return bytes && WriteFileAtomically(path, *bytes, error) ? 0 : -1;
+    return bytes && WriteFileAtomically(path, *bytes, error);
 }

@@ -46,6 +46,6 @@ std::optional<std::string> EncodeFramePicture(TmFormula& formula, const PictureO
                                               std::error_code& error);
 
 // The picture written to a file: missing folders are made, and an old file is replaced only by
-// a whole new one. 0 when written, -1 with the reason in error otherwise (also the system's).
-int ExportPicture(TmFormula& formula, const std::filesystem::path& path, const PictureOptions& options,
+// a whole new one. False with the reason in error when not written (also the system's).
+bool ExportPicture(TmFormula& formula, const std::filesystem::path& path, const PictureOptions& options,
                   std::error_code& error);

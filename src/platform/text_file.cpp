@@ -4,18 +4,17 @@
 #include "platform/file_replacement.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-std::string SystemReason(int err) { return std::strerror(err); }
+std::error_code SystemReason(int err) { return {err, std::system_category()}; }
 
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::string& error)
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::error_code& error)
 {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
@@ -63,26 +62,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     return file.Commit(error);
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error)
-{
-    std::error_code code;
-    if (WriteFileAtomically(path, bytes, code))
-        return true;
-    error = code.message();
-    return false;
-}
-
-std::optional<TextLines> ReadTextLinesFile(const std::filesystem::path& path, std::string& error)
+std::optional<TextLines> ReadTextLinesFile(const std::filesystem::path& path, std::error_code& error)
 {
     std::optional<std::string> bytes = ReadFileBytes(path, error);
     if (!bytes)
         return std::nullopt;
     return TextLines::FromBytes(std::move(*bytes));
-}
-
-bool WriteTextLinesFile(const std::filesystem::path& path, const TextLines& lines, std::string& error)
-{
-    return WriteFileAtomically(path, lines.Bytes(), error);
 }
 
 bool WriteTextLinesFile(const std::filesystem::path& path, const TextLines& lines, std::error_code& error)

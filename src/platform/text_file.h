@@ -13,19 +13,16 @@
 constexpr size_t kMaxTextFileBytes = size_t{1} << 30;
 
 // Reads a whole file. On failure the result is empty and error holds the system's reason.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::string& error);
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::error_code& error);
 
 // Writes bytes as a FileReplacement of path: whole or not at all, keeping links and permissions.
 // On failure returns false with the reason in error.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
-// The same, with the reason as the system's text.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
 // A text file split into lines (CR LF, LF or a lone CR), or empty with the reason in error.
-std::optional<TextLines> ReadTextLinesFile(const std::filesystem::path& path, std::string& error);
+std::optional<TextLines> ReadTextLinesFile(const std::filesystem::path& path, std::error_code& error);
 
 // Writes the lines, each ended by CR LF, as WriteFileAtomically does.
-bool WriteTextLinesFile(const std::filesystem::path& path, const TextLines& lines, std::string& error);
 bool WriteTextLinesFile(const std::filesystem::path& path, const TextLines& lines, std::error_code& error);
 
 // True when the system refuses the current user write access to an existing file (its owner,

@@ -138,7 +138,7 @@ void LoadLanguage(const QString& id)
     const auto fileName = FindLanguageFile(id);
     if (!fileName)
         return;
-    std::string error;
+    std::error_code error;
     auto bytes = ReadFileBytes(QFile::encodeName(*fileName).toStdString(), error);
     if (!bytes)
         return;

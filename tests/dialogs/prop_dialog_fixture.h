@@ -100,7 +100,7 @@ protected:
 
     void ReadLibrary(const QString& file)
     {
-        std::string error;
+        std::error_code error;
         if (const auto lines = ReadTextLinesFile(file.toStdString(), error))
             ReadSignLibrary(*lines, signs_);
     }

@@ -168,7 +168,7 @@ TEST_F(PropDialogSigns, TheEditButtonHandsTheLibraryToTheOutsideEditor)
     // the editor notes its arguments and replaces the scratch library by one with a third sign
     SignList edited = signs_;
     edited.push_back(MakeSign("Moon", 12, 12));
-    std::string error;
+    std::error_code error;
     ASSERT_TRUE(WriteTextLinesFile((folder + "edited.tlb").toStdString(), WriteSignLibrary(edited), error));
     QFile script(folder + "editor.sh");
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
@@ -201,7 +201,7 @@ TEST_F(PropDialogSigns, TheEditButtonHandsTheLibraryToTheOutsideEditor)
     EXPECT_TRUE(lines[0].startsWith("/H="));
     EXPECT_EQ(lines[1], "/L=" + folder + "Temp.tlb");
     EXPECT_EQ(lines[2], "/N=1");
-    std::string readError;
+    std::error_code readError;
     const auto handed = ReadTextLinesFile((folder + "handed.tlb").toStdString(), readError);
     ASSERT_TRUE(handed);
     EXPECT_EQ(handed->Bytes(), WriteSignLibrary({MakeSign("Arrow", 40, 20), MakeSign("Star", 30, 30)}).Bytes());

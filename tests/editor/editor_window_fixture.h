@@ -47,8 +47,8 @@ inline TFormulaItem& AddItem(TmFormula& formula, TFormulaKind kind, const TRect&
 
 inline void WriteFormulaFile(const QString& name, const TmFormula& formula)
 {
-    std::string error;
-    ASSERT_TRUE(WriteTextLinesFile(PathOf(name), FormulaTextWithSigns(formula, {}), error)) << error;
+    std::error_code error;
+    ASSERT_TRUE(WriteTextLinesFile(PathOf(name), FormulaTextWithSigns(formula, {}), error)) << error.message();
 }
 
 // A formula file holding one black horizontal line.

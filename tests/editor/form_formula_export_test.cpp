@@ -277,9 +277,9 @@ TEST_F(PictureExport, SavingExportsAPictureWhenAutomaticExportIsOn)
         EXPECT_NE(FrameOf(window.Formula()), nullptr) << "the window keeps the frame it exported";
         TmFormula saved;
         SignList signs;
-        std::string error;
+        std::error_code error;
         const auto lines = ReadTextLinesFile(PathOf(formulaName), error);
-        ASSERT_TRUE(lines) << error;
+        ASSERT_TRUE(lines) << error.message();
         LoadFormulaText(saved, *lines, signs);
         EXPECT_EQ(saved.ItemCount(), 3);
         EXPECT_FALSE(saved.HasFrame()) << "the file was written before the frame was added";

@@ -56,7 +56,7 @@ protected:
     {
         TmFormula formula;
         SignList signs;
-        std::string error;
+        std::error_code error;
         const auto lines = ReadTextLinesFile(PathOf(name), error);
         if (!lines)
             return -1;
@@ -240,7 +240,7 @@ TEST_F(FileCommands, OpeningAFileMayReleaseTheLibraryFirst)
     item.Sign->Width = 20;
     item.Sign->Height = 20;
     const SignList own = {*item.Sign};
-    std::string error;
+    std::error_code error;
     ASSERT_TRUE(WriteTextLinesFile(PathOf(File("own.frm")), FormulaTextWithSigns(formula, own), error));
 
     for (const int answer : {kResultNo, kResultYes}) {
@@ -502,9 +502,9 @@ TEST_F(FileCommands, ItemsOfOneSignAreSavedWithOneBlockAndStayBoundWithoutTheLib
     dialogs_.ChooseFile(File("signs.frm"));
     window.SaveAsClick();
 
-    std::string error;
+    std::error_code error;
     const auto lines = ReadTextLinesFile(PathOf(File("signs.frm")), error);
-    ASSERT_TRUE(lines) << error;
+    ASSERT_TRUE(lines) << error.message();
     int blocks = 0;
     for (size_t i = 0; i + 1 < lines->size(); ++i) {
         if ((*lines)[i] == "%USER") {

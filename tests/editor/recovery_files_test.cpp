@@ -38,8 +38,8 @@ std::string CopyBytes(const TRecoveryHead& head, const TextLines& formula)
 
 void WriteFile(const fs::path& path, const std::string& bytes)
 {
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomically(path, bytes, error)) << error;
+    std::error_code error;
+    ASSERT_TRUE(WriteFileAtomically(path, bytes, error)) << error.message();
 }
 
 TEST(RecoveryFile, ReadsBackTheHeadAndTheFormulaTextExactly)
@@ -189,7 +189,7 @@ protected:
     fs::path Target() const { return fs::path(folder_.path().toStdString()) / "sub" / "copy.frm-recovery"; }
     std::string Read() const
     {
-        std::string error;
+        std::error_code error;
         return ReadFileBytes(Target(), error).value_or("<none>");
     }
     static std::shared_ptr<const TFormulaSnapshot> Snapshot(const TextLines& lines)

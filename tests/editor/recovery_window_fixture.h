@@ -20,9 +20,9 @@ protected:
 
     static TRecoveryCopy ReadCopy(const std::filesystem::path& path)
     {
-        std::string error;
+        std::error_code error;
         std::optional<TRecoveryCopy> copy = ReadRecoveryCopy(ReadFileBytes(path, error).value_or(""));
-        EXPECT_TRUE(copy) << path << " " << error;
+        EXPECT_TRUE(copy) << path << " " << error.message();
         return copy.value_or(TRecoveryCopy{});
     }
 
@@ -70,7 +70,7 @@ protected:
         const TProcessStamp owner{EndedProcess(), 1};
         const TRecoveryHead head{owner, "formula-editor", file.toStdString(), hostLink, 1718000000 - age};
         const std::filesystem::path path = Folder() / RecoveryFileName(owner);
-        std::string error;
+        std::error_code error;
         EXPECT_TRUE(WriteFileAtomically(path, RecoveryHeadText(head) + formula.Bytes(), error));
         return path;
     }

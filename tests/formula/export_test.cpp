@@ -54,9 +54,7 @@ TEST_F(ExportTest, NothingIsWrittenWithoutAFrameWithAreaAndTheReasonIsTold)
     formula_.GetItem(1)->Rect = {0, 0, 16385, 10};
     EXPECT_EQ(formula_.ExportBitmap(Path("wide.bmp"), -1, error), -1);
     EXPECT_EQ(error, ExportError::FrameTooLarge);
-    std::string text;
-    EXPECT_EQ(formula_.ExportBitmap(Path("wide.bmp"), -1, text), -1);
-    EXPECT_EQ(text, "the bounding frame is wider or higher than 16384 pixels");
+    EXPECT_EQ(error.message(), "the bounding frame is wider or higher than 16384 pixels");
     EXPECT_FALSE(std::filesystem::exists(Path("")));
 }
 

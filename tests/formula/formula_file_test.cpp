@@ -35,11 +35,11 @@ TEST_F(FormulaFileTest, WritesTheTextWithSignsCreatingFolders)
     AddUserItem(formula, "arrow");
     const SignList signs = {MakeSign("arrow", 30)};
     const fs::path path = dir_ / "new" / "deeper" / "f.frm";
-    std::string error;
-    ASSERT_TRUE(WriteFormulaFile(path, formula, signs, error)) << error;
+    std::error_code error;
+    ASSERT_TRUE(WriteFormulaFile(path, formula, signs, error)) << error.message();
 
     const std::optional<std::string> bytes = ReadFileBytes(path, error);
-    ASSERT_TRUE(bytes) << error;
+    ASSERT_TRUE(bytes) << error.message();
     EXPECT_EQ(*bytes, FormulaTextWithSigns(formula, signs).Bytes());
 }
 
@@ -49,9 +49,9 @@ TEST_F(FormulaFileTest, WriteFailureKeepsTheOldFileAndTellsWhy)
     AddUserItem(formula, "arrow");
     const fs::path blocker = dir_ / "plain";
     std::ofstream(blocker) << "old";
-    std::string error;
+    std::error_code error;
     EXPECT_FALSE(WriteFormulaFile(blocker / "f.frm", formula, {}, error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(error);
     EXPECT_EQ(ReadFileBytes(blocker, error), "old");
 }
 
@@ -100,9 +100,9 @@ TEST_F(FormulaFileTest, WriterSavesEachFormulaWholeAgainAndAgain)
     for (TmFormula* formula : {&large, &small, &large}) {
         std::error_code error;
         ASSERT_TRUE(writer.Write(path, *formula, signs, error)) << error.message();
-        std::string reason;
+        std::error_code reason;
         const std::optional<std::string> bytes = ReadFileBytes(path, reason);
-        ASSERT_TRUE(bytes) << reason;
+        ASSERT_TRUE(bytes) << reason.message();
         EXPECT_EQ(*bytes, FormulaTextWithSigns(*formula, signs).Bytes());
 
         TmFormula read;
@@ -133,18 +133,18 @@ TEST_F(FormulaFileTest, WriterSavesALargeFormulaAsItsText)
     TFormulaFileWriter writer;
     std::error_code error;
     ASSERT_TRUE(writer.Write(path, formula, signs, error)) << error.message();
-    std::string reason;
+    std::error_code reason;
     EXPECT_EQ(ReadFileBytes(path, reason), FormulaTextWithSigns(formula, signs).Bytes());
 }
 
 TEST_F(FormulaFileTest, ReadsALibraryAppendingItsSigns)
 {
     const fs::path path = dir_ / "signs.lib";
-    std::string error;
+    std::error_code error;
     ASSERT_TRUE(WriteTextLinesFile(path, WriteSignLibrary({MakeSign("arrow", 30), MakeSign("dot", 5)}), error));
 
     SignList signs = {MakeSign("first", 1)};
-    EXPECT_TRUE(ReadSignLibraryFile(path, signs, error)) << error;
+    EXPECT_TRUE(ReadSignLibraryFile(path, signs, error)) << error.message();
     ASSERT_EQ(signs.size(), 3u);
     EXPECT_EQ(signs[1].Name, "arrow");
     EXPECT_EQ(signs[1].Width, 30);
@@ -155,9 +155,9 @@ TEST_F(FormulaFileTest, UnreadableLibraryAddsNoSigns)
 {
     for (const fs::path& path : {dir_ / "absent.lib", dir_}) {
         SignList signs = {MakeSign("first", 1)};
-        std::string error;
+        std::error_code error;
         EXPECT_FALSE(ReadSignLibraryFile(path, signs, error)) << path;
-        EXPECT_FALSE(error.empty()) << path;
+        EXPECT_TRUE(error) << path;
         EXPECT_EQ(signs.size(), 1u) << path;
     }
 }

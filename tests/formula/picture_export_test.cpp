@@ -33,10 +33,10 @@ struct Example {
 std::unique_ptr<Example> LoadExample(const fs::path& file)
 {
     auto example = std::make_unique<Example>();
-    std::string error;
-    EXPECT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", example->Signs, error)) << error;
+    std::error_code error;
+    EXPECT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", example->Signs, error)) << error.message();
     const std::optional<TextLines> lines = ReadTextLinesFile(file, error);
-    EXPECT_TRUE(lines) << error;
+    EXPECT_TRUE(lines) << error.message();
     if (lines)
         LoadFormulaText(example->Formula, *lines, example->Signs);
     return example;

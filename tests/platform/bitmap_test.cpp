@@ -33,20 +33,16 @@ protected:
 
     // The picture's file written as export writes it: encoded, then replacing any old file.
     static bool Save(const TBitmap& bitmap, const fs::path& path, RasterFileFormat fileFormat,
-                     BitmapFileFormat format, std::string& error)
+                     BitmapFileFormat format, std::error_code& error)
     {
-        std::error_code code;
-        const std::optional<std::string> bytes = bitmap.Encode(fileFormat, format, nullptr, code);
-        if (bytes && WriteFileAtomically(path, *bytes, code))
-            return true;
-        error = code.message();
-        return false;
+        const std::optional<std::string> bytes = bitmap.Encode(fileFormat, format, nullptr, error);
+        return bytes && WriteFileAtomically(path, *bytes, error);
     }
     std::string Saved(const TBitmap& bitmap, const fs::path& name, BitmapFileFormat format,
                       RasterFileFormat fileFormat = RasterFileFormat::Bmp)
     {
-        std::string error;
-        EXPECT_TRUE(Save(bitmap, dir_ / name, fileFormat, format, error)) << error;
+        std::error_code error;
+        EXPECT_TRUE(Save(bitmap, dir_ / name, fileFormat, format, error)) << error.message();
         return ReadFileBytes(dir_ / name, error).value_or("");
     }
 
@@ -138,15 +134,15 @@ TEST_F(BitmapFileTest, MissingFoldersAreCreated)
 TEST_F(BitmapFileTest, AFailedSaveLeavesTheExistingFileAlone)
 {
     std::ofstream(dir_ / "old.bmp") << "old";
-    std::string error;
+    std::error_code error;
     const TBitmap empty(0, 0);
     EXPECT_FALSE(Save(empty, dir_ / "old.bmp", RasterFileFormat::Bmp, BitmapFileFormat::Color, error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(error);
 
     const TBitmap bitmap(4, 4);
     error.clear();
     EXPECT_FALSE(Save(bitmap, dir_ / "old.bmp" / "new.bmp", RasterFileFormat::Bmp, BitmapFileFormat::Color, error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(error);
     EXPECT_EQ(ReadFileBytes(dir_ / "old.bmp", error).value_or(""), "old");
 }
 

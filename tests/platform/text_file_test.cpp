@@ -20,20 +20,19 @@ namespace {
 
 // Run in a child process: a file size limit makes the writing itself fail, even for root. The
 // child exits with 0 when write failed with a reason.
-[[noreturn]] void WriteBeyondFileSizeLimit(const std::function<bool(std::string& error)>& write)
+[[noreturn]] void WriteBeyondFileSizeLimit(const std::function<bool(std::error_code& error)>& write)
 {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{8, 8};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::string error;
+    std::error_code error;
     const bool ok = write(error);
-    std::_Exit(!ok && !error.empty() ? 0 : 1);
+    std::_Exit(!ok && error ? 0 : 1);
 }
 
 // Writes bytes through a write-behind file in slices of many sizes, as a text is formed.
-bool WriteBehind(WriteBehindFile& file, const fs::path& path, std::string_view bytes, std::string& reason)
+bool WriteBehind(WriteBehindFile& file, const fs::path& path, std::string_view bytes, std::error_code& error)
 {
-    std::error_code error;
     if (file.Open(path, error)) {
         for (size_t slice = 1; !bytes.empty(); slice = slice * 7 % 70001 + 1) {
             file.Take(bytes.substr(0, slice));
@@ -42,7 +41,6 @@ bool WriteBehind(WriteBehindFile& file, const fs::path& path, std::string_view b
         if (file.Commit(error))
             return true;
     }
-    reason = error.message();
     return false;
 }
 
@@ -81,8 +79,8 @@ protected:
     }
     static std::string Get(const fs::path& path)
     {
-        std::string error;
-        return ReadFileBytes(path, error).value_or("<unreadable: " + error + ">");
+        std::error_code error;
+        return ReadFileBytes(path, error).value_or("<unreadable: " + error.message() + ">");
     }
     // Names in the test folder, so that a left-over temporary shows.
     std::vector<std::string> Entries(const fs::path& folder) const
@@ -100,12 +98,12 @@ protected:
 TEST_F(TextFileTest, ReadingAMissingFileOrAFolderFailsWithAReason)
 {
     for (const fs::path& path : {dir_ / "missing.frm", dir_}) {
-        std::string error;
+        std::error_code error;
         EXPECT_FALSE(ReadFileBytes(path, error)) << path;
-        EXPECT_FALSE(error.empty()) << path;
+        EXPECT_TRUE(error) << path;
         error.clear();
         EXPECT_FALSE(ReadTextLinesFile(path, error)) << path;
-        EXPECT_FALSE(error.empty()) << path;
+        EXPECT_TRUE(error) << path;
     }
 }
 
@@ -121,8 +119,8 @@ TEST_F(TextFileTest, ReadsEveryByteOfALargeFile)
 TEST_F(TextFileTest, WriteCreatesMissingFolders)
 {
     const fs::path path = dir_ / "a" / "b" / "out.frm";
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomically(path, "x\r\n", error)) << error;
+    std::error_code error;
+    ASSERT_TRUE(WriteFileAtomically(path, "x\r\n", error)) << error.message();
     EXPECT_EQ(Get(path), "x\r\n");
 }
 
@@ -131,8 +129,8 @@ TEST_F(TextFileTest, WriteReplacesTheFileKeepingItsPermissionsAndLeavesNoTempora
     const fs::path path = dir_ / "out.frm";
     Put(path, "old contents that are longer");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomically(path, "new", error)) << error;
+    std::error_code error;
+    ASSERT_TRUE(WriteFileAtomically(path, "new", error)) << error.message();
     EXPECT_EQ(Get(path), "new");
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
@@ -143,9 +141,9 @@ TEST_F(TextFileTest, WriteReplacesTheFileKeepingItsPermissionsAndLeavesNoTempora
 TEST_F(TextFileTest, WriteUnderAFileInPlaceOfAFolderFails)
 {
     Put(dir_ / "plain", "keep");
-    std::string error;
+    std::error_code error;
     EXPECT_FALSE(WriteFileAtomically(dir_ / "plain" / "out.frm", "x", error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(error);
     EXPECT_EQ(Get(dir_ / "plain"), "keep");
     EXPECT_EQ(Entries(dir_), std::vector<std::string>{"plain"});
 }
@@ -154,9 +152,9 @@ TEST_F(TextFileTest, WriteOverAFolderFailsAndRemovesItsTemporary)
 {
     fs::create_directory(dir_ / "out.frm");
     Put(dir_ / "out.frm" / "inside", "keep");
-    std::string error;
+    std::error_code error;
     EXPECT_FALSE(WriteFileAtomically(dir_ / "out.frm", "x", error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(error);
     EXPECT_EQ(Get(dir_ / "out.frm" / "inside"), "keep");
     EXPECT_EQ(Entries(dir_), std::vector<std::string>{"out.frm"});
 }
@@ -166,9 +164,9 @@ TEST_F(TextFileTest, WriteThatFailsMidwayLeavesTheOldFileWhole)
     const fs::path path = dir_ / "out.frm";
     Put(path, "old");
     const std::string bytes(1 << 20, 'n');
-    EXPECT_EXIT(WriteBeyondFileSizeLimit([&](std::string& error) { return WriteFileAtomically(path, bytes, error); }),
+    EXPECT_EXIT(WriteBeyondFileSizeLimit([&](std::error_code& error) { return WriteFileAtomically(path, bytes, error); }),
                 testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(WriteBeyondFileSizeLimit([&](std::string& error) {
+    EXPECT_EXIT(WriteBeyondFileSizeLimit([&](std::error_code& error) {
                     WriteBehindFile file;
                     return WriteBehind(file, path, bytes, error);
                 }),
@@ -192,8 +190,8 @@ TEST_F(TextFileTest, WriteBehindFileWritesWhatItTookInOrderAgainAndAgain)
         std::string bytes(size, ' ');
         for (size_t i = 0; i < size; ++i)
             bytes[i] = static_cast<char>(i * 131 / 7);
-        std::string error;
-        ASSERT_TRUE(WriteBehind(file, path, bytes, error)) << error;
+        std::error_code error;
+        ASSERT_TRUE(WriteBehind(file, path, bytes, error)) << error.message();
         ASSERT_EQ(Get(path), bytes) << size;
     }
     EXPECT_EQ(Entries(dir_), std::vector<std::string>{"out.frm"});
@@ -221,8 +219,8 @@ TEST_F(TextFileTest, WriteThroughALinkReplacesTheFileItPointsTo)
         SCOPED_TRACE(c.Name);
         for (const auto& [link, target] : c.Links)
             fs::create_symlink(target, dir_ / link);
-        std::string error;
-        ASSERT_TRUE(WriteFileAtomically(dir_ / c.Written, "new", error)) << error;
+        std::error_code error;
+        ASSERT_TRUE(WriteFileAtomically(dir_ / c.Written, "new", error)) << error.message();
         for (const auto& link : c.Links)
             EXPECT_TRUE(fs::is_symlink(dir_ / link.first)) << link.first;
         EXPECT_EQ(Get(dir_ / c.Target), "new");
@@ -249,13 +247,13 @@ TEST_F(TextFileTest, WriteInPlaceWhenTheFolderTakesNoNewFile)
     ASSERT_EQ(::chmod(locked.c_str(), 0644), 0);
 
     EXPECT_TRUE(TrueForOrdinaryUser([&] {
-        std::string error;
+        std::error_code error;
         return WriteFileAtomically(own, "new", error);
     }));
     EXPECT_TRUE(TrueForOrdinaryUser([&] {
-        std::string error;
-        return !WriteFileAtomically(locked, "new", error) && !error.empty() &&
-               !WriteFileAtomically(folder / "missing.frm", "new", error) && !error.empty();
+        std::error_code error;
+        return !WriteFileAtomically(locked, "new", error) && error &&
+               !WriteFileAtomically(folder / "missing.frm", "new", error) && error;
     })) << "a file the user may not write, and a new one, still fail with a reason";
 
     EXPECT_EQ(Get(own), "new");
@@ -308,11 +306,11 @@ TEST_F(TextFileTest, LinesWrittenReadBackEqual)
 {
     const TextLines lines = TextLines::FromBytes(std::string("a\n\nb\x81\0c", 7));
     const fs::path path = dir_ / "lines.frm";
-    std::string error;
-    ASSERT_TRUE(WriteTextLinesFile(path, lines, error)) << error;
+    std::error_code error;
+    ASSERT_TRUE(WriteTextLinesFile(path, lines, error)) << error.message();
     EXPECT_EQ(Get(path), lines.Bytes());
     const std::optional<TextLines> back = ReadTextLinesFile(path, error);
-    ASSERT_TRUE(back) << error;
+    ASSERT_TRUE(back) << error.message();
     EXPECT_EQ(*back, lines);
 }
 

@@ -216,8 +216,8 @@ TEST(TexLayout, ACharacterNoFontHasTakesTheLibrarysSignOrFails)
     EXPECT_EQ(LayoutMessage("x\\mapsto y"), "1:2: \\mapsto cannot be drawn: no sign for it");
     EXPECT_EQ(LayoutMessage("\\frac{a}"), "1:1: missing argument for \\frac");
     SignList library;
-    std::string error;
-    ASSERT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", library, error)) << error;
+    std::error_code error;
+    ASSERT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", library, error)) << error.message();
     EXPECT_EQ(LayoutMessage("\\hbar", &library), "1:1: \\hbar cannot be drawn: no sign for it");
     auto result = LayoutTex("x\\mapsto y", {12, true, &library});
     ASSERT_TRUE(std::holds_alternative<TFormulaFragment>(result));
@@ -280,8 +280,8 @@ TEST(TexLayout, EveryExampleLaysOutOrFailsWithAMessage)
     std::ifstream file(FIXTURES_DIR "/tex_examples.txt");
     ASSERT_TRUE(file);
     SignList library;
-    std::string error;
-    ASSERT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", library, error)) << error;
+    std::error_code error;
+    ASSERT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", library, error)) << error.message();
     int laidOut = 0;
     int refused = 0;
     for (std::string line; std::getline(file, line);) {

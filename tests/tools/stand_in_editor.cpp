@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     if (info.Read(kColourOkOffset, {&colourOk, 1}) && info.Read(kInternalTransferOffset, {&internalTransfer, 1}))
         report += "info=" + std::to_string(colourOk) + "," + std::to_string(internalTransfer) + "\n";
     report += "text=" + handedOver;
-    std::string error;
+    std::error_code error;
     WriteFileAtomically(Environment("FORMULA_STAND_IN_REPORT"), report, error);
     std::puts("stand-in editor: this output belongs on standard error");
     std::fflush(stdout);

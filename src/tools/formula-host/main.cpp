@@ -34,9 +34,12 @@ std::string DefaultEditor()
 // IN as the host hands it over: its lines each ended by CR LF, with room for the terminating zero.
 bool ReadHandOver(const std::string& in, std::string& text, std::string& error)
 {
-    const std::optional<TextLines> lines = ReadTextLinesFile(in, error);
-    if (!lines)
+    std::error_code reason;
+    const std::optional<TextLines> lines = ReadTextLinesFile(in, reason);
+    if (!lines) {
+        error = reason.message();
         return false;
+    }
     text = lines->Bytes();
     if (text.find('\0') != std::string::npos) {
         error = "it holds a zero byte, which would end the text there";
@@ -52,8 +55,13 @@ bool ReadHandOver(const std::string& in, std::string& text, std::string& error)
 
 bool WriteTakenBack(const std::optional<std::string>& out, std::string_view text, std::string& error)
 {
-    if (out)
-        return WriteFileAtomically(*out, text, error);
+    if (out) {
+        std::error_code reason;
+        if (WriteFileAtomically(*out, text, reason))
+            return true;
+        error = reason.message();
+        return false;
+    }
     if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
         return true;
     error = "standard output cannot be written";

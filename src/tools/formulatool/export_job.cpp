@@ -26,7 +26,7 @@ std::optional<std::string> RunExportJob(const ExportJob& job, const SignList& li
     const TextLines text = FormulaTextWithSigns(loaded.Formula, loaded.Signs);
     loaded.Formula.EnsureFrame();
     std::error_code exportError;
-    if (ExportPicture(loaded.Formula, job.Output, {job.Format, job.Mode, &text, job.Scale, job.Transparent}, exportError) != 0)
+    if (!ExportPicture(loaded.Formula, job.Output, {job.Format, job.Mode, &text, job.Scale, job.Transparent}, exportError))
         return FailureLine("cannot export to", job.Output.string(), exportError.message());
     return std::nullopt;
 }

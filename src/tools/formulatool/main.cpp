@@ -39,9 +39,9 @@ int RunInfo(const LoadedFormula& loaded)
 
 int RunNormalize(const ToolCommand& command, const LoadedFormula& loaded)
 {
-    std::string error;
+    std::error_code error;
     if (!WriteFormulaFile(command.Files[1], loaded.Formula, loaded.Signs, error))
-        return Fail("cannot write", command.Files[1], error);
+        return Fail("cannot write", command.Files[1], error.message());
     return 0;
 }
 
@@ -125,9 +125,9 @@ int main(int argc, char** argv)
         ApplyResourceCeiling(ThumbnailCeiling());
     // The library is read once; every formula, and every worker of a batch, only reads it.
     SignList library;
-    std::string error;
-    if (command->Library && !ReadSignLibraryFile(*command->Library, library, error))
-        return Fail("cannot read", *command->Library, error);
+    std::error_code libraryError;
+    if (command->Library && !ReadSignLibraryFile(*command->Library, library, libraryError))
+        return Fail("cannot read", *command->Library, libraryError.message());
     if (command->Name == "export") {
         const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
         return command->OutDir ? RunBatch(*command, library) : RunExport(*command, library);
@@ -137,6 +137,7 @@ int main(int argc, char** argv)
         return RunTexCommand(*command, library);
     }
     LoadedFormula loaded;
+    std::string error;
     if (!LoadFormula(command->Files[0], library, loaded, error))
         return Fail("cannot read", command->Files[0], error);
     if (command->Name == "thumbnail")

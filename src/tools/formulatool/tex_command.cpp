@@ -45,13 +45,13 @@ std::optional<std::string> RunTexJob(const TexJob& job, const TexLayoutOptions& 
     if (const auto format = PictureFormatOfFile(job.Output)) {
         const TextLines text = FormulaTextWithSigns(formula, signs);
         std::error_code error;
-        if (ExportPicture(formula, job.Output, {*format, -1, &text, command.Scale.value_or(1), command.Transparent}, error) != 0)
+        if (!ExportPicture(formula, job.Output, {*format, -1, &text, command.Scale.value_or(1), command.Transparent}, error))
             return "formulatool: cannot export to " + path + ": " + error.message();
         return std::nullopt;
     }
-    std::string error;
+    std::error_code error;
     if (!WriteFormulaFile(job.Output, formula, signs, error))
-        return "formulatool: cannot write " + path + ": " + error;
+        return "formulatool: cannot write " + path + ": " + error.message();
     return std::nullopt;
 }
 
