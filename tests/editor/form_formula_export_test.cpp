@@ -133,8 +133,9 @@ TEST_F(PictureExport, ThePictureSizeChosenInTheDialogSizesTheBitmapAndIsOfferedA
         EXPECT_EQ(dialogs_.FileDialogs()[0].Request.PictureSize, offered) << "the choice of the last run";
         const QImage written(picture);
         EXPECT_EQ(written.size(), QSize(90, 60) * c.Size.Scale);
-        if (c.BmpBitsPerPixel != 0)
+        if (c.BmpBitsPerPixel != 0) {
             EXPECT_EQ(ReadBmpInfo(picture).BitsPerPixel, c.BmpBitsPerPixel);
+        }
         EXPECT_EQ(written.hasAlphaChannel(), c.Alpha);
         EXPECT_EQ(qAlpha(written.pixel(0, 0)), c.Alpha ? 0 : 255);
         EXPECT_NEAR(written.dotsPerMeterX(), 3779.5 * c.Size.Scale, 1);

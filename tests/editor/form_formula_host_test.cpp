@@ -342,8 +342,9 @@ TEST_F(EmbeddedWindow, WithoutTheHostsTextBlockTheChangesStayAndTheUserIsTold)
         ExpectMessage(kHostGone, kMsgIconError);
         EXPECT_TRUE(Window().isVisible());
         EXPECT_TRUE(Window().Modified());
-        if (shrunk)
+        if (shrunk) {
             EXPECT_EQ(SharedObjectSize(HostBlockName(THostBlock::Text, id_)), 100u) << "the block is not grown back";
+        }
     }
 }
 

@@ -308,8 +308,9 @@ TEST(ExtremeBoxTest, BoxesAtTheEdgesOfTheCoordinateRangeDrawOutToTheRangesEndAnd
                     }
                 }
                 const bool stroked = kind <= fkInt || kind == fkBound;
-                if (stroked && !selected)
+                if (stroked && !selected) {
                     EXPECT_TRUE(farEndReached);
+                }
                 EXPECT_EQ(canvas.Calls.empty(), !stroked && kind != fkText && kind != fkSymbol && !selected);
             }
         }

@@ -23,10 +23,12 @@ TEST(TexExamples, EveryLineReadsOrFailsWithAMessage)
         if (line.empty() || line.starts_with('#'))
             continue;
         const std::string message = ParseMessage(line);
-        if (mustFail)
+        if (mustFail) {
             EXPECT_FALSE(message.empty()) << line;
-        if (!message.empty())
+        }
+        if (!message.empty()) {
             EXPECT_TRUE(message.starts_with("1:")) << line << ": " << message;
+        }
         (message.empty() ? parsed : refused) += 1;
         std::cout << (message.empty() ? "ok      " : "refused ") << line << (message.empty() ? "" : "  -> ")
                   << message << "\n";

@@ -103,8 +103,9 @@ TEST(TexLayout, TheRadicandLiesInsideTheRootsOpening)
             EXPECT_EQ(IntersectRect(ink, opening), ink) << tex << ": item " << k;
             EXPECT_GE(ink.Top, opening.Top + 1) << tex << ": no clearance under the bar";
         }
-        if (indexed)  // the index stays left of the bar, above the check
+        if (indexed) {  // the index stays left of the bar, above the check
             EXPECT_LE(items[0].Ink.Right, RootGeometryFor(roots[0].Item->Rect).Bar.Left) << tex;
+        }
     }
 }
 
@@ -125,8 +126,9 @@ TEST(TexLayout, LimitsAreCentredOverAndUnderTheirOperatorInDisplayStyle)
             (i.Ink.Bottom <= op->Ink.Top ? above : below).push_back(i);
         }
         EXPECT_NEAR(CentreX(InkUnion(below)), CentreX(op->Ink), 1) << tex;
-        if (!above.empty())
+        if (!above.empty()) {
             EXPECT_NEAR(CentreX(InkUnion(above)), CentreX(op->Ink), 1) << tex;
+        }
     }
     // Text style puts them beside the operator.
     const TFormulaFragment inline_Fragment = LaidOut("\\sum_{i=1}^{n}", 12, false);
@@ -178,8 +180,9 @@ TEST(TexLayout, ItemsKeepTheirOrderAndNoTwoShareInk)
         }
         for (size_t i = 1; i < items.size(); ++i) {
             if (items[i].Item->Kind == fkText && items[i - 1].Item->Kind == fkText &&
-                items[i].Baseline == items[i - 1].Baseline)
+                items[i].Baseline == items[i - 1].Baseline) {
                 EXPECT_GE(items[i].PenX, items[i - 1].PenX + items[i - 1].Advance) << tex << ": item " << i;
+            }
         }
     }
 }
