@@ -9,6 +9,7 @@
 void TFormFormula::ConnectSheet()
 {
     sheet_->SetPainters({
+        [this](TCanvas& picture, const TRect& area) { formula_.RedrawArea(picture, area); },
         [this](TCanvas& content, TCanvas& marks, const TRect& area) { formula_.RenderArea(content, marks, area); },
         [this](TCanvas& marks, const TRect& band) { formula_.DrawSelectionMark(marks, band); },
     });

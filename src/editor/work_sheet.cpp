@@ -175,20 +175,13 @@ void TWorkSheet::SetRubberBand(std::optional<TRect> band)
         InvalidateOutline(*band_);
 }
 
-void TWorkSheet::DrawArea(const TRect& area)
-{
-    TBitmap piece(area.Right - area.Left, area.Bottom - area.Top);
-    painters_.Area(piece.Canvas(), piece.Canvas(), area);
-    bitmap_->Canvas().Draw(area.Left, area.Top, piece);
-}
-
 // The band lies over whatever was drawn anew; drawing it again where it already was changes nothing.
 void TWorkSheet::DrawPending()
 {
-    if (pending_.empty() || !painters_.Area)
+    if (pending_.empty() || !painters_.Pixels)
         return;
     for (const TRect& area : std::exchange(pending_, {}))
-        DrawArea(area);
+        painters_.Pixels(bitmap_->Canvas(), area);
     if (band_ && painters_.Band)
         painters_.Band(bitmap_->Canvas(), *band_);
 }
@@ -227,7 +220,7 @@ void TWorkSheet::PaintPixels(QPainter& painter, const QRegion& region)
 // pixel covers zoom x ratio screen pixels. The grid, the marks and the band stay hairlines.
 void TWorkSheet::PaintShapes(QPainter& painter, const QRegion& region)
 {
-    if (!drawn_ || !painters_.Area) {
+    if (!drawn_ || !painters_.Shapes) {
         painter.fillRect(region.boundingRect(), Qt::white);
         return;
     }
@@ -242,7 +235,7 @@ void TWorkSheet::PaintShapes(QPainter& painter, const QRegion& region)
         painter.translate(area.Left, area.Top);
         TVectorCanvas content(painter, width, height, false);
         TVectorCanvas marks(painter, width, height, false, TVectorCanvas::Strokes::Hairline);
-        painters_.Area(content, marks, area);
+        painters_.Shapes(content, marks, area);
         painter.restore();
     }
     if (!band_ || !painters_.Band)

@@ -21,9 +21,11 @@ struct TSheetMouseHandlers {
 
 // How the window has the sheet drawn; positions are sheet pixels.
 struct TSheetPainters {
-    // Draws a sheet area with its corner at (0, 0): the background and the items on content,
-    // the grid and the selection marks on marks.
-    std::function<void(TCanvas& content, TCanvas& marks, const TRect& area)> Area;
+    // Repaints a sheet area in its place on the sheet's picture, pixel for pixel.
+    std::function<void(TCanvas& picture, const TRect& area)> Pixels;
+    // Draws a sheet area as shapes with its corner at (0, 0): the background and the items on
+    // content, the grid and the selection marks on marks.
+    std::function<void(TCanvas& content, TCanvas& marks, const TRect& area)> Shapes;
     // Draws the rubber band's outline on marks.
     std::function<void(TCanvas& marks, const TRect& band)> Band;
 };
@@ -74,7 +76,6 @@ private:
     void InvalidateOutline(const TRect& box);
     // Draws the areas invalidated since into the picture.
     void DrawPending();
-    void DrawArea(const TRect& area);
     void PaintPixels(QPainter& painter, const QRegion& region);
     void PaintShapes(QPainter& painter, const QRegion& region);
 
