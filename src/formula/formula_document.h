@@ -179,10 +179,10 @@ public:
     // Writes the area of the first bounding frame, without grid, marks and frames, as a
     // picture: mode 0 black-and-white, 1 colour, -1 colour only when IsMultiColored; a PNG
     // when the name ends in ".png", else a Windows bitmap. 0 when written, -1 otherwise.
-    int ExportBitmap(const std::string& fileName, int mode);
+    int ExportBitmap(const std::string& fileName, int mode) const;
     // The same, with the reason of a failure in error: an ExportError, a PictureError or the
     // system's.
-    int ExportBitmap(const std::string& fileName, int mode, std::error_code& error);
+    int ExportBitmap(const std::string& fileName, int mode, std::error_code& error) const;
     // The area pictures show: the box of the first bounding frame. None, with an ExportError
     // in error, without a frame or when its box is empty or larger than kMaxBitmapSide a side.
     std::optional<TRect> ExportArea(std::error_code& error) const;

@@ -21,13 +21,13 @@ std::error_code FrameError(const TRect& frame)
 
 }  // namespace
 
-int TmFormula::ExportBitmap(const std::string& fileName, int mode)
+int TmFormula::ExportBitmap(const std::string& fileName, int mode) const
 {
     std::error_code error;
     return ExportBitmap(fileName, mode, error);
 }
 
-int TmFormula::ExportBitmap(const std::string& fileName, int mode, std::error_code& error)
+int TmFormula::ExportBitmap(const std::string& fileName, int mode, std::error_code& error) const
 {
     const bool png = PictureFormatOfFile(fileName) == PictureFormat::Png;
     return ExportPicture(*this, fileName, {png ? PictureFormat::Png : PictureFormat::Bmp, mode, nullptr}, error) ? 0 : -1;

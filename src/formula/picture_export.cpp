@@ -24,7 +24,7 @@ constexpr std::array<FormatExtension, 4> kFormats = {{
     {PictureFormat::Pdf, ".pdf"},
 }};
 
-std::optional<std::string> EncodeBitmap(TmFormula& formula, const TRect& area, RasterFileFormat fileFormat,
+std::optional<std::string> EncodeBitmap(const TmFormula& formula, const TRect& area, RasterFileFormat fileFormat,
                                         bool blackAndWhite, const PictureNote* note, std::error_code& error)
 {
     TBitmap picture(area.Right - area.Left, area.Bottom - area.Top);
@@ -35,7 +35,7 @@ std::optional<std::string> EncodeBitmap(TmFormula& formula, const TRect& area, R
 
 // The picture drawn as shapes at the scale, smoothed. Drawn as shapes, a black-and-white PNG
 // keeps the grey of its smoothed edges; a BMP turns them black.
-std::optional<std::string> EncodeScaled(TmFormula& formula, const TRect& area, RasterFileFormat fileFormat,
+std::optional<std::string> EncodeScaled(const TmFormula& formula, const TRect& area, RasterFileFormat fileFormat,
                                         const PictureOptions& options, bool blackAndWhite, const PictureNote* note,
                                         std::error_code& error)
 {
@@ -52,7 +52,7 @@ std::optional<std::string> EncodeScaled(TmFormula& formula, const TRect& area, R
     return picture.Finish(fileFormat, monochrome ? BitmapFileFormat::Monochrome : BitmapFileFormat::Color, note, error);
 }
 
-std::optional<std::string> EncodeRaster(TmFormula& formula, const TRect& area, RasterFileFormat fileFormat,
+std::optional<std::string> EncodeRaster(const TmFormula& formula, const TRect& area, RasterFileFormat fileFormat,
                                         const PictureOptions& options, bool blackAndWhite, const PictureNote* note,
                                         std::error_code& error)
 {
@@ -62,7 +62,7 @@ std::optional<std::string> EncodeRaster(TmFormula& formula, const TRect& area, R
     return EncodeScaled(formula, area, fileFormat, options, blackAndWhite, note, error);
 }
 
-std::optional<std::string> EncodeVector(TmFormula& formula, const TRect& area, VectorFileFormat fileFormat,
+std::optional<std::string> EncodeVector(const TmFormula& formula, const TRect& area, VectorFileFormat fileFormat,
                                         bool blackAndWhite, const PictureNote* note, std::error_code& error)
 {
     TVectorPicture picture(fileFormat, area.Right - area.Left, area.Bottom - area.Top, blackAndWhite, note);
@@ -100,7 +100,7 @@ std::string_view PictureExtension(PictureFormat format)
     return kFormats[0].Extension;
 }
 
-std::optional<std::string> EncodeFramePicture(TmFormula& formula, const PictureOptions& options, std::error_code& error)
+std::optional<std::string> EncodeFramePicture(const TmFormula& formula, const PictureOptions& options, std::error_code& error)
 {
     const std::optional<TRect> area = formula.ExportArea(error);
     if (!area)
@@ -120,7 +120,7 @@ std::optional<std::string> EncodeFramePicture(TmFormula& formula, const PictureO
     }
 }
 
-bool ExportPicture(TmFormula& formula, const std::filesystem::path& path, const PictureOptions& options,
+bool ExportPicture(const TmFormula& formula, const std::filesystem::path& path, const PictureOptions& options,
                   std::error_code& error)
 {
     const std::optional<std::string> bytes = EncodeFramePicture(formula, options, error);

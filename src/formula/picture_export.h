@@ -42,10 +42,10 @@ constexpr double kMaxPictureScale = 4;
 
 // The picture as the bytes of its file; none with the reason in error (an ExportError or a
 // PictureError), for instance when the formula has no frame with an area.
-std::optional<std::string> EncodeFramePicture(TmFormula& formula, const PictureOptions& options,
+std::optional<std::string> EncodeFramePicture(const TmFormula& formula, const PictureOptions& options,
                                               std::error_code& error);
 
 // The picture written to a file: missing folders are made, and an old file is replaced only by
 // a whole new one. False with the reason in error when not written (also the system's).
-bool ExportPicture(TmFormula& formula, const std::filesystem::path& path, const PictureOptions& options,
+bool ExportPicture(const TmFormula& formula, const std::filesystem::path& path, const PictureOptions& options,
                   std::error_code& error);
