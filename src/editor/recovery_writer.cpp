@@ -2,12 +2,34 @@
 
 #include "platform/file_replacement.h"
 
+#include <cerrno>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kNiceness = 10;
+// The user's state folders are the user's alone, as the base directory rules ask of new ones.
+constexpr mode_t kPrivateFolder = 0700;
+
+// Makes the missing folders of the path, each for the user alone; those already there stay as
+// they are.
+bool MakePrivateFolders(const std::filesystem::path& folder, std::error_code& error)
+{
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folder) {
+        made /= part;
+        std::error_code absent;
+        if (std::filesystem::is_directory(made, absent))
+            continue;
+        if (::mkdir(made.c_str(), kPrivateFolder) != 0 && errno != EEXIST) {
+            error = {errno, std::system_category()};
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -82,7 +104,7 @@ void TRecoveryWriter::Do(const Request& request)
         return;
     }
     FileReplacement file;
-    if (file.Open(file_, error)) {
+    if (MakePrivateFolders(file_.parent_path(), error) && file.Open(file_, error)) {
         file.Write(request.Head);
         file.Write(request.Formula->Text.Bytes());
         file.Commit(error);

@@ -218,6 +218,18 @@ TEST_F(RecoveryWriterTest, WritesTheHeadAndTheTextThenRemovesTheFile)
     EXPECT_FALSE(results_[0]);
 }
 
+TEST_F(RecoveryWriterTest, FoldersItMakesAreTheUsersAlone)
+{
+    const fs::path existing = folder_.path().toStdString();
+    constexpr fs::perms kShared = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
+    fs::permissions(existing, kShared);
+    writer_.Write("HEAD\r\n", Snapshot(FormulaLines()));
+    writer_.Wait();
+    ASSERT_EQ(Read(), "HEAD\r\n" + FormulaLines().Bytes());
+    EXPECT_EQ(fs::status(Target().parent_path()).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(existing).permissions(), kShared) << "a folder already there stays as it was";
+}
+
 TEST_F(RecoveryWriterTest, TheNewestRequestWins)
 {
     for (int round = 0; round < 20; ++round) {
