@@ -2,6 +2,7 @@
 // areas that the moves change and nothing else: one item, and a group of 100, among 10,000
 // and 100,000 items elsewhere.
 #include "bench_summary.h"
+#include "offscreen_bench_main.h"
 #include "silent_dialogs.h"
 
 #include "editor/form_formula.h"
@@ -160,14 +161,5 @@ void PrintSummary(const SummaryReporter& reporter)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    SummaryReporter reporter;
-    const bool ran = RunInterleaved(argc, argv, reporter);
-    Scenes().clear();
-    if (!ran)
-        return 1;
-    PrintSummary(reporter);
-    return 0;
+    return RunOffscreenBenchmarks<QApplication>(argc, argv, PrintSummary, [] { Scenes().clear(); });
 }

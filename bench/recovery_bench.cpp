@@ -1,6 +1,7 @@
 // A recovery copy of a 100,000-item formula: how long the interface thread is held when the copy
 // is asked for (the goal: under 5 ms), against the whole write that its own thread then does.
 #include "bench_summary.h"
+#include "offscreen_bench_main.h"
 #include "silent_dialogs.h"
 
 #include "editor/form_formula.h"
@@ -123,14 +124,5 @@ void PrintSummary(const SummaryReporter& reporter)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    SummaryReporter reporter;
-    const bool ran = RunInterleaved(argc, argv, reporter);
-    TheScene().window.reset();
-    if (!ran)
-        return 1;
-    PrintSummary(reporter);
-    return 0;
+    return RunOffscreenBenchmarks<QApplication>(argc, argv, PrintSummary, [] { TheScene().window.reset(); });
 }

@@ -2,6 +2,7 @@
 // dragged item's repaint at 400 % against the same repaint at 100 % plus scaling its pixels, and
 // the same repaint drawn smoothly on a screen of two pixels a point against exact pixels at one.
 #include "bench_summary.h"
+#include "offscreen_bench_main.h"
 #include "silent_dialogs.h"
 
 #include "editor/form_formula.h"
@@ -162,14 +163,5 @@ void PrintSummary(const SummaryReporter& reporter)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    SummaryReporter reporter;
-    const bool ran = RunInterleaved(argc, argv, reporter);
-    TheScene().window.reset();
-    if (!ran)
-        return 1;
-    PrintSummary(reporter);
-    return 0;
+    return RunOffscreenBenchmarks<QApplication>(argc, argv, PrintSummary, [] { TheScene().window.reset(); });
 }
