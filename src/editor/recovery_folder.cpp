@@ -14,18 +14,18 @@ namespace {
 
 constexpr std::string_view kUnreadableSuffix = ".unreadable";
 
-// A copy is readable when its head reads and its formula text loads.
+// The copy's head and formula text; none when the file or its head cannot be read.
 std::optional<TRecoveryCopy> ReadCopy(const fs::path& path)
 {
     std::error_code error;
     std::optional<std::string> bytes = ReadFileBytes(path, error);
-    if (!bytes)
-        return std::nullopt;
-    std::optional<TRecoveryCopy> copy = ReadRecoveryCopy(std::move(*bytes));
+    return bytes ? ReadRecoveryCopy(std::move(*bytes)) : std::nullopt;
+}
+
+bool FormulaLoads(const TRecoveryCopy& copy)
+{
     TmFormula formula;
-    if (!copy || formula.LoadFromStrings(copy->Formula) < 0)
-        return std::nullopt;
-    return copy;
+    return formula.LoadFromStrings(copy.Formula) >= 0;
 }
 
 void SetAside(const fs::path& path, std::vector<fs::path>& setAside)
@@ -58,9 +58,10 @@ TRecoveryFindings FindOrphanedCopies(const fs::path& folder, const TOwnerRuns& o
             continue;
         const std::optional<TProcessStamp> owner = OwnerOfRecoveryFile(name);
         std::optional<TRecoveryCopy> copy = owner ? ReadCopy(entry.path()) : std::nullopt;
+        // a running editor's copy is its own, and only an offered copy's formula is worth loading
         if (owner && ownerRuns(*owner, copy ? copy->Head.Program : std::string()))
             continue;
-        if (copy)
+        if (copy && FormulaLoads(*copy))
             findings.Orphaned.push_back({entry.path(), std::move(*copy)});
         else
             SetAside(entry.path(), findings.SetAside);
