@@ -39,8 +39,6 @@ QString FirstExtension(const QString& filter)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-constexpr int kDotsPerInchAtScale1 = 96;
-
 // The scales 1x to 4x with their resolutions, the chosen one shown.
 QComboBox* NewScaleBox(QWidget* parent, int chosen)
 {

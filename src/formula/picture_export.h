@@ -39,6 +39,8 @@ struct PictureOptions {
 
 // The largest scale a picture is asked for; a larger one would exceed the pictures' limits.
 constexpr double kMaxPictureScale = 4;
+// The resolution a picture of scale 1 states: one pixel a sheet pixel.
+constexpr int kDotsPerInchAtScale1 = 96;
 
 // The picture as the bytes of its file; none with the reason in error (an ExportError or a
 // PictureError), for instance when the formula has no frame with an area.

@@ -12,8 +12,6 @@ namespace {
 constexpr int kMaxJobs = 256;
 // Laid-out TeX as large as a poster's title, no larger.
 constexpr int kMaxPointSize = 200;
-// A picture's resolution at its sheet's size.
-constexpr int kDotsPerInchAtScale1 = 96;
 
 struct CommandShape {
     std::string_view Name;
