@@ -87,11 +87,12 @@ std::optional<TRecoveryHead> HeadOf(const std::map<std::string, std::string, std
     const auto pidNumber = NumberOf<int64_t>(*pid);
     const auto startNumber = NumberOf<uint64_t>(*start);
     const auto hostNumber = NumberOf<int32_t>(*host);
+    const auto programName = Unescaped(*program);
     const auto fileName = Unescaped(*file);
     const auto seconds = TimeOf(*time);
-    if (!pidNumber || !startNumber || !hostNumber || !fileName || !seconds)
+    if (!pidNumber || !startNumber || !programName || !hostNumber || !fileName || !seconds)
         return std::nullopt;
-    return TRecoveryHead{{*pidNumber, *startNumber}, *program, *fileName, *hostNumber, *seconds};
+    return TRecoveryHead{{*pidNumber, *startNumber}, *programName, *fileName, *hostNumber, *seconds};
 }
 
 }  // namespace

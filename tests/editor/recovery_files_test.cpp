@@ -44,12 +44,15 @@ void WriteFile(const fs::path& path, const std::string& bytes)
 
 TEST(RecoveryFile, ReadsBackTheHeadAndTheFormulaTextExactly)
 {
-    const TRecoveryHead head = SomeHead();
-    const std::optional<TRecoveryCopy> copy = ReadRecoveryCopy(CopyBytes(head, FormulaLines()));
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->Head, head);
-    EXPECT_EQ(copy->Formula, FormulaLines());
-    EXPECT_NE(RecoveryHeadText(head).find("Time=2024-06-10T06:13:20Z\r\n"), std::string::npos);
+    TRecoveryHead oddProgram = SomeHead();
+    oddProgram.Program = "editor\\2\r\nnext";  // a process may name itself anything
+    for (const TRecoveryHead& head : {SomeHead(), oddProgram}) {
+        const std::optional<TRecoveryCopy> copy = ReadRecoveryCopy(CopyBytes(head, FormulaLines()));
+        ASSERT_TRUE(copy) << head.Program;
+        EXPECT_EQ(copy->Head, head);
+        EXPECT_EQ(copy->Formula, FormulaLines());
+    }
+    EXPECT_NE(RecoveryHeadText(SomeHead()).find("Time=2024-06-10T06:13:20Z\r\n"), std::string::npos);
 }
 
 TEST(RecoveryFile, RefusesAHeadThatIsCutOrWrong)
