@@ -47,6 +47,38 @@ TEST(TexLayout, FractionPartsAreCentredOverAndUnderABarAsWideAsTheWiderPart)
     }
 }
 
+// A display fraction keeps its parts three rule thicknesses off the bar, a smaller one one rule
+// thickness: parts that reach down or up (a nested fraction, an index, a root) set the distance.
+TEST(TexLayout, AFractionsPartsKeepTheirClearanceFromTheBar)
+{
+    struct Case {
+        const char* Tex;
+        int Rules;
+    };
+    for (const Case& c : {Case{"\\frac{\\frac{a}{b}}{\\frac{c}{d}}", 3}, Case{"\\dfrac{1}{1+\\dfrac{1}{x}}", 3},
+                          Case{"\\frac{\\rho}{\\varepsilon_0}", 3}, Case{"\\frac{m_1m_2}{r^2}", 3},
+                          Case{"\\frac{1}{\\sigma\\sqrt{2\\pi}}", 3}, Case{"\\tfrac{\\rho}{\\varepsilon_0}", 1},
+                          Case{"\\tfrac{m_1m_2}{r^2}", 1}}) {
+        const TFormulaFragment fragment = LaidOut(c.Tex);
+        const auto items = Inked(fragment);
+        const auto bars = OfKind(items, fkHLine);
+        ASSERT_FALSE(bars.empty()) << c.Tex;
+        const InkedItem& outer = *std::max_element(bars.begin(), bars.end(), [](const InkedItem& a, const InkedItem& b) {
+            return a.Ink.Right - a.Ink.Left < b.Ink.Right - b.Ink.Left;
+        });
+        const TRect bar = outer.Ink;
+        const int clearance = c.Rules * (bar.Bottom - bar.Top);
+        for (const InkedItem& i : items) {
+            if (i.Item == outer.Item || i.Ink.Right <= bar.Left || i.Ink.Left >= bar.Right)
+                continue;
+            if (i.Ink.Bottom <= bar.Top)
+                EXPECT_GE(bar.Top - i.Ink.Bottom, clearance) << c.Tex << ": " << i.Item->Text << " over the bar";
+            else
+                EXPECT_GE(i.Ink.Top - bar.Bottom, clearance) << c.Tex << ": " << i.Item->Text << " under the bar";
+        }
+    }
+}
+
 TEST(TexLayout, SuperscriptsRiseAndSubscriptsDropInTheSmallerSize)
 {
     struct Case {
@@ -263,7 +295,8 @@ TEST(TexLayout, EmptyAndNegativeArgumentsGiveNoInvertedItems)
     }
 }
 
-// An empty pair of delimiters is one atom but two items: the limit holds for the items too.
+// An empty pair of delimiters is one atom but two items, and a group holds its items once however
+// deeply it nests: the limit is on the items.
 TEST(TexLayout, ResultsPastTheItemLimitStop)
 {
     const auto pairs = [](int count) {
@@ -273,6 +306,7 @@ TEST(TexLayout, ResultsPastTheItemLimitStop)
         return tex;
     };
     EXPECT_EQ(LayoutMessage(pairs(kTexMaxItems / 2)), "");
+    EXPECT_EQ(LayoutMessage("{{{" + pairs(kTexMaxItems / 2) + "}}}"), "");
     EXPECT_EQ(LayoutMessage(pairs(kTexMaxItems / 2 + 1)), "1:65001: more than 10000 items");
     EXPECT_EQ(LayoutMessage("x^{" + pairs(kTexMaxItems / 2 + 1) + "}"), "1:65004: more than 10000 items");
 }
