@@ -245,6 +245,33 @@ TEST_F(RecoveryWriterTest, TheNewestRequestWins)
     EXPECT_EQ(Read(), "C\r\n" + FormulaLines().Bytes());
 }
 
+// A window that closes asks for its last write or removal and at once lets its writer go: the
+// request is still done, before the writer has even started or while it writes the one before.
+TEST(RecoveryWriter, WhatIsAskedForJustBeforeItStopsIsDone)
+{
+    QTemporaryDir folder;
+    const fs::path base = folder.path().toStdString();
+    const auto formula = std::make_shared<const TFormulaSnapshot>(TFormulaSnapshot{FormulaLines()});
+    const auto ignored = [](std::error_code) {};
+    for (int round = 0; round < 20; ++round) {
+        const fs::path written = base / ("written-" + std::to_string(round));
+        const fs::path removed = base / ("removed-" + std::to_string(round));
+        WriteFile(removed, "an earlier copy");
+        {
+            TRecoveryWriter writer(written, ignored);
+            writer.Write("FIRST\r\n", formula);
+            writer.Write("LAST\r\n", formula);
+        }
+        {
+            TRecoveryWriter writer(removed, ignored);
+            writer.Remove();
+        }
+        std::error_code error;
+        EXPECT_EQ(ReadFileBytes(written, error).value_or("<none>"), "LAST\r\n" + FormulaLines().Bytes()) << "round " << round;
+        EXPECT_FALSE(fs::exists(removed)) << "round " << round;
+    }
+}
+
 TEST(RecoveryWriter, ReportsAFolderThatCannotBeMade)
 {
     QTemporaryDir folder;
