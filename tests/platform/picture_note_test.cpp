@@ -158,6 +158,18 @@ TEST(PictureNote, ADamagedNoteReadsAsNone)
     EXPECT_EQ(ReadPictureNote(cut, "Key"), std::nullopt);
 }
 
+// A download or copy broken off anywhere in the note's chunk, up to its last checksum byte, leaves
+// no note: the text may be whole, but nothing shows that it is.
+TEST(PictureNote, APngCutInsideItsNoteReadsAsNone)
+{
+    const std::string chunk = PngChunk("tEXt", "Key\0Zm9ybXVsYQ=="s);
+    const std::string png = PngWith({chunk});
+    const size_t end = png.find(chunk) + chunk.size();
+    ASSERT_EQ(ReadPictureNote(png, "Key"), "formula");
+    for (size_t cut = end - chunk.size(); cut < end; ++cut)
+        EXPECT_EQ(ReadPictureNote(png.substr(0, cut), "Key"), std::nullopt) << end - cut << " bytes short of the chunk's end";
+}
+
 TEST(PictureNote, PicturesAreKnownByTheirContent)
 {
     struct Case {
