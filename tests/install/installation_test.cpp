@@ -151,11 +151,15 @@ TEST_F(Installation, TheSoftwareCentreDescriptionPassesAppstream)
 // The system's types and the installed one go into one database, as they do under /usr.
 TEST_F(Installation, FormulaFilesAreKnownByTheirNameAndByTheirContent)
 {
+    // The machine's types beside ours from this build, not from an editor installed on the machine.
     const fs::path types = home_ / "data/mime";
+    const fs::path ours = Installed(INSTALL_DATADIR "/mime/packages/nimbrosa-formula.xml");
     fs::create_directories(types / "packages");
-    for (const fs::directory_entry& system : fs::directory_iterator("/usr/share/mime/packages"))
-        fs::copy_file(system.path(), types / "packages" / system.path().filename());
-    fs::copy_file(Installed(INSTALL_DATADIR "/mime/packages/nimbrosa-formula.xml"), types / "packages/nimbrosa-formula.xml");
+    for (const fs::directory_entry& system : fs::directory_iterator("/usr/share/mime/packages")) {
+        if (system.path().filename() != ours.filename())
+            fs::copy_file(system.path(), types / "packages" / system.path().filename());
+    }
+    fs::copy_file(ours, types / "packages" / ours.filename());
     ASSERT_EQ(RunTool(UPDATE_MIME_DATABASE, {types.string()}).ExitCode, 0);
     qputenv("XDG_DATA_DIRS", QFile::encodeName(QString::fromStdString((home_ / "data").string())));
     qputenv("XDG_DATA_HOME", QFile::encodeName(QString::fromStdString((home_ / "no-data").string())));
