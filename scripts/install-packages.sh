@@ -18,8 +18,27 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+# Seconds to wait for another package manager (an automatic update, another install) to finish.
+lock_wait=600
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+
+# apt-get waits for dpkg's locks through DPkg::Lock::Timeout, but update takes the package lists'
+# lock without waiting (apt 2.6): it is tried again while another package manager holds that lock.
+update_lists() {
+    local waited=0 output
+    while ! output=$($sudo env LC_ALL=C apt-get update -qq 2>&1); do
+        if [[ $output != *"Could not get lock"* ]] || [ $waited -ge $lock_wait ]; then
+            printf '%s\n' "$output" >&2
+            return 1
+        fi
+        [ $waited -eq 0 ] && echo "Waiting for another package manager to finish..."
+        sleep 5
+        waited=$((waited + 5))
+    done
+    [ -z "$output" ] || printf '%s\n' "$output"
+}
+
+echo "Installing: ${missing[*]}"
+update_lists
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=$lock_wait install -y -qq "${missing[@]}"
