@@ -228,7 +228,10 @@ private:
 
     // Zoom
     void ConnectZoom();
+    int SteppedZoom(int steps) const;
     void ZoomBy(int steps, QPoint anchor);
+    // By key: keeps the selection, else the frame, else the formula in view.
+    void ZoomKeepingFormulaInView(int zoom);
     void ZoomTo(int zoom, QPoint anchor);
 
     // Keys
