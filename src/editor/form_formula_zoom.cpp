@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 namespace {
 
@@ -17,9 +16,8 @@ constexpr std::array kZoomSteps = {1, 2, 3, 4, 6, 8};
 // Screen pixels left around the part kept in view, so that its selection marks show too.
 constexpr int kInViewMargin = 8;
 
-// What zooming by key keeps in view: the selection, else the picture's frame, else every item;
-// none on an empty sheet.
-std::optional<TRect> PartToKeepInView(const TmFormula& formula)
+// What zooming by key keeps in view: the selection, else the picture's frame, else every item.
+TRect PartToKeepInView(const TmFormula& formula)
 {
     TRect part{};
     if (formula.SelectionBounds(part) > 0)
@@ -30,7 +28,7 @@ std::optional<TRect> PartToKeepInView(const TmFormula& formula)
             return item.Rect;
         part = UnionRect(part, item.Rect);
     }
-    return formula.ItemCount() > 0 ? std::optional(part) : std::nullopt;
+    return part;
 }
 
 }  // namespace
@@ -59,16 +57,17 @@ void TFormFormula::ZoomKeepingFormulaInView(int zoom)
     if (zoom == sheet_->Zoom())
         return;
     QWidget* viewport = scrollBox_->viewport();
-    const std::optional<TRect> part = PartToKeepInView(formula_);
-    if (!part) {
+    // only what lies on the sheet can be shown; boxes from a file may reach far off it
+    const TRect part = IntersectRect(PartToKeepInView(formula_), {0, 0, sheet_->SheetWidth(), sheet_->SheetHeight()});
+    if (IsEmptyRect(part)) {
         ZoomTo(zoom, viewport->rect().center());
         return;
     }
-    const QPointF middle((part->Left + part->Right) / 2.0, (part->Top + part->Bottom) / 2.0);
+    const QPointF middle((part.Left + part.Right) / 2.0, (part.Top + part.Bottom) / 2.0);
     ZoomTo(zoom, sheet_->mapTo(viewport, (middle * sheet_->Zoom()).toPoint()));
     const QPoint shownMiddle = (middle * zoom).toPoint();
-    const int xMargin = std::min((part->Right - part->Left) * zoom / 2 + kInViewMargin, viewport->width() / 2);
-    const int yMargin = std::min((part->Bottom - part->Top) * zoom / 2 + kInViewMargin, viewport->height() / 2);
+    const int xMargin = std::min((part.Right - part.Left) * zoom / 2 + kInViewMargin, viewport->width() / 2);
+    const int yMargin = std::min((part.Bottom - part.Top) * zoom / 2 + kInViewMargin, viewport->height() / 2);
     scrollBox_->ensureVisible(shownMiddle.x(), shownMiddle.y(), xMargin, yMargin);
 }
 
