@@ -103,6 +103,9 @@ void TFormTex::BuildControls()
     c.eTex = new QLineEdit(this);
     c.eTex->setObjectName("eTex");
     c.eTex->setGeometry(50, 10, 360, kFieldHeight);
+    // Room for a character past the parser's limit even if each takes two UTF-16 units: a longer
+    // paste is then told too long, never cut into a formula that was not typed.
+    c.eTex->setMaxLength(2 * (kTexMaxLength + 1));
     QFont typing = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     typing.setPixelSize(13);
     c.eTex->setFont(typing);

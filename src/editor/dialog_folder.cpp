@@ -4,10 +4,18 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-QString DialogStartFolder(const QString& folder)
+namespace {
+
+bool IsFolder(const QString& folder) { return !folder.isEmpty() && QFileInfo(folder).isDir(); }
+
+}  // namespace
+
+QString DialogStartFolder(const QString& folder, const QString& lastFolder)
 {
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+    if (IsFolder(folder))
         return folder;
+    if (IsFolder(lastFolder))
+        return lastFolder;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return IsFolder(documents) ? documents : QDir::homePath();
 }

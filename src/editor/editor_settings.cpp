@@ -30,10 +30,12 @@ void ForEachValue(Settings& s, const Visitor& visit)
     visit("ExportMode", s.ExportMode);
     visit("Export_Scale", s.ExportScale);
     visit("Export_Transparent", s.ExportTransparent);
+    visit("Export_Type", s.ExportType);
     visit("PathFormula", s.PathFormula);
     visit("PathLibrary", s.PathLibrary);
     visit("PathExport", s.PathExport);
     visit("UseDefPath", s.UseDefPath);
+    visit("Last_Folder", s.LastFolder);
     visit("ConfirmDel", s.ConfirmDel);
     visit("ConfirmOwrFrm", s.ConfirmOwrFrm);
     visit("ConfirmOwrBmp", s.ConfirmOwrBmp);

@@ -28,10 +28,15 @@ struct TEditorSettings {
     // A stored scale outside 1 to 4 reads as 1.
     int32_t ExportScale = 1;
     bool ExportTransparent = false;
+    // The format exported last, its extension without the dot ("png"); empty before the first.
+    std::string ExportType;
     QString PathFormula;
     QString PathLibrary;
     QString PathExport;
     bool UseDefPath = true;  // the file dialogs start in the folders above
+    // The folder of the file opened, saved or exported last: where a file dialog starts when its
+    // own folder is missing.
+    QString LastFolder;
     bool ConfirmDel = true;
     bool ConfirmOwrFrm = true;
     bool ConfirmOwrBmp = true;

@@ -38,3 +38,19 @@ ExportChoice ChosenExport(int filterIndex)
         return {PictureFormat::Bmp, -1};
     return kEntries[filterIndex].Choice;
 }
+
+std::string ExportTypeOf(int filterIndex)
+{
+    return std::string(PictureExtension(ChosenExport(filterIndex).Format).substr(1));
+}
+
+int FirstExportFilter(std::optional<PictureFormat> lastFormat, bool multiColored)
+{
+    if (lastFormat && *lastFormat != PictureFormat::Bmp) {
+        for (size_t index = 0; index < std::size(kEntries); ++index) {
+            if (kEntries[index].Choice.Format == *lastFormat)
+                return static_cast<int>(index);
+        }
+    }
+    return multiColored ? 1 : 0;
+}

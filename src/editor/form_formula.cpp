@@ -1,13 +1,13 @@
 // The window itself: its parts, menus, texts, caption, status bar and enabling rules.
 #include "editor/form_formula.h"
 
+#include "editor/item_description.h"
 #include "editor/messages.h"
 #include "editor/recovery_keeper.h"
 #include "editor/status_panel.h"
 #include "editor/tool_palette.h"
 #include "editor/work_sheet.h"
 #include "support/lang_texts.h"
-#include "support/model_text.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -413,8 +413,7 @@ void TFormFormula::UpdateStatus()
             panelBounds_->clear();
             return;
         }
-        const QString description = item->Kind == fkText ? FromModelText(item->Text) : QString("#%1").arg(item->Kind);
-        panelBounds_->setText(BoundsText(item->Rect) + "  : " + description);
+        panelBounds_->setText(BoundsText(item->Rect) + "  : " + ItemDescription(formula_, *item));
     } else if (selIndex == 0) {
         // the members are known while they only move, so a group drag costs nothing per other item
         TRect bounds{};

@@ -178,10 +178,12 @@ private:
     void ShowReadOnlyState();
     TFileDialogRequest FormulaDialog(const QString& lastFile, bool forSaving) const;
 
-    // Recent files
+    // Recent files, and the folder used last
     void BuildRecentMenu();
     void FillRecentMenu();
+    // A formula file opened or saved: first in the recent files, its folder the one used last.
     void RememberFile(const QString& name);
+    void RememberFolderOf(const QString& name);
     void OpenRecentFile(const QString& name);
 
     // Recovery copies
@@ -228,7 +230,10 @@ private:
 
     // Zoom
     void ConnectZoom();
+    int SteppedZoom(int steps) const;
     void ZoomBy(int steps, QPoint anchor);
+    // By key: keeps the selection, else the frame, else the formula in view.
+    void ZoomKeepingFormulaInView(int zoom);
     void ZoomTo(int zoom, QPoint anchor);
 
     // Keys

@@ -54,16 +54,18 @@ void TFormFormula::mmExportClick()
 {
     EnsureFrame();
     TFileDialogRequest request;
-    request.Folder = DialogStartFolder(ExportFolder());
+    request.Folder = DialogStartFolder(ExportFolder(), settings_.LastFolder);
     request.Filters = ExportFilters();
-    request.FilterIndex = formula_.IsMultiColored() ? 1 : 0;
+    request.FilterIndex = FirstExportFilter(PictureFormatNamed(settings_.ExportType), formula_.IsMultiColored());
     request.FileName = PictureNameOf(start_.CurrentFileName);
-    request.DefaultSuffix = "bmp";
+    request.DefaultSuffix = QString::fromStdString(ExportTypeOf(request.FilterIndex));
     request.PictureSize = TPictureSize{settings_.ExportScale, settings_.ExportTransparent};
     const QString chosen = dialogs_.SaveFile(request);
     if (chosen.isEmpty())
         return;
     lastExportFile_ = chosen;
+    RememberFolderOf(chosen);
+    settings_.ExportType = ExportTypeOf(request.FilterIndex);
     settings_.ExportScale = request.PictureSize->Scale;
     settings_.ExportTransparent = request.PictureSize->Transparent;
     if (QFileInfo::exists(chosen) && settings_.ConfirmOwrBmp) {

@@ -27,7 +27,7 @@ TFileDialogRequest TFormFormula::FormulaDialog(const QString& lastFile, bool for
 {
     TFileDialogRequest request;
     const bool useDefault = settings_.UseDefPath && !settings_.PathFormula.isEmpty();
-    request.Folder = DialogStartFolder(useDefault ? settings_.PathFormula : FolderOf(lastFile));
+    request.Folder = DialogStartFolder(useDefault ? settings_.PathFormula : FolderOf(lastFile), settings_.LastFolder);
     // Pictures that the export wrote carry their formula and open as formulas.
     const QString picturesWithFormula = LangText("2192", "Képletet tartalmazó kép") + "|*.png *.svg *.pdf";
     request.Filters = forSaving ? QStringList{LangText("2190", "Képlet (*.frm)") + "|*.frm"}

@@ -1,4 +1,5 @@
-// The File menu's recent files: the formulas opened or saved last, each opened again by its number.
+// The File menu's recent files: the formulas opened or saved last, each opened again by its number;
+// and the folder of the file used last, where file dialogs start when their own folder is missing.
 #include "editor/form_formula.h"
 
 #include "editor/messages.h"
@@ -47,7 +48,10 @@ void TFormFormula::FillRecentMenu()
 void TFormFormula::RememberFile(const QString& name)
 {
     RememberRecentFile(settings_.RecentFiles, QFileInfo(name).absoluteFilePath().toStdString());
+    RememberFolderOf(name);
 }
+
+void TFormFormula::RememberFolderOf(const QString& name) { settings_.LastFolder = QFileInfo(name).absolutePath() + "/"; }
 
 // A file that is gone leaves the list at once: it would only fail again.
 void TFormFormula::OpenRecentFile(const QString& name)

@@ -1,4 +1,4 @@
-// Zoom: the sheet shown magnified by whole steps, around the viewport's middle or the pointer.
+// Zoom: the sheet shown magnified by whole steps, around the formula or the pointer.
 #include "editor/form_formula.h"
 
 #include "editor/work_sheet.h"
@@ -13,23 +13,62 @@
 namespace {
 
 constexpr std::array kZoomSteps = {1, 2, 3, 4, 6, 8};
+// Screen pixels left around the part kept in view, so that its selection marks show too.
+constexpr int kInViewMargin = 8;
+
+// What zooming by key keeps in view: the selection, else the picture's frame, else every item.
+TRect PartToKeepInView(const TmFormula& formula)
+{
+    TRect part{};
+    if (formula.SelectionBounds(part) > 0)
+        return part;
+    for (int position = 0; position < formula.ItemCount(); ++position) {
+        const TFormulaItem& item = *formula.GetItem(position);
+        if (item.Kind == fkBound)
+            return item.Rect;
+        part = UnionRect(part, item.Rect);
+    }
+    return part;
+}
 
 }  // namespace
 
 void TFormFormula::ConnectZoom()
 {
     const TMainMenuItems& m = menu_;
-    const auto middle = [this] { return scrollBox_->viewport()->rect().center(); };
-    connect(m.mmZoomIn, &QAction::triggered, this, [this, middle] { ZoomBy(1, middle()); });
-    connect(m.mmZoomOut, &QAction::triggered, this, [this, middle] { ZoomBy(-1, middle()); });
-    connect(m.mmZoomReset, &QAction::triggered, this, [this, middle] { ZoomTo(1, middle()); });
+    connect(m.mmZoomIn, &QAction::triggered, this, [this] { ZoomKeepingFormulaInView(SteppedZoom(1)); });
+    connect(m.mmZoomOut, &QAction::triggered, this, [this] { ZoomKeepingFormulaInView(SteppedZoom(-1)); });
+    connect(m.mmZoomReset, &QAction::triggered, this, [this] { ZoomKeepingFormulaInView(1); });
 }
 
-void TFormFormula::ZoomBy(int steps, QPoint anchor)
+int TFormFormula::SteppedZoom(int steps) const
 {
     const auto at = std::find(kZoomSteps.begin(), kZoomSteps.end(), sheet_->Zoom());
     const auto index = std::clamp<ptrdiff_t>((at - kZoomSteps.begin()) + steps, 0, kZoomSteps.size() - 1);
-    ZoomTo(kZoomSteps[static_cast<size_t>(index)], anchor);
+    return kZoomSteps[static_cast<size_t>(index)];
+}
+
+void TFormFormula::ZoomBy(int steps, QPoint anchor) { ZoomTo(SteppedZoom(steps), anchor); }
+
+// The part stays where it was shown as far as it can, and is scrolled into view as a whole when
+// it fits, else around its middle.
+void TFormFormula::ZoomKeepingFormulaInView(int zoom)
+{
+    if (zoom == sheet_->Zoom())
+        return;
+    QWidget* viewport = scrollBox_->viewport();
+    // only what lies on the sheet can be shown; boxes from a file may reach far off it
+    const TRect part = IntersectRect(PartToKeepInView(formula_), {0, 0, sheet_->SheetWidth(), sheet_->SheetHeight()});
+    if (IsEmptyRect(part)) {
+        ZoomTo(zoom, viewport->rect().center());
+        return;
+    }
+    const QPointF middle((part.Left + part.Right) / 2.0, (part.Top + part.Bottom) / 2.0);
+    ZoomTo(zoom, sheet_->mapTo(viewport, (middle * sheet_->Zoom()).toPoint()));
+    const QPoint shownMiddle = (middle * zoom).toPoint();
+    const int xMargin = std::min((part.Right - part.Left) * zoom / 2 + kInViewMargin, viewport->width() / 2);
+    const int yMargin = std::min((part.Bottom - part.Top) * zoom / 2 + kInViewMargin, viewport->height() / 2);
+    scrollBox_->ensureVisible(shownMiddle.x(), shownMiddle.y(), xMargin, yMargin);
 }
 
 // The sheet point under anchor, a point of the viewport, stays under it.

@@ -130,6 +130,8 @@ public:
     int InsertFragment(TFormulaFragment fragment);
     // Moves every item so that the formula starts at the sheet's corner; false when it did.
     bool Comb();
+    // The font the item's text is drawn in, with the item's size, style and colour.
+    TFont ItemFont(const TFormulaItem& item) const;
     // How text measures in the item's font, and the box it takes as the item's text.
     TTextMetrics MeasureText(const TFormulaItem& item, std::string_view text) const;
     TSize TextBoxSize(const TFormulaItem& item, std::string_view text) const;
@@ -208,7 +210,6 @@ private:
     };
 
     bool IsSingleSelection() const;
-    TFont ItemFont(const TFormulaItem& item) const;
     ItemReadResult ReadItem(const TextLines& lines, TFormulaItem& item, size_t& index, TFormulaVersion version) const;
     void WriteSelection(TextLines& lines, RecordSource& source) const;
     void WriteRecord(const TFormulaItem& item, TextLines& lines, RecordSource& source) const;

@@ -28,6 +28,7 @@ std::string TexErrorDescription(const TexError& error)
     case TexErrorKind::TooDeep: return "nested deeper than " + std::to_string(kTexMaxNesting);
     case TexErrorKind::TooManyAtoms: return "more than " + std::to_string(kTexMaxAtoms) + " atoms";
     case TexErrorKind::TooManyItems: return "more than " + std::to_string(kTexMaxItems) + " items";
+    case TexErrorKind::TooLong: return "longer than " + std::to_string(kTexMaxLength) + " characters";
     }
     return {};
 }

@@ -33,11 +33,14 @@ enum class TexErrorKind : uint8_t {
     TooDeep,
     TooManyAtoms,
     TooManyItems,        // an atom can make more than one item: \left(\right) makes two
+    TooLong,             // more characters than kTexMaxLength
 };
 
 constexpr int kTexMaxNesting = 100;
 constexpr int kTexMaxAtoms = 10000;
 constexpr int kTexMaxItems = 10000;
+// Characters of a formula's text; ten thousand atoms take far fewer, even spelt out with spaces.
+constexpr int kTexMaxLength = 100000;
 
 struct TexError {
     TexErrorKind kind = TexErrorKind::UnknownCommand;

@@ -40,6 +40,8 @@ char32_t TexLexer::Decode(Cursor& cursor) const
     const auto [c, length] = DecodeUtf8(text_, cursor.offset);
     if (length == 0)
         FailTex(TexErrorKind::BadUtf8, {}, cursor.where);
+    if (++cursor.characters > kTexMaxLength)
+        FailTex(TexErrorKind::TooLong, {}, cursor.where);
     cursor.offset += length;
     if (c == '\n') {
         ++cursor.where.line;

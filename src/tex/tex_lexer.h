@@ -35,6 +35,7 @@ private:
     struct Cursor {
         size_t offset = 0;
         SourcePosition where;
+        int characters = 0;  // read up to offset
     };
     struct Lexed {
         TexToken token;

@@ -44,10 +44,12 @@ TEST_F(EditorSettings, WithoutAKeyEveryValueHasItsDefault)
     EXPECT_EQ(s.ExportMode, -1);
     EXPECT_EQ(s.ExportScale, 1);
     EXPECT_FALSE(s.ExportTransparent);
+    EXPECT_EQ(s.ExportType, "") << "no export yet";
     EXPECT_EQ(s.PathFormula, "/opt/formula/FORMULA/");
     EXPECT_EQ(s.PathLibrary, "/opt/formula/LIB/");
     EXPECT_EQ(s.PathExport, "/opt/formula/FORMULA/");
     EXPECT_TRUE(s.UseDefPath);
+    EXPECT_EQ(s.LastFolder, "") << "no file used yet";
     EXPECT_TRUE(s.ConfirmDel);
     EXPECT_TRUE(s.ConfirmOwrFrm);
     EXPECT_TRUE(s.ConfirmOwrBmp);
@@ -74,10 +76,12 @@ TEST_F(EditorSettings, WrittenValuesReadBackWithTheirTypes)
     written.ExportMode = 1;
     written.ExportScale = 3;
     written.ExportTransparent = true;
+    written.ExportType = "svg";
     written.PathFormula = "/home/user/formulas/";
     written.PathLibrary = "/srv/lib/";
     written.PathExport = "/tmp/";
     written.UseDefPath = false;
+    written.LastFolder = "/home/user/Letöltések/";
     written.ConfirmDel = false;
     written.ConfirmOwrFrm = false;
     written.ConfirmOwrBmp = false;
@@ -99,6 +103,8 @@ TEST_F(EditorSettings, WrittenValuesReadBackWithTheirTypes)
     EXPECT_EQ(store.ReadInteger("Tex_Size"), 24);
     EXPECT_EQ(store.ReadInteger("Export_Scale"), 3);
     EXPECT_EQ(store.ReadBool("Export_Transparent"), true);
+    EXPECT_EQ(store.ReadString("Export_Type"), "svg");
+    EXPECT_EQ(store.ReadString("Last_Folder"), "/home/user/Letöltések/");
     EXPECT_EQ(store.ReadString("Tex_History2"), "\\text{őz} # \"q\"");
     EXPECT_EQ(store.ReadString("Recent_File1"), "/home/user/képlet 1.frm");
 }

@@ -324,7 +324,7 @@ TEST_F(EnglishWindow, EveryDialogKeepsItsAcceleratorsApartAndItsTextsFit)
 TEST_F(EnglishWindow, TexErrorsReadAsTheCommandLineToolWritesThem)
 {
     UseEnglish();
-    for (int kind = 0; kind <= static_cast<int>(TexErrorKind::TooManyItems); ++kind) {
+    for (int kind = 0; kind <= static_cast<int>(TexErrorKind::TooLong); ++kind) {
         const TexError error{static_cast<TexErrorKind>(kind), "\\frac", {2, 7}};
         EXPECT_EQ(TexErrorText(error).toStdString(), TexErrorMessage(error)) << kind;
     }

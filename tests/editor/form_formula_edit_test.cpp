@@ -63,7 +63,7 @@ TEST_F(EditorCommands, CopyPasteCutAndDuplicateThroughTheirKeys)
     Key(Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(Boxes().back(), (TRect{55, 15, 85, 65}));
     EXPECT_EQ(Formula().SelIndex(), 4);
-    EXPECT_EQ(PanelText("PanelBounds"), " (55,15-85,65) [30 X 50]  : #1");
+    EXPECT_EQ(PanelText("PanelBounds"), " (55,15-85,65) [30 X 50]  : szummajel");
 
     Key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(Formula().SelectedCount(), 4);

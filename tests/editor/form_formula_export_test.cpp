@@ -96,7 +96,8 @@ TEST_F(PictureExport, ExportFitsAFrameAroundTheFormulaAndWritesItsArea)
         EXPECT_EQ(request.FilterIndex, c.ShownFilter);
         EXPECT_EQ(request.Filters, (QStringList{"fekete-fehér bitkép|*.bmp", "színes bitkép|*.bmp", "PNG kép|*.png",
                                                 "SVG rajz|*.svg", "PDF dokumentum|*.pdf"}));
-        EXPECT_EQ(request.Folder, Documents()) << "the default folder does not exist";
+        // the default folder does not exist: that of the formula opened, else the documents
+        EXPECT_EQ(request.Folder, *c.FormulaName ? File("") : Documents());
         const BmpInfo info = ReadBmpInfo(picture);
         EXPECT_EQ(info.Width, 90);
         EXPECT_EQ(info.Height, 60);

@@ -118,7 +118,7 @@ TEST_F(EditorKeys, PageUpAndDownStepASingleSelection)
     Click(170, 10);
     Key(Qt::Key_PageDown);
     EXPECT_EQ(Formula().SelIndex(), 1);
-    EXPECT_EQ(PanelText("PanelBounds"), " (0,0-70,30) [70 X 30]  : #0");
+    EXPECT_EQ(PanelText("PanelBounds"), " (0,0-70,30) [70 X 30]  : gyökjel");
     Key(Qt::Key_PageUp);
     EXPECT_EQ(Formula().SelIndex(), 3);
     Key(Qt::Key_A, Qt::ControlModifier);

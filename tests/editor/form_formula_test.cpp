@@ -161,7 +161,7 @@ TEST_F(EditorWindow, StatusBarDescribesTheSelection)
              AddItem(f, fkInt, {5, 6, 25, 46});
              f.SetSelIndex(2);
          },
-         " (5,6-25,46) [20 X 40]  : #10"},
+         " (5,6-25,46) [20 X 40]  : integráljel"},
         {"a group of three of four items",
          [](TmFormula& f) {
              for (const TRect& r : {TRect{0, 0, 30, 20}, TRect{40, 10, 100, 50}, TRect{200, 200, 220, 220},
@@ -182,6 +182,49 @@ TEST_F(EditorWindow, StatusBarDescribesTheSelection)
         window.Redraw();
         EXPECT_EQ(PanelText("PanelBounds"), QString::fromUtf8(c.Expected));
     }
+}
+
+// A text shows as drawn, so Greek in the Symbol encoding shows as Greek letters.
+TEST_F(EditorWindow, TheStatusBarNamesASelectedItemByItsKindOrShowsItsText)
+{
+    struct Case {
+        const char* Name;
+        TFormulaKind Kind;
+        const char* Text;  // bytes, as the item holds them
+        int FontIndex;     // 0 Times New Roman, 1 Symbol; -1 for the kind's own
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"a root sign", fkSqr, "", -1, "gyökjel"},
+        {"a closing square bracket", fkClose2, "", -1, "záró szögletes zárójel"},
+        {"a horizontal line", fkHLine, "", -1, "vízszintes vonal"},
+        {"the frame", fkBound, "", -1, "határoló keret"},
+        {"Greek letters", fkSymbol, "abS+p", -1, "αβΣ+π"},
+        {"Greek letters in another font", fkSymbol, "ab", 0, "ab"},
+        {"a text in the font Symbol", fkText, "W", 1, "Ω"},
+        {"an empty text", fkText, "", -1, "szöveg"},
+        {"empty Greek letters", fkSymbol, "", -1, "görög szöveg"},
+        {"a user sign without a sign", fkUser, "", -1, "saját jel"},
+        {"a kind that no tool makes", fkReserved11, "", -1, "ismeretlen elem (#11)"},
+    };
+    TFormFormula& window = Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        window.Formula().Clear();
+        TFormulaItem& item = AddItem(window.Formula(), c.Kind, {10, 20, 40, 45}, kColorBlack, c.Text);
+        if (c.FontIndex >= 0)
+            item.FontIndex = c.FontIndex;
+        window.Formula().SetSelIndex(1);
+        window.Redraw();
+        EXPECT_EQ(PanelText("PanelBounds"), " (10,20-40,45) [30 X 25]  : " + QString::fromUtf8(c.Expected));
+    }
+    window.Formula().Clear();
+    TFormulaItem& sign = AddItem(window.Formula(), fkUser, {10, 20, 40, 45});
+    sign.Sign = std::make_unique<TLibItem>();
+    sign.Sign->Name = "ny\xEDl";
+    window.Formula().SetSelIndex(1);
+    window.Redraw();
+    EXPECT_EQ(PanelText("PanelBounds"), QString::fromUtf8(" (10,20-40,45) [30 X 25]  : saját jel: nyíl"));
 }
 
 TEST_F(EditorWindow, TheWindowsTextsShareOneFontAndEveryPanelShowsItsTextWhole)

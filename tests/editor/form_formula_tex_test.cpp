@@ -8,6 +8,8 @@
 #include "support/int_edit.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,6 +137,38 @@ TEST_F(TexInput, ConfirmingAnErrorPutsTheCaretOnItAndKeepsTheDialogOpen)
     });
     EXPECT_EQ(Formula().ItemCount(), 0);
     EXPECT_EQ(window.History().Count(), 0);
+}
+
+// A pasted line is taken whole as far as the parser reads; a longer one is said to be too long,
+// also when each of its characters takes two UTF-16 units.
+TEST_F(TexInput, APastedLineIsTakenWholeUpToTheParsersLimitAndPastItIsTooLong)
+{
+    const QString tooLong = QString::fromUtf8("Hiba: 1:100001: 100000 karakternél hosszabb");
+    const QString mathX = QString::fromUtf8("\U0001D465");  // two UTF-16 units
+    struct Case {
+        const char* Name;
+        QString Line;
+        QString Error;
+    };
+    const Case cases[] = {
+        {"longer than a line field takes by itself", "\\frac{x" + QString(40000, u' ') + "}{2}", ""},
+        {"at the limit", "x" + QString(kTexMaxLength - 1, u' '), ""},
+        {"a character past it", "x" + QString(kTexMaxLength, u' '), tooLong},
+        {"past it in characters of two units", "x%" + mathX.repeated(kTexMaxLength), tooLong},
+    };
+    StartEditing();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QGuiApplication::clipboard()->setText(c.Line);
+        WithDialog([&](TFormTex& dialog) {
+            const TTexControls& controls = dialog.Controls();
+            QTest::keyClick(controls.eTex, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(controls.LabelError->text(), c.Error);
+            if (c.Error.isEmpty())
+                EXPECT_EQ(controls.eTex->text().size(), c.Line.size()) << "the whole line";
+            Cancel(dialog);
+        });
+    }
 }
 
 // The group lands selected where the sheet was last pressed, or inside the visible corner; a

@@ -2,7 +2,11 @@
 #include "sheet_editing_fixture.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWheelEvent>
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -13,6 +17,14 @@ public:
     void PressAt(int x, int y) { QTest::mousePress(&Sheet(), Qt::LeftButton, {}, At(x, y)); }
     void MoveTo(int x, int y) { QTest::mouseMove(&Sheet(), At(x, y)); }
     void ReleaseAt(int x, int y) { QTest::mouseRelease(&Sheet(), Qt::LeftButton, {}, At(x, y)); }
+
+    QScrollArea& ScrollBox() { return *Window().findChild<QScrollArea*>("ScrollBox1"); }
+    // The part of the magnified sheet that the scroll bars show.
+    QRect ShownArea()
+    {
+        QScrollArea& box = ScrollBox();
+        return {QPoint(box.horizontalScrollBar()->value(), box.verticalScrollBar()->value()), box.viewport()->size()};
+    }
 
     int zoom = 1;
 };
@@ -34,6 +46,51 @@ TEST_F(EditorZoom, TheKeysStepThroughTheZoomsAndTheSheetGrowsWithThem)
     EXPECT_EQ(Sheet().size(), normal);
     Key(Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(Sheet().Zoom(), 2);
+}
+
+TEST_F(EditorZoom, TheKeysKeepTheSelectionElseTheFrameElseTheFormulaInView)
+{
+    constexpr TRect kFrame{5, 5, 35, 30};
+    constexpr TRect kFarRoot{300, 260, 325, 280};
+    struct Case {
+        const char* Name;
+        std::vector<std::pair<TFormulaKind, TRect>> Items;
+        std::optional<QPoint> Click;  // selects the item there
+        TRect KeptInView;
+    };
+    const Case cases[] = {
+        {"the selected item, far from the frame", {{fkBound, kFrame}, {fkSqr, kFarRoot}}, QPoint(310, 270), kFarRoot},
+        {"the frame, with nothing selected", {{fkSqr, kFarRoot}, {fkBound, kFrame}}, {}, kFrame},
+        {"every item, without a frame", {{fkHLine, {10, 10, 30, 20}}, {fkSumma, {15, 25, 35, 35}}}, {}, {10, 10, 35, 35}},
+        {"the part on the sheet of a box from a file", {{fkHLine, {-2000000000, 10, 30, 30}}}, {}, {0, 10, 30, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFormFormula& window = StartEditing([](TEditorSettings& s) {
+            s.SheetAutosize = false;
+            s.SheetWidth = s.SheetHeight = 400;
+        });
+        window.resize(500, 450);
+        for (const auto& [kind, box] : c.Items)
+            AddItem(Formula(), kind, box);
+        window.Redraw();
+        if (c.Click)
+            Click(c.Click->x(), c.Click->y());
+        const auto expectInView = [&](Qt::Key key) {
+            Key(key, Qt::ControlModifier);
+            const int z = Sheet().Zoom();
+            const TRect& r = c.KeptInView;
+            const QRect shown(r.Left * z, r.Top * z, (r.Right - r.Left) * z, (r.Bottom - r.Top) * z);
+            EXPECT_TRUE(ShownArea().contains(shown)) << "at zoom " << z;
+        };
+        for (int step = 0; step < 5; ++step)
+            expectInView(Qt::Key_Plus);
+        ASSERT_EQ(Sheet().Zoom(), 8);
+        expectInView(Qt::Key_Minus);
+        expectInView(Qt::Key_Minus);
+        expectInView(Qt::Key_0);
+        EXPECT_EQ(Sheet().Zoom(), 1);
+    }
 }
 
 TEST_F(EditorZoom, ClicksDragsAndRubberBandsWorkInSheetPixels)

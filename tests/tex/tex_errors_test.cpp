@@ -104,6 +104,20 @@ TEST(TexErrors, NestingPastTheLimitStops)
     EXPECT_EQ(ParseMessage(nested(100000, "\\left(", "\\right)")), "1:601: nested deeper than 100");
 }
 
+// Characters count, not bytes, also those of a comment.
+TEST(TexErrors, TextPastTheLengthLimitStopsAtItsFirstCharacterTooMany)
+{
+    const std::string spaces(kTexMaxLength - 1, ' ');
+    EXPECT_EQ(ParseMessage("x" + spaces), "");
+    EXPECT_EQ(ParseMessage("x" + spaces + "y"), "1:100001: longer than 100000 characters");
+    std::string comment = "x%";
+    for (int i = 0; i < kTexMaxLength - 2; ++i)
+        comment += "\u00e9";
+    EXPECT_EQ(ParseMessage(comment), "");
+    EXPECT_EQ(ParseMessage(comment + "\u00e9"), "1:100001: longer than 100000 characters");
+    EXPECT_EQ(ParseMessage("x\n" + spaces), "2:99999: longer than 100000 characters");
+}
+
 TEST(TexErrors, ResultsPastTheAtomLimitStop)
 {
     EXPECT_EQ(ParseMessage(std::string(kTexMaxAtoms, 'x')), "");
