@@ -193,7 +193,7 @@ public:
     // Fits the last bounding frame around all other items with a 5-pixel margin; true when
     // the frame's box changed.
     bool SetSizeOfFrame();
-    // Adds a frame fitted around all items when there is none; true when one was added.
+    // Adds a frame fitted around all items, beneath them, when there is none; true when one was added.
     bool EnsureFrame();
 
     static constexpr const char* kFallbackFont = "Times New Roman";

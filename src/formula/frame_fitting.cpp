@@ -40,7 +40,11 @@ bool TmFormula::EnsureFrame()
 {
     if (HasFrame())
         return false;
-    AddItem(InitNewItem(0, 0, fkBound));
+    // beneath every item, so that a click inside the frame reaches the item under the pointer
+    items_.insert(items_.begin(), InitNewItem(0, 0, fkBound));
+    if (selIndex_ > 0)
+        ++selIndex_;
+    ItemsChanged();
     SetSizeOfFrame();
     return true;
 }

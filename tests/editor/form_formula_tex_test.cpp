@@ -168,12 +168,13 @@ TEST_F(TexInput, OkPlacesTheGroupSelectedAtThePressedPointAsOneStep)
 
         const std::vector<int> group = Selected();
         ASSERT_FALSE(group.empty());
-        EXPECT_EQ(group.front(), before) << "the group is added on top";
+        EXPECT_EQ(group.front(), c.HasFrame ? before : before + 1) << "the group is added on top, a new frame beneath all";
+        EXPECT_EQ(group.back(), Formula().ItemCount() - 1);
         const TRect bounds = BoundsOf(group);
         EXPECT_EQ((TPoint{bounds.Left, bounds.Top}), c.Corner);
         EXPECT_EQ(Frames(), 1);
         if (!c.HasFrame) {
-            const TFormulaItem& frame = *Formula().GetItem(Formula().ItemCount() - 1);
+            const TFormulaItem& frame = *Formula().GetItem(0);
             ASSERT_EQ(frame.Kind, fkBound);
             EXPECT_FALSE(frame.Selected);
             EXPECT_LT(frame.Rect.Left, bounds.Left);

@@ -157,6 +157,21 @@ TEST_F(ExportTest, FramesAreFittedAroundTheOtherItemsWithAMargin)
     EXPECT_FALSE(formula_.EnsureFrame());
 }
 
+// Beneath the items, an added frame takes no click meant for them; the selection stays on its item.
+TEST_F(ExportTest, AnAddedFrameGoesBeneathTheItemsAndTheSelectionStays)
+{
+    Add(fkSqr, {10, 20, 80, 50});
+    Add(fkText, {90, 20, 120, 50});
+    formula_.SetSelIndex(2);
+    ASSERT_TRUE(formula_.EnsureFrame());
+    EXPECT_EQ(formula_.GetItem(0)->Kind, fkBound);
+    EXPECT_EQ(formula_.GetItem(0)->Rect, (TRect{5, 15, 125, 55}));
+    EXPECT_EQ(formula_.SelIndex(), 3);
+    EXPECT_EQ(formula_.Current(), formula_.GetItem(2));
+    EXPECT_EQ(formula_.HitTest(40, 30), 1);
+    EXPECT_EQ(formula_.HitTest(7, 17), 0);
+}
+
 // Draws a random scene and compares a repaint of every area with the whole sheet's picture.
 TEST(RedrawAreaTest, ARepaintOfAnyAreaEqualsThatAreaOfTheWholeSheet)
 {
