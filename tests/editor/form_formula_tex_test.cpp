@@ -191,6 +191,30 @@ TEST_F(TexInput, OkPlacesTheGroupSelectedAtThePressedPointAsOneStep)
     }
 }
 
+// A laid-out formula is clicked and dragged by its parts: the frame and a root lie beneath them.
+TEST_F(TexInput, AClickOnTheRadicandSelectsItAndADragMovesItAlone)
+{
+    StartEditing();
+    Enter("\\sqrt{x}");
+    int radicand = 0;
+    while (radicand < Formula().ItemCount() && Formula().GetItem(radicand)->Text != "x")
+        ++radicand;
+    ASSERT_LT(radicand, Formula().ItemCount());
+    const std::vector<TRect> laidOut = Boxes();
+    const TRect x = laidOut[static_cast<size_t>(radicand)];
+    const TPoint middle{(x.Left + x.Right) / 2, (x.Top + x.Bottom) / 2};
+    Click(300, 300);
+
+    Click(middle.X, middle.Y);
+    EXPECT_EQ(Formula().SelIndex(), radicand + 1);
+
+    Click(300, 300);
+    Drag(middle.X, middle.Y, middle.X + 40, middle.Y + 30);
+    std::vector<TRect> moved = laidOut;
+    moved[static_cast<size_t>(radicand)] = OffsetRect(x, 40, 30);
+    EXPECT_EQ(Boxes(), moved);
+}
+
 // Confirmed lines come back with Up, newest first, and Down returns to the line being typed;
 // they, the size and the style last chosen outlive the window.
 TEST_F(TexInput, UpAndDownBringBackConfirmedLinesAcrossOpeningsAndRuns)
