@@ -35,8 +35,9 @@ void TFormFormula::mmTexInputClick()
     MoveBy(fragment, TexInsertionPoint());
     if (formula_.InsertFragment(std::move(fragment)) == 0)
         return;
-    // a formula that has a frame can be exported at once
-    formula_.EnsureFrame();
+    // a formula that has a frame can be exported at once, and the frame holds all that is typed
+    if (!formula_.EnsureFrame())
+        formula_.GrowFrameToSelection();
     formula_.SelectionBounds(groupRect_);
     UpdateToolButtons();
     Redraw();

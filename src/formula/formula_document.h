@@ -193,6 +193,9 @@ public:
     // Fits the last bounding frame around all other items with a 5-pixel margin; true when
     // the frame's box changed.
     bool SetSizeOfFrame();
+    // Grows the first bounding frame, the one pictures show, to hold the selected items with
+    // the same margin; true when it grew. Without a frame nothing changes.
+    bool GrowFrameToSelection();
     // Adds a frame fitted around all items, beneath them, when there is none; true when one was added.
     bool EnsureFrame();
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,51 @@ TEST_F(TexInput, OkPlacesTheGroupSelectedAtThePressedPointAsOneStep)
         Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Formula().ItemCount(), before);
         EXPECT_FALSE(window.Modified());
+        window_.reset();
+    }
+}
+
+// An entry that lands partly outside the frame, the first entry's or one drawn, grows the frame
+// to hold it with the margin a new frame gets; Ctrl+Z takes the entry and the growth back at once.
+TEST_F(TexInput, AnEntryOutsideTheFrameGrowsItInTheSameStep)
+{
+    struct Case {
+        const char* Name;
+        std::optional<TRect> Drawn;  // a frame drawn before; else the first entry, at the corner, makes one
+        TPoint Press;
+        bool Grows;
+    };
+    const Case cases[] = {
+        {"a second formula below the first", std::nullopt, {40, 150}, true},
+        {"a formula right of a drawn frame", TRect{0, 0, 60, 60}, {50, 20}, true},
+        {"a formula inside a drawn frame", TRect{0, 0, 400, 300}, {50, 20}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFormFormula& window = StartEditing();
+        if (c.Drawn) {
+            AddItem(Formula(), fkBound, *c.Drawn);
+            window.ResetHistory();
+            window.Redraw();
+        } else {
+            Enter("a+b");
+        }
+        ASSERT_EQ(Frames(), 1);
+        const TRect before = Formula().GetItem(0)->Rect;
+        const int steps = window.History().Count();
+        const int items = Formula().ItemCount();
+        Click(c.Press.X, c.Press.Y);
+
+        Enter("\\sum_{i=1}^{n} i^2");
+
+        const TRect entry = BoundsOf(Selected());
+        const TRect held{entry.Left - 5, entry.Top - 5, entry.Right + 5, entry.Bottom + 5};
+        EXPECT_EQ(Frames(), 1);
+        EXPECT_EQ(Formula().GetItem(0)->Rect, c.Grows ? UnionRect(before, held) : before);
+        EXPECT_EQ(window.History().Count(), steps + 1);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Formula().GetItem(0)->Rect, before);
+        EXPECT_EQ(Formula().ItemCount(), items);
         window_.reset();
     }
 }
