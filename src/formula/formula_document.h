@@ -198,6 +198,9 @@ public:
     bool GrowFrameToSelection();
     // Adds a frame fitted around all items, beneath them, when there is none; true when one was added.
     bool EnsureFrame();
+    // Where a formula goes that comes without a point of its own: inside the corner of the
+    // sheet's part in view, far enough that the frame fitted around it lies on the sheet too.
+    static TPoint PlaceInside(TPoint corner);
 
     static constexpr const char* kFallbackFont = "Times New Roman";
     static constexpr int64_t kMaxBitmapSide = 16384;

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int32_t kFrameMargin = 5;
+// Twice the margin, so that the frame fitted around a formula placed there lies inside too.
+constexpr int32_t kCornerDistance = 2 * kFrameMargin;
 
 // The box around the items that count, grown by the frame's margin; none when none counts.
 template <class Counts>
@@ -69,6 +71,11 @@ bool TmFormula::EnsureFrame()
     ItemsChanged();
     SetSizeOfFrame();
     return true;
+}
+
+TPoint TmFormula::PlaceInside(TPoint corner)
+{
+    return {std::max(corner.X, 0) + kCornerDistance, std::max(corner.Y, 0) + kCornerDistance};
 }
 
 bool TmFormula::Comb()
