@@ -63,11 +63,13 @@ void TFormFormula::mmDuplicateClick()
         AddCopies(&TmFormula::Duplicate, TEditKind::Duplicate);
 }
 
-// Pasting and duplicating add items as the new selection; adding none is no change.
+// Pasting and duplicating add items as the new selection, the frame growing to hold them so that
+// pictures show them whole; adding none is no change.
 void TFormFormula::AddCopies(void (TmFormula::*copy)(), TEditKind kind)
 {
     const int before = formula_.ItemCount();
     (formula_.*copy)();
+    formula_.GrowFrameToSelection();
     Redraw();
     UpdateToolButtons();
     if (formula_.ItemCount() != before)

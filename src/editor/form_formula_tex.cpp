@@ -7,22 +7,6 @@
 
 #include <QScrollArea>
 
-#include <algorithm>
-
-namespace {
-
-// Without a pressed point the formula goes this far inside the visible corner, so that the
-// frame drawn around it stays on the sheet.
-constexpr int kVisibleCornerMargin = 10;
-
-void MoveBy(TFormulaFragment& fragment, TPoint by)
-{
-    for (auto& item : fragment.Items)
-        item->Rect = OffsetRect(item->Rect, by.X, by.Y);
-}
-
-}  // namespace
-
 void TFormFormula::mmTexInputClick()
 {
     TFormTex dialog(this, {&signs_, settings_.TexPointSize, settings_.TexDisplay, settings_.TexHistory});
@@ -32,22 +16,23 @@ void TFormFormula::mmTexInputClick()
     settings_.TexDisplay = dialog.Display();
     RememberTexLine(settings_.TexHistory, dialog.Text());
     TFormulaFragment fragment = dialog.TakeFragment();
-    MoveBy(fragment, TexInsertionPoint());
+    MoveFragment(fragment, TexInsertionPoint());
     if (formula_.InsertFragment(std::move(fragment)) == 0)
         return;
-    // a formula that has a frame can be exported at once
-    formula_.EnsureFrame();
+    // a formula that has a frame can be exported at once, and the frame holds all that is typed
+    if (!formula_.EnsureFrame())
+        formula_.GrowFrameToSelection();
     formula_.SelectionBounds(groupRect_);
     UpdateToolButtons();
     Redraw();
     FormulaChanged(TEditKind::TexInput);
 }
 
-// The point last pressed on the sheet, else the top-left corner of the sheet's visible part.
+// The point last pressed on the sheet, else inside the top-left corner of the sheet's visible part.
 TPoint TFormFormula::TexInsertionPoint() const
 {
     if (lastPress_)
         return *lastPress_;
     const QPoint corner = sheet_->SheetPointOf(sheet_->mapFrom(scrollBox_->viewport(), QPoint(0, 0)));
-    return {std::max(corner.x(), 0) + kVisibleCornerMargin, std::max(corner.y(), 0) + kVisibleCornerMargin};
+    return TmFormula::PlaceInside({corner.x(), corner.y()});
 }

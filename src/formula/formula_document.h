@@ -195,8 +195,14 @@ public:
     // Fits the last bounding frame around all other items with a 5-pixel margin; true when
     // the frame's box changed.
     bool SetSizeOfFrame();
-    // Adds a frame fitted around all items when there is none; true when one was added.
+    // Grows the first bounding frame, the one pictures show, to hold the selected items with
+    // the same margin; true when it grew. Without a frame nothing changes.
+    bool GrowFrameToSelection();
+    // Adds a frame fitted around all items, beneath them, when there is none; true when one was added.
     bool EnsureFrame();
+    // Where a formula goes that comes without a point of its own: inside the corner of the
+    // sheet's part in view, far enough that the frame fitted around it lies on the sheet too.
+    static TPoint PlaceInside(TPoint corner);
 
     static constexpr const char* kFallbackFont = "Times New Roman";
     static constexpr int64_t kMaxBitmapSide = 16384;

@@ -12,3 +12,10 @@ struct TFormulaFragment {
     std::vector<std::string> Fonts;
     std::vector<std::unique_ptr<TFormulaItem>> Items;
 };
+
+// Moves every item of the fragment by the offset.
+inline void MoveFragment(TFormulaFragment& fragment, TPoint by)
+{
+    for (auto& item : fragment.Items)
+        item->Rect = OffsetRect(item->Rect, by.X, by.Y);
+}

@@ -2,37 +2,61 @@
 #include "formula/formula_document.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 constexpr int32_t kFrameMargin = 5;
+// Twice the margin, so that the frame fitted around a formula placed there lies inside too.
+constexpr int32_t kCornerDistance = 2 * kFrameMargin;
+
+// The box around the items that count, grown by the frame's margin; none when none counts.
+template <class Counts>
+std::optional<TRect> FramedBounds(const std::vector<std::unique_ptr<TFormulaItem>>& items, Counts counts)
+{
+    bool found = false;
+    int64_t left = 0, top = 0, right = 0, bottom = 0;
+    for (const auto& item : items) {
+        if (!counts(*item))
+            continue;
+        const TRect& r = item->Rect;
+        left = found ? std::min<int64_t>(left, r.Left) : r.Left;
+        top = found ? std::min<int64_t>(top, r.Top) : r.Top;
+        right = found ? std::max<int64_t>(right, r.Right) : r.Right;
+        bottom = found ? std::max<int64_t>(bottom, r.Bottom) : r.Bottom;
+        found = true;
+    }
+    if (!found)
+        return std::nullopt;
+    return TRect{SaturateToInt32(left - kFrameMargin), SaturateToInt32(top - kFrameMargin),
+                 SaturateToInt32(right + kFrameMargin), SaturateToInt32(bottom + kFrameMargin)};
+}
+
+bool IsFrame(const TFormulaItem& item) { return item.Kind == fkBound; }
 
 }  // namespace
 
 bool TmFormula::SetSizeOfFrame()
 {
-    TFormulaItem* lastFrame = nullptr;
-    bool hasContent = false;
-    int64_t left = 0, top = 0, right = 0, bottom = 0;
-    for (const auto& item : items_) {
-        if (item->Kind == fkBound) {
-            lastFrame = item.get();
-            continue;
-        }
-        const TRect& r = item->Rect;
-        left = hasContent ? std::min<int64_t>(left, r.Left) : r.Left;
-        top = hasContent ? std::min<int64_t>(top, r.Top) : r.Top;
-        right = hasContent ? std::max<int64_t>(right, r.Right) : r.Right;
-        bottom = hasContent ? std::max<int64_t>(bottom, r.Bottom) : r.Bottom;
-        hasContent = true;
-    }
-    if (!lastFrame || !hasContent)
+    const auto lastFrame = std::find_if(items_.rbegin(), items_.rend(), [](const auto& item) { return IsFrame(*item); });
+    const std::optional<TRect> fitted = FramedBounds(items_, [](const TFormulaItem& item) { return !IsFrame(item); });
+    if (lastFrame == items_.rend() || !fitted || *fitted == (*lastFrame)->Rect)
         return false;
-    const TRect fitted{SaturateToInt32(left - kFrameMargin), SaturateToInt32(top - kFrameMargin),
-                       SaturateToInt32(right + kFrameMargin), SaturateToInt32(bottom + kFrameMargin)};
-    if (fitted == lastFrame->Rect)
+    SetItemRect(**lastFrame, *fitted);
+    return true;
+}
+
+bool TmFormula::GrowFrameToSelection()
+{
+    const auto frame = std::find_if(items_.begin(), items_.end(), [](const auto& item) { return IsFrame(*item); });
+    const std::optional<TRect> held =
+        FramedBounds(items_, [](const TFormulaItem& item) { return item.Selected && !IsFrame(item); });
+    if (frame == items_.end() || !held)
         return false;
-    SetItemRect(*lastFrame, fitted);
+    const TRect grown = UnionRect((*frame)->Rect, *held);
+    if (grown == (*frame)->Rect)
+        return false;
+    SetItemRect(**frame, grown);
     return true;
 }
 
@@ -40,9 +64,18 @@ bool TmFormula::EnsureFrame()
 {
     if (HasFrame())
         return false;
-    AddItem(InitNewItem(0, 0, fkBound));
+    // beneath every item, so that a click inside the frame reaches the item under the pointer
+    items_.insert(items_.begin(), InitNewItem(0, 0, fkBound));
+    if (selIndex_ > 0)
+        ++selIndex_;
+    ItemsChanged();
     SetSizeOfFrame();
     return true;
+}
+
+TPoint TmFormula::PlaceInside(TPoint corner)
+{
+    return {std::max(corner.X, 0) + kCornerDistance, std::max(corner.Y, 0) + kCornerDistance};
 }
 
 bool TmFormula::Comb()

@@ -6,6 +6,11 @@
 #include <memory>
 #include <vector>
 
+// Where added items go in the drawing order. An item goes beneath the parts its box holds (a root
+// beneath its radicand, brackets beneath their body, a letter beneath its accent), so that a
+// click on a part reaches that part and not the item whose box covers it.
+enum class TexLayer { Above, Beneath };
+
 // A laid-out piece of a formula as TeX's boxes are: a width, the height above and depth below
 // its baseline, and the items drawn in it, placed with the box's left end of the baseline at
 // (0, 0). The extents are those of the ink, as TeX's character boxes are of their glyphs.
@@ -18,16 +23,19 @@ struct TexBox {
     std::vector<std::unique_ptr<TFormulaItem>> Items;
 
     // Adds other's items with other's baseline origin at (x, y) of this box; extents stay.
-    void Put(TexBox&& other, int32_t x, int32_t y);
+    void Put(TexBox&& other, int32_t x, int32_t y, TexLayer layer = TexLayer::Above);
     // Adds other to the right end, its baseline on this baseline raised by shift; grows the box.
-    void Append(TexBox&& other, int32_t shift = 0);
-    void AddItem(std::unique_ptr<TFormulaItem> item) { Items.push_back(std::move(item)); }
+    void Append(TexBox&& other, int32_t shift = 0, TexLayer layer = TexLayer::Above);
+    void AddItem(std::unique_ptr<TFormulaItem> item, TexLayer layer = TexLayer::Above);
     // Grows the extents to reach right, top (y of the highest ink, negative above the baseline) and bottom.
     void Cover(int32_t right, int32_t top, int32_t bottom);
 };
 
 // An empty box: a kern, a space.
 TexBox SpaceBox(int32_t width);
+
+// The body between an opening and a closing delimiter, both beneath it, in that order.
+TexBox Between(TexBox opening, TexBox body, TexBox closing);
 
 // A sign item whose box puts the sign's ink on ink, as near as its drawing rule allows.
 std::unique_ptr<TFormulaItem> SignItemWithInk(TFormulaKind kind, const TRect& ink);

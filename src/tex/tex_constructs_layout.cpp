@@ -100,10 +100,7 @@ TexBox TexLayouter::Fraction(const FractionNucleus& fraction, MathStyle outerSty
     if (fraction.left == Delimiter::None && fraction.right == Delimiter::None)
         return box;
     const int height = p.Of(display ? 2.39 : 1.01);
-    TexBox result = DelimiterBox(fraction.left, height, style);
-    result.Append(std::move(box));
-    result.Append(DelimiterBox(fraction.right, height, style));
-    return result;
+    return Between(DelimiterBox(fraction.left, height, style), std::move(box), DelimiterBox(fraction.right, height, style));
 }
 
 TexBox TexLayouter::Radical(const RadicalNucleus& radical, MathStyle style)
@@ -130,7 +127,7 @@ TexBox TexLayouter::Radical(const RadicalNucleus& radical, MathStyle style)
         box.Put(std::move(index), before, -raise);
     }
     box.Put(std::move(body), shift + opening.Left + gap, 0);
-    box.AddItem(SignItem(fkSqr, OffsetRect(rootBox, shift, 0)));
+    box.AddItem(SignItem(fkSqr, OffsetRect(rootBox, shift, 0)), TexLayer::Beneath);
     box.Width = shift + root.Ink.Right;
     box.Height = std::max(box.Height, -root.Ink.Top + kRule);
     box.Depth = root.Ink.Bottom;
@@ -151,7 +148,7 @@ TexBox TexLayouter::Accent(const AccentNucleus& accent, MathStyle style)
         const int32_t inset = accent.kind == AccentKind::Bar ? std::max(1, base.Width / 10) : 0;
         box.AddItem(SignItemWithInk(fkHLine, {skew + inset, row, skew + base.Width - inset, row + kRule}));
         box.Height = -row + kRule;
-        box.Put(std::move(base), 0, 0);
+        box.Put(std::move(base), 0, 0, TexLayer::Beneath);
         return box;
     }
     Glyph glyph;
@@ -178,7 +175,7 @@ TexBox TexLayouter::Accent(const AccentNucleus& accent, MathStyle style)
     const int32_t y = -base.Height - gap - mark.Depth;  // the mark's ink bottom a gap over the base
     box.Height = -y + mark.Height;
     box.Put(std::move(mark), x, y);
-    box.Put(std::move(base), 0, 0);
+    box.Put(std::move(base), 0, 0, TexLayer::Beneath);
     return box;
 }
 

@@ -105,10 +105,7 @@ int TexLayouter::HeightToCover(const TexBox& body, MathStyle style)
 TexBox TexLayouter::Fenced(TexBox body, Delimiter left, Delimiter right, MathStyle style)
 {
     const int height = HeightToCover(body, style);
-    TexBox box = DelimiterBox(left, height, style);
-    box.Append(std::move(body));
-    box.Append(DelimiterBox(right, height, style));
-    return box;
+    return Between(DelimiterBox(left, height, style), std::move(body), DelimiterBox(right, height, style));
 }
 
 TexBox TexLayouter::Delimited(const DelimitedNucleus& delimited, MathStyle style, bool cramped)

@@ -281,7 +281,7 @@ TexBox TexLayouter::Limits(TexBox base, const Atom& atom, MathStyle style, bool 
         result.Put(std::move(*sub), x, lower);
     }
     const int32_t x = (width - base.Width) / 2;
-    result.Put(std::move(base), x, 0);
+    result.Put(std::move(base), x, 0, TexLayer::Beneath);
     return result;
 }
 

@@ -2,6 +2,8 @@
 // stacking order, fitting the frame and combing.
 #include "sheet_editing_fixture.h"
 
+#include <optional>
+
 namespace {
 
 using EditorCommands = SheetEditingTest;
@@ -68,6 +70,49 @@ TEST_F(EditorCommands, CopyPasteCutAndDuplicateThroughTheirKeys)
     Key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(Formula().SelectedCount(), 4);
     EXPECT_EQ(PanelText("PanelBounds"), " (10,10-85,65) [75 X 55]  : 4 kijelölt elem");
+}
+
+// Each copy lies 5 pixels further right and down: the second reaches over the frame's margin, so
+// the frame grows in the step of the copy, as much as a fitted frame's margin asks.
+TEST_F(EditorCommands, ACopyOverTheFramesEdgeGrowsTheFrameInTheSameStep)
+{
+    struct Case {
+        const char* Name;
+        bool Framed;
+        Qt::Key Copy;
+        int Copies;
+        std::optional<TRect> Frame;
+    };
+    const Case cases[] = {
+        {"a paste inside the frame", true, Qt::Key_V, 1, TRect{0, 0, 50, 40}},
+        {"a paste over its edge", true, Qt::Key_V, 2, TRect{0, 0, 55, 45}},
+        {"a duplicate over its edge", true, Qt::Key_D, 2, TRect{0, 0, 55, 45}},
+        {"pastes without a frame", false, Qt::Key_V, 2, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFormFormula& window = StartEditing();
+        if (c.Framed)
+            AddItem(Formula(), fkBound, {0, 0, 50, 40});
+        AddItem(Formula(), fkSqr, {10, 10, 40, 30});
+        window.ResetHistory();
+        window.Redraw();
+        Click(20, 20);
+        Key(Qt::Key_C, Qt::ControlModifier);
+        for (int i = 0; i < c.Copies; ++i)
+            Key(c.Copy, Qt::ControlModifier);
+        const auto frame = [this]() -> std::optional<TRect> {
+            if (Formula().ItemCount() == 0 || Formula().GetItem(0)->Kind != fkBound)
+                return std::nullopt;
+            return Formula().GetItem(0)->Rect;
+        };
+        EXPECT_EQ(frame(), c.Frame);
+        const int items = Formula().ItemCount();
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Formula().ItemCount(), items - 1);
+        EXPECT_EQ(frame(), c.Framed ? std::optional<TRect>(TRect{0, 0, 50, 40}) : std::nullopt);
+        window_.reset();
+    }
 }
 
 TEST_F(EditorCommands, DeleteAsksWhenConfirmationIsOnAndRemovesTheSelection)

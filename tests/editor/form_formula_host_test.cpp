@@ -225,12 +225,13 @@ TEST_F(EmbeddedWindow, AcceptingHandsTheChangedFormulaBackWithOneFrame)
         SignList signs;
         LoadFormulaText(handedBack, TextLines::FromBytes(HostText()), signs);
         ASSERT_EQ(handedBack.ItemCount(), 4);
-        EXPECT_EQ(handedBack.GetItem(2)->Kind, framed ? fkBound : fkHLine);
-        const TFormulaItem* frame = handedBack.GetItem(framed ? 2 : 3);
+        // a frame added on accepting goes beneath the items
+        const TFormulaItem* frame = handedBack.GetItem(framed ? 2 : 0);
+        const TFormulaItem* line = handedBack.GetItem(3);  // the one drawn by hand
         EXPECT_EQ(frame->Kind, fkBound);
+        EXPECT_EQ(line->Kind, fkHLine);
         if (!framed) {
-            EXPECT_EQ(frame->Rect, (TRect{5, 15, handedBack.GetItem(2)->Rect.Right + 5, handedBack.GetItem(2)->Rect.Bottom + 5}))
-                << "fitted around the other items";
+            EXPECT_EQ(frame->Rect, (TRect{5, 15, line->Rect.Right + 5, line->Rect.Bottom + 5})) << "fitted around the other items";
         }
         EXPECT_FALSE(Window().Modified());
         EXPECT_EQ(Window().windowTitle(), kBuiltInCaption);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,12 +203,13 @@ TEST_F(TexInput, OkPlacesTheGroupSelectedAtThePressedPointAsOneStep)
 
         const std::vector<int> group = Selected();
         ASSERT_FALSE(group.empty());
-        EXPECT_EQ(group.front(), before) << "the group is added on top";
+        EXPECT_EQ(group.front(), c.HasFrame ? before : before + 1) << "the group is added on top, a new frame beneath all";
+        EXPECT_EQ(group.back(), Formula().ItemCount() - 1);
         const TRect bounds = BoundsOf(group);
         EXPECT_EQ((TPoint{bounds.Left, bounds.Top}), c.Corner);
         EXPECT_EQ(Frames(), 1);
         if (!c.HasFrame) {
-            const TFormulaItem& frame = *Formula().GetItem(Formula().ItemCount() - 1);
+            const TFormulaItem& frame = *Formula().GetItem(0);
             ASSERT_EQ(frame.Kind, fkBound);
             EXPECT_FALSE(frame.Selected);
             EXPECT_LT(frame.Rect.Left, bounds.Left);
@@ -222,6 +224,75 @@ TEST_F(TexInput, OkPlacesTheGroupSelectedAtThePressedPointAsOneStep)
         EXPECT_FALSE(window.Modified());
         window_.reset();
     }
+}
+
+// An entry that lands partly outside the frame, the first entry's or one drawn, grows the frame
+// to hold it with the margin a new frame gets; Ctrl+Z takes the entry and the growth back at once.
+TEST_F(TexInput, AnEntryOutsideTheFrameGrowsItInTheSameStep)
+{
+    struct Case {
+        const char* Name;
+        std::optional<TRect> Drawn;  // a frame drawn before; else the first entry, at the corner, makes one
+        TPoint Press;
+        bool Grows;
+    };
+    const Case cases[] = {
+        {"a second formula below the first", std::nullopt, {40, 150}, true},
+        {"a formula right of a drawn frame", TRect{0, 0, 60, 60}, {50, 20}, true},
+        {"a formula inside a drawn frame", TRect{0, 0, 400, 300}, {50, 20}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFormFormula& window = StartEditing();
+        if (c.Drawn) {
+            AddItem(Formula(), fkBound, *c.Drawn);
+            window.ResetHistory();
+            window.Redraw();
+        } else {
+            Enter("a+b");
+        }
+        ASSERT_EQ(Frames(), 1);
+        const TRect before = Formula().GetItem(0)->Rect;
+        const int steps = window.History().Count();
+        const int items = Formula().ItemCount();
+        Click(c.Press.X, c.Press.Y);
+
+        Enter("\\sum_{i=1}^{n} i^2");
+
+        const TRect entry = BoundsOf(Selected());
+        const TRect held{entry.Left - 5, entry.Top - 5, entry.Right + 5, entry.Bottom + 5};
+        EXPECT_EQ(Frames(), 1);
+        EXPECT_EQ(Formula().GetItem(0)->Rect, c.Grows ? UnionRect(before, held) : before);
+        EXPECT_EQ(window.History().Count(), steps + 1);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Formula().GetItem(0)->Rect, before);
+        EXPECT_EQ(Formula().ItemCount(), items);
+        window_.reset();
+    }
+}
+
+// A laid-out formula is clicked and dragged by its parts: the frame and a root lie beneath them.
+TEST_F(TexInput, AClickOnTheRadicandSelectsItAndADragMovesItAlone)
+{
+    StartEditing();
+    Enter("\\sqrt{x}");
+    int radicand = 0;
+    while (radicand < Formula().ItemCount() && Formula().GetItem(radicand)->Text != "x")
+        ++radicand;
+    ASSERT_LT(radicand, Formula().ItemCount());
+    const std::vector<TRect> laidOut = Boxes();
+    const TRect x = laidOut[static_cast<size_t>(radicand)];
+    const TPoint middle{(x.Left + x.Right) / 2, (x.Top + x.Bottom) / 2};
+    Click(300, 300);
+
+    Click(middle.X, middle.Y);
+    EXPECT_EQ(Formula().SelIndex(), radicand + 1);
+
+    Click(300, 300);
+    Drag(middle.X, middle.Y, middle.X + 40, middle.Y + 30);
+    std::vector<TRect> moved = laidOut;
+    moved[static_cast<size_t>(radicand)] = OffsetRect(x, 40, 30);
+    EXPECT_EQ(Boxes(), moved);
 }
 
 // Confirmed lines come back with Up, newest first, and Down returns to the line being typed;

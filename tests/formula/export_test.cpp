@@ -157,6 +157,58 @@ TEST_F(ExportTest, FramesAreFittedAroundTheOtherItemsWithAMargin)
     EXPECT_FALSE(formula_.EnsureFrame());
 }
 
+// The frame pictures show grows to hold the selection, the margin of a fitted frame around it;
+// items left out of the selection and other frames do not count, and a frame never shrinks.
+TEST_F(ExportTest, TheFirstFrameGrowsToHoldTheSelectedItemsWithTheMargin)
+{
+    const TRect frame{0, 0, 100, 50};
+    struct Case {
+        const char* Name;
+        TRect Selected;
+        TRect Grown;
+    };
+    const Case cases[] = {
+        {"inside with the margin", {5, 5, 95, 45}, frame},
+        {"over the right and bottom", {50, 20, 120, 60}, {0, 0, 125, 65}},
+        {"over the left and top", {-20, -10, 30, 30}, {-25, -15, 100, 50}},
+        {"inside but within the margin", {2, 10, 40, 30}, {-3, 0, 100, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        formula_.Clear();
+        Add(fkBound, frame);
+        Add(fkText, {300, 300, 400, 400});
+        Add(fkSqr, c.Selected);
+        Add(fkBound, {500, 500, 600, 600});
+        formula_.SetSelected(2, true);
+        formula_.SetSelected(3, true);
+        formula_.SetSelIndex(0);
+        EXPECT_EQ(formula_.GrowFrameToSelection(), c.Grown != frame);
+        EXPECT_EQ(formula_.GetItem(0)->Rect, c.Grown);
+        EXPECT_EQ(formula_.GetItem(3)->Rect, (TRect{500, 500, 600, 600}));
+    }
+    formula_.Clear();
+    Add(fkSqr, {50, 20, 120, 60});
+    formula_.SetSelIndex(1);
+    EXPECT_FALSE(formula_.GrowFrameToSelection());
+    EXPECT_FALSE(formula_.HasFrame());
+}
+
+// Beneath the items, an added frame takes no click meant for them; the selection stays on its item.
+TEST_F(ExportTest, AnAddedFrameGoesBeneathTheItemsAndTheSelectionStays)
+{
+    Add(fkSqr, {10, 20, 80, 50});
+    Add(fkText, {90, 20, 120, 50});
+    formula_.SetSelIndex(2);
+    ASSERT_TRUE(formula_.EnsureFrame());
+    EXPECT_EQ(formula_.GetItem(0)->Kind, fkBound);
+    EXPECT_EQ(formula_.GetItem(0)->Rect, (TRect{5, 15, 125, 55}));
+    EXPECT_EQ(formula_.SelIndex(), 3);
+    EXPECT_EQ(formula_.Current(), formula_.GetItem(2));
+    EXPECT_EQ(formula_.HitTest(40, 30), 1);
+    EXPECT_EQ(formula_.HitTest(7, 17), 0);
+}
+
 // Draws a random scene and compares a repaint of every area with the whole sheet's picture.
 TEST(RedrawAreaTest, ARepaintOfAnyAreaEqualsThatAreaOfTheWholeSheet)
 {

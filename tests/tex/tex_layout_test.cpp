@@ -128,15 +128,16 @@ TEST(TexLayout, TheRadicandLiesInsideTheRootsOpening)
         std::sort(roots.begin(), roots.end(), [](const InkedItem& a, const InkedItem& b) { return a.Ink.Left < b.Ink.Left; });
         const TRect opening = RootGeometryFor(roots[0].Item->Rect).Opening;
         const bool indexed = std::string_view(tex).starts_with("\\sqrt[");
-        for (size_t k = indexed ? 1 : 0; k < items.size(); ++k) {
-            if (items[k].Item == roots[0].Item)
+        const size_t index = 1;  // the root comes first, beneath its index and radicand
+        for (size_t k = 0; k < items.size(); ++k) {
+            if (items[k].Item == roots[0].Item || (indexed && k == index))
                 continue;
             const TRect& ink = items[k].Ink;
             EXPECT_EQ(IntersectRect(ink, opening), ink) << tex << ": item " << k;
             EXPECT_GE(ink.Top, opening.Top + 1) << tex << ": no clearance under the bar";
         }
         if (indexed) {  // the index stays left of the bar, above the check
-            EXPECT_LE(items[0].Ink.Right, RootGeometryFor(roots[0].Item->Rect).Bar.Left) << tex;
+            EXPECT_LE(items[index].Ink.Right, RootGeometryFor(roots[0].Item->Rect).Bar.Left) << tex;
         }
     }
 }

@@ -1,6 +1,10 @@
 // formulatool tex as a user runs it: one formula, or every line of files of them.
 #include "tool_run.h"
 
+#include "platform/geometry.h"
+
+#include <regex>
+
 using testing::HasSubstr;
 using namespace tool_test;
 
@@ -19,6 +23,28 @@ TEST_F(FormulatoolTest, TexWritesTheLaidOutFormulaAsAFileOrAPictureThatCarriesIt
     const std::string png = (dir_ / "sum.png").string();
     ASSERT_EQ(RunTool({"tex", "--inline", "\\sum_{i=1}^n i", png}).ExitCode, 0);
     EXPECT_THAT(RunTool({"info", png}).Out, HasSubstr("\"kind\":1,"));
+}
+
+// Opened in the editor, the formula lies as one typed on a sheet seen from its corner: the frame
+// on the sheet, and the items in the editor's order, the frame beneath them and a root beneath
+// its radicand, so that a click reaches the part under the pointer.
+TEST_F(FormulatoolTest, TexPlacesTheFormulaAsTheEditorDoesWithItsFrameOnTheSheet)
+{
+    const std::string frm = (dir_ / "root.frm").string();
+    ASSERT_EQ(RunTool({"tex", "\\sqrt{x}", frm}).ExitCode, 0);
+    const std::string info = RunTool({"info", frm}).Out;
+    const std::regex record(R"("kind":(\d+),"rect":\[(-?\d+),(-?\d+),)");
+    std::vector<int> kinds;
+    std::vector<TPoint> corners;
+    for (auto m = std::sregex_iterator(info.begin(), info.end(), record); m != std::sregex_iterator(); ++m) {
+        kinds.push_back(std::stoi((*m)[1]));
+        corners.push_back({std::stoi((*m)[2]), std::stoi((*m)[3])});
+    }
+    ASSERT_EQ(kinds, (std::vector<int>{kFrame, 0, 14}));
+    EXPECT_EQ(corners[0].X, 5) << "the frame";
+    EXPECT_EQ(corners[0].Y, 5) << "the frame";
+    EXPECT_EQ(std::min(corners[1].X, corners[2].X), 10);
+    EXPECT_EQ(std::min(corners[1].Y, corners[2].Y), 10);
 }
 
 TEST_F(FormulatoolTest, TexThatCannotBeLaidOutWritesNothingAndSaysWhere)

@@ -35,8 +35,11 @@ std::optional<std::string> RunTexJob(const TexJob& job, const TexLayoutOptions& 
     auto laid = LayoutTex(job.Tex, options);
     if (const auto* error = std::get_if<TexError>(&laid))
         return Located(job, *error);
+    TFormulaFragment& fragment = std::get<TFormulaFragment>(laid);
+    // placed as the editor places a formula on a sheet scrolled to its corner, so that it opens framed on the sheet
+    MoveFragment(fragment, TmFormula::PlaceInside({0, 0}));
     TmFormula formula;
-    formula.InsertFragment(std::move(std::get<TFormulaFragment>(laid)));
+    formula.InsertFragment(std::move(fragment));
     formula.DeselectAll();
     formula.EnsureFrame();
     const SignList noSigns;
