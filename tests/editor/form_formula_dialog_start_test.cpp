@@ -38,7 +38,15 @@ protected:
         Start();
     }
 
-    void SetColor(ColorValue color) { Window().Formula().GetItem(0)->Color = color; }
+    // Colours the line, wherever the frame an export adds has put it.
+    void SetColor(ColorValue color)
+    {
+        TmFormula& formula = Window().Formula();
+        for (int i = 0; i < formula.ItemCount(); ++i) {
+            if (formula.GetItem(i)->Kind == fkHLine)
+                formula.GetItem(i)->Color = color;
+        }
+    }
 };
 
 // The options' folders are those of the program folder, which has none.
