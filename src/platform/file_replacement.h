@@ -1,18 +1,20 @@
 #pragma once
 
 #include "platform/file_descriptor.h"
+#include "platform/in_place_rewrite.h"
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
-#include <sys/types.h>
 #include <system_error>
 
 // A file written whole or not at all. The bytes go to a temporary file beside the target,
 // which takes the target's place on Commit; missing folders are created first. A symbolic link
 // is followed: the file it points to is replaced, the link stays, and so do an existing file's
 // permissions. Where the folder takes no new file but the file itself may be written, the file
-// is overwritten in place. A replacement let go uncommitted leaves no temporary behind and the
-// old file untouched (unless overwritten in place).
+// is written over in place (see InPlaceRewrite), which survives a full disk but not an
+// interruption. A replacement let go uncommitted leaves no temporary behind and the old file
+// untouched.
 class FileReplacement {
 public:
     FileReplacement() = default;
@@ -38,7 +40,11 @@ private:
     FileDescriptor fd_;
     FileDescriptor replaced_;
     std::filesystem::path target_;
-    std::filesystem::path temporary_;  // empty when writing in place
-    off_t written_ = 0;
+    std::filesystem::path temporary_;
+    std::optional<InPlaceRewrite> inPlace_;  // instead of a temporary, where the folder takes none
     int failure_ = 0;
 };
+
+// Whether writing path would write over the file in place: it is a file the user may read and
+// write, in a folder that takes no new file.
+bool WritesInPlace(const std::filesystem::path& path);
