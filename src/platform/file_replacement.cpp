@@ -1,10 +1,13 @@
 #include "platform/file_replacement.h"
 
+#include "platform/leftover_temporaries.h"
+
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <new>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace {
@@ -12,14 +15,16 @@ namespace {
 std::error_code SystemError(int err) { return {err, std::generic_category()}; }
 
 // Opens a fresh file beside target; the process id and a counter keep names apart, also
-// between threads that write at once.
+// between threads that write at once. The file stays locked while it is written, so that
+// nobody takes it for a leftover.
 int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& tempPath)
 {
     static std::atomic<unsigned> counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = target;
-        tempPath += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        tempPath = TemporaryName(target, ::getpid(), ++counter);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            ::flock(fd, LOCK_EX | LOCK_NB);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -68,8 +73,10 @@ bool FileReplacement::Open(const std::filesystem::path& path, std::error_code& e
             return false;
     }
     fd_ = FileDescriptor(CreateTemporaryBeside(target_, temporary_));
-    if (fd_.get() >= 0)
+    if (fd_.get() >= 0) {
+        RemoveLeftoverTemporaries(FolderOf(target_));
         return true;
+    }
     const int err = errno;
     temporary_.clear();
     // A folder the user may not add to can still hold a file the user may write.

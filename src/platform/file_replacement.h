@@ -9,12 +9,12 @@
 #include <system_error>
 
 // A file written whole or not at all. The bytes go to a temporary file beside the target,
-// which takes the target's place on Commit; missing folders are created first. A symbolic link
-// is followed: the file it points to is replaced, the link stays, and so do an existing file's
-// permissions. Where the folder takes no new file but the file itself may be written, the file
-// is written over in place (see InPlaceRewrite), which survives a full disk but not an
-// interruption. A replacement let go uncommitted leaves no temporary behind and the old file
-// untouched.
+// which takes the target's place on Commit; missing folders are created first, and temporaries
+// that killed writers left in the folder are removed. A symbolic link is followed: the file it
+// points to is replaced, the link stays, and so do an existing file's permissions. Where the
+// folder takes no new file but the file itself may be written, the file is written over in
+// place (see InPlaceRewrite), which survives a full disk but not an interruption. A
+// replacement let go uncommitted leaves no temporary behind and the old file untouched.
 class FileReplacement {
 public:
     FileReplacement() = default;

@@ -1,11 +1,13 @@
-// What a file written whole or not at all leaves behind when the disk fills up: the old file as
-// it was.
+// What a file written whole or not at all leaves behind when the disk fills up or a writer is
+// killed: the old file as it was, and no temporary for ever.
 #include "file_writing_fixture.h"
 #include "platform/file_replacement.h"
 
 #include <atomic>
 #include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 
 namespace {
 
@@ -88,6 +90,64 @@ TEST_F(TextFileTest, AFileWrittenInPlaceStaysWholeWhenTheDiskFillsUp)
         EXPECT_EQ(Entries(folder), std::vector<std::string>{"own.frm"});
         EXPECT_FALSE(WritesInPlace(own)) << "the superuser may add to any folder";
     }
+}
+
+// A process that is gone: its number is free, unless the system has given it to another since.
+pid_t GoneProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        std::_Exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(TextFileTest, WritingAFileRemovesTheTemporariesThatKilledWritersLeftBesideIt)
+{
+    const fs::path folder = dir_ / "work";
+    fs::create_directory(folder);
+    const pid_t killed = ::fork();
+    if (killed == 0) {
+        FileReplacement file;
+        std::error_code error;
+        if (file.Open(folder / "killed.frm", error))
+            file.Write("half a formula");
+        ::raise(SIGKILL);
+    }
+    ASSERT_GT(killed, 0);
+    ::waitpid(killed, nullptr, 0);
+    const std::vector<std::string> leftover = Entries(folder);
+    ASSERT_EQ(leftover, std::vector<std::string>{"killed.frm.tmp-" + std::to_string(killed) + "-1"});
+
+    const std::string gone = std::to_string(GoneProcess());
+    const std::string running = std::to_string(::getpid());
+    std::vector<std::string> kept = {
+        "alive.frm.tmp-" + running + "-1",  // a writer of this process, still at work
+        "zero.frm.tmp-0" + gone + "-1",  "tail.frm.tmp-" + gone + "-1x",  "short.frm.tmp-" + gone,
+        ".tmp-" + gone + "-1",           "notes.tmp-" + gone + "-1.txt",  "locked.frm.tmp-" + gone + "-1",
+        "folder.frm.tmp-" + gone + "-1", "link.frm.tmp-" + gone + "-1",
+    };
+    for (const std::string& name : kept)
+        Put(folder / name, "keep");
+    fs::remove(folder / kept[7]);
+    fs::create_directory(folder / kept[7]);
+    fs::remove(folder / kept[8]);
+    fs::create_symlink(folder / kept[0], folder / kept[8]);
+    if (::geteuid() == 0) {
+        kept.push_back("foreign.frm.tmp-" + gone + "-1");  // another user's
+        Put(folder / kept.back(), "keep");
+        ASSERT_EQ(::chown((folder / kept.back()).c_str(), kUser, kUserGroup), 0);
+    }
+    // a writer elsewhere, whose process number means nothing here, holds its temporary locked
+    const FileDescriptor locked(::open((folder / kept[6]).c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(::flock(locked.get(), LOCK_EX), 0);
+
+    std::error_code error;
+    ASSERT_TRUE(WriteFileAtomically(folder / "saved.frm", "new", error)) << error.message();
+
+    kept.push_back("saved.frm");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Entries(folder), kept);
 }
 
 }  // namespace
