@@ -44,6 +44,8 @@ int TFormFormula::LoadFormulaFile(const QString& name)
     if (source.Status == FormulaSourceStatus::PictureWithoutFormula)
         ShowMessage(dialogs_, MessageKind::Error,
                     WithFileName(LangText("142", "%s egy kép, amely nem tartalmaz képletet."), name));
+    if (source.Status == FormulaSourceStatus::NotAFormula)
+        ShowMessage(dialogs_, MessageKind::Error, WithFileName(LangText("170", "%s nem képletfájl."), name));
     if (source.Status != FormulaSourceStatus::Read)
         return -2;
     const bool readOnly = !source.FromPicture && IsReadOnlyFile(PathOf(name));
@@ -51,14 +53,21 @@ int TFormFormula::LoadFormulaFile(const QString& name)
         return -3;
     readOnly_ = readOnly;
     SetModified(false);
-    LoadFormulaText(formula_, source.Lines, signs_);
+    bool whole = true;
+    LoadFormulaText(formula_, source.Lines, signs_, &whole);
     ResetHistory();
     Redraw();
     // A formula taken out of a picture is a new one: saving it must never write over the picture.
     start_.CurrentFileName = source.FromPicture ? QString() : name;
+    partlyReadFile_ = whole ? QString() : name;
     RememberFile(name);
     UpdateCaption();
     UpdateToolButtons();
+    if (!whole)
+        ShowMessage(dialogs_, MessageKind::Error,
+                    WithFileName(LangText("171", "%s sérült, csak egy része olvasható."), name) + "\r" +
+                        LangText("172", "Mentéskor a program új fájlnevet kér, és a sérült fájlt csak kérdés után "
+                                        "írja felül."));
     return 0;
 }
 
@@ -159,20 +168,30 @@ QString TFormFormula::AskSaveName()
     if (chosen.isEmpty())
         return {};
     lastSaveFile_ = chosen;
-    if (QFileInfo::exists(chosen) && settings_.ConfirmOwrFrm) {
+    // A file read only in part is replaced only when the user says so, asked or not otherwise.
+    const bool partlyRead = IsPartlyReadFile(chosen);
+    if (QFileInfo::exists(chosen) && (settings_.ConfirmOwrFrm || partlyRead)) {
         const QString text = WithFileName(LangText("111", "%s fájl már létezik."), chosen) + "\r" +
                              LangText("112", "Kívánja felülírni?");
         if (ShowMessage(dialogs_, MessageKind::WarningYesNo, text) != kResultYes)
             return {};
     }
+    if (partlyRead)
+        partlyReadFile_.clear();
     return chosen;
+}
+
+bool TFormFormula::IsPartlyReadFile(const QString& name) const
+{
+    return !partlyReadFile_.isEmpty() && QFileInfo(name) == QFileInfo(partlyReadFile_);
 }
 
 bool TFormFormula::SaveFormula(QString name)
 {
     if (start_.Embedded)
         return SaveToHost();
-    if (name.isEmpty())
+    // Save on a file read only in part asks for a name, as for a new formula.
+    if (name.isEmpty() || IsPartlyReadFile(name))
         name = AskSaveName();
     if (name.isEmpty())
         return false;
