@@ -175,6 +175,7 @@ private:
     void OpenNamedFile(const QString& name);
     bool ConfirmOpenReadOnly();
     bool IsPartlyReadFile(const QString& name) const;
+    bool ConfirmWritingInPlace(const QString& name);
     bool WriteFormulaText(const QString& name);
     void ShowReadOnlyState();
     TFileDialogRequest FormulaDialog(const QString& lastFile, bool forSaving) const;

@@ -72,6 +72,8 @@ void TFormFormula::mmExportClick()
         if (ShowMessage(dialogs_, MessageKind::WarningYesNo, text) != kResultYes)
             return;
     }
+    if (!ConfirmWritingInPlace(chosen))
+        return;
     const ExportChoice choice = ChosenExport(request.FilterIndex);
     // the picture carries the formula, so that it can be opened and edited again
     const TextLines text = FormulaTextWithSigns(formula_, signs_);
@@ -96,6 +98,8 @@ void TFormFormula::AutoExport(const QString& formulaName)
         if (ShowMessage(dialogs_, MessageKind::WarningYesNo, text, LangText("2007", "Automatikus export")) != kResultYes)
             return;
     }
+    if (!ConfirmWritingInPlace(name))
+        return;
     EnsureFrame();
     WritePicture(formula_, dialogs_, name, {PictureFormat::Bmp, settings_.ExportMode, nullptr});
 }

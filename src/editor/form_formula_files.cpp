@@ -6,6 +6,7 @@
 #include "editor/messages.h"
 #include "formula/formula_signs.h"
 #include "formula/formula_source.h"
+#include "platform/file_replacement.h"
 #include "platform/text_file.h"
 #include "support/lang_texts.h"
 
@@ -186,6 +187,18 @@ bool TFormFormula::IsPartlyReadFile(const QString& name) const
     return !partlyReadFile_.isEmpty() && QFileInfo(name) == QFileInfo(partlyReadFile_);
 }
 
+// Nothing makes a file written over in place survive an interruption, so the user is told first.
+bool TFormFormula::ConfirmWritingInPlace(const QString& name)
+{
+    if (!WritesInPlace(PathOf(name)))
+        return true;
+    const QString text = WithFileName(LangText("173", "%s mappájába nem írható új fájl, ezért a mentés a fájlt helyben "
+                                                      "írja felül: ha közben megszakad, a fájl sérült maradhat."),
+                                      name) +
+                         "\r" + LangText("174", "Folytatja a mentést?");
+    return ShowMessage(dialogs_, MessageKind::WarningYesNo, text) == kResultYes;
+}
+
 bool TFormFormula::SaveFormula(QString name)
 {
     if (start_.Embedded)
@@ -203,7 +216,7 @@ bool TFormFormula::SaveFormula(QString name)
         if (name.isEmpty())
             return false;
     }
-    if (!WriteFormulaText(name))
+    if (!ConfirmWritingInPlace(name) || !WriteFormulaText(name))
         return false;
     start_.CurrentFileName = name;
     RememberFile(name);

@@ -1,7 +1,42 @@
-// Files the editor must not lose: another program's ".frm" and a damaged formula file.
+// Files the editor must not lose: another program's ".frm", a damaged formula file, and a file
+// in a folder that takes no new file, which can only be written over in place.
 #include "editor_window_fixture.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace {
+
+// While it lives, the folder takes no new file, the superuser's neither, and its files may still
+// be written. Not every file system can mark a folder so.
+class UnchangeableFolder {
+public:
+    explicit UnchangeableFolder(const QString& folder) : fd_(::open(PathOf(folder).c_str(), O_RDONLY | O_DIRECTORY))
+    {
+        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0) {
+            int marked = flags_ | FS_IMMUTABLE_FL;
+            marked_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &marked) == 0;
+        }
+    }
+    ~UnchangeableFolder()
+    {
+        if (marked_)
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    UnchangeableFolder(const UnchangeableFolder&) = delete;
+    UnchangeableFolder& operator=(const UnchangeableFolder&) = delete;
+
+    bool Marked() const { return marked_; }
+
+private:
+    int fd_;
+    int flags_ = 0;
+    bool marked_ = false;
+};
 
 class FileSafety : public EditorWindowTest {
 protected:
@@ -123,6 +158,53 @@ TEST_F(FileSafety, ADamagedFileOpensWithAMessageAndIsReplacedOnlyWhenChosenAgain
             EXPECT_FALSE(window.Modified());
         }
         QFile::remove(damaged);
+    }
+}
+
+TEST_F(FileSafety, WritingOverAFileInPlaceAsksFirst)
+{
+    struct Case {
+        const char* Name;
+        int Answer;
+    };
+    const Case cases[] = {
+        {"cancelled", kResultNo},
+        {"gone on", kResultYes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString folder = File(Slug(c.Name));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString own = folder + "/own.frm";
+        const QString picture = folder + "/own.bmp";
+        WriteSimpleFormulaFile(own);
+        WriteBytes(picture, "old picture");
+        const QByteArray ownBytes = FileBytes(own);
+        start_.CurrentFileName = own;
+        TFormFormula& window = Start();
+        AddItem(window.Formula(), fkHLine, {0, 40, 50, 50});
+        window.SetModified(true);
+        const UnchangeableFolder unchangeable(folder);
+        if (!unchangeable.Marked())
+            GTEST_SKIP() << "the file system cannot keep new files out of a folder for the superuser";
+        const QString question = "%1 mappájába nem írható új fájl, ezért a mentés a fájlt helyben írja felül: ha közben "
+                                 "megszakad, a fájl sérült maradhat.\rFolytatja a mentést?";
+        dialogs_.AnswerMessage(c.Answer);
+        dialogs_.ChooseFile(picture);
+        dialogs_.AnswerMessage(kResultYes);  // to replacing the picture
+        dialogs_.AnswerMessage(c.Answer);
+
+        PressKey(Qt::Key_S, Qt::ControlModifier);
+        const bool written = c.Answer == kResultYes;
+        EXPECT_EQ(window.Modified(), !written);
+        PressKey(Qt::Key_E, Qt::ControlModifier);
+
+        ExpectMessage(0, kMsgIconWarning | kMsgYesNo, question.arg(own));
+        ExpectMessage(2, kMsgIconWarning | kMsgYesNo, question.arg(picture));
+        EXPECT_EQ(dialogs_.Messages().size(), 3u);
+        EXPECT_EQ(FileBytes(own) == ownBytes, !written);
+        EXPECT_EQ(FileBytes(picture).startsWith("BM"), written);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"own.bmp", "own.frm"}));
     }
 }
 

@@ -88,6 +88,37 @@ TEST_F(FormulatoolTest, UnreadableInputFailsWithOneLineAndWritesNothing)
     }
 }
 
+TEST_F(FormulatoolTest, AnOutputWrittenOverInPlaceIsWarnedAbout)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "writing as another user needs the superuser";
+    constexpr uid_t kUser = 65534;
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);  // the superuser's folder: the user adds no file to it
+    const fs::path in = dir_ / "in.frm";
+    fs::copy_file(formula_, in);
+    const fs::path formula = dir_ / "out.frm";
+    const fs::path picture = dir_ / "out.png";
+    const std::vector<std::pair<fs::path, std::vector<std::string>>> calls = {
+        {formula, {"normalize", in, formula}},
+        {picture, {"export", in, picture}},
+        {formula, {"tex", "x^2", formula}},
+    };
+    for (const auto& [out, args] : calls) {
+        std::ofstream(out, std::ios::binary) << "old";
+        ASSERT_EQ(::chown(out.c_str(), kUser, kUser), 0);
+        const ToolRun run = RunProgram(kTool, args, [] {
+            if (::setgid(kUser) != 0 || ::setuid(kUser) != 0)
+                std::_Exit(126);
+        });
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(run.Err, "formulatool: warning: " + out.string() +
+                               " is written over in place, as its folder takes no new file: an interruption would "
+                               "leave it damaged\n");
+        EXPECT_NE(ReadAll(out), "old") << testing::PrintToString(args);
+    }
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"in.frm", "out.frm", "out.png"}));
+}
+
 TEST_F(FormulatoolTest, FailedWriteLeavesTheExistingOutputWhole)
 {
     const fs::path out = dir_ / "out.frm";
