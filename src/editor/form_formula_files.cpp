@@ -233,7 +233,7 @@ bool TFormFormula::SaveFormula(QString name)
 bool TFormFormula::WriteFormulaText(const QString& name)
 {
     std::error_code error;
-    if (fileWriter_.Write(PathOf(name), formula_, signs_, error))
+    if (FailingWhenMemoryRunsOut(error, [&] { return fileWriter_.Write(PathOf(name), formula_, signs_, error); }))
         return true;
     ShowMessage(dialogs_, MessageKind::Error, name + "\r" + FailureReason(error));
     return false;

@@ -27,6 +27,8 @@ public:
     void Write(std::string_view bytes);
     // Flushes the file to the disk and puts it in the target's place.
     bool Commit(std::error_code& error);
+    // Lets the file go uncommitted, as if the replacement went.
+    void Discard();
     // The file replaced by the last commit, still open: the system frees its space only once it
     // is closed, which for a large file takes a good part of the save's own time, so a caller may
     // close it where nobody waits. Otherwise the replacement closes it when it opens again or goes.
@@ -35,7 +37,6 @@ public:
 private:
     bool OpenInPlace(std::error_code& error);
     bool Finish();
-    void Discard();
 
     FileDescriptor fd_;
     FileDescriptor replaced_;
