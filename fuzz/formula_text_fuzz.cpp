@@ -1,5 +1,6 @@
 // Reads any bytes as a formula text with sign blocks, as an opened file is read, and writes
-// it; reading that written text and writing again must give the same text.
+// it; the written text must be a formula text that reads back whole, and writing it again must
+// give the same text.
 #include "fuzz_checks.h"
 #include "formula/formula_signs.h"
 
@@ -22,11 +23,11 @@ void CheckSnapping(TmFormula& formula)
     }
 }
 
-TextLines LoadAndWrite(const TextLines& text)
+TextLines LoadAndWrite(const TextLines& text, bool* whole = nullptr)
 {
     TmFormula formula;
     SignList signs;
-    LoadFormulaText(formula, text, signs);
+    LoadFormulaText(formula, text, signs, whole);
     CheckSnapping(formula);
     return FormulaTextWithSigns(formula, signs);
 }
@@ -36,7 +37,9 @@ TextLines LoadAndWrite(const TextLines& text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const TextLines first = LoadAndWrite(TextLines::FromBytes(std::string(reinterpret_cast<const char*>(data), size)));
-    const TextLines second = LoadAndWrite(first);
-    Check(first == second);
+    Check(TmFormula::IsFormulaText(first));
+    bool whole = false;
+    const TextLines second = LoadAndWrite(first, &whole);
+    Check(whole && first == second);
     return 0;
 }

@@ -27,6 +27,7 @@ constexpr Reason kSystemReasons[] = {
     {ENAMETOOLONG, "137", "A fájlnév túl hosszú."},
     {EFBIG, "138", "A fájl túl nagy."},
     {ELOOP, "139", "A fájlnév túl sok hivatkozáson át vezet."},
+    {ENOMEM, "175", "Nincs elég memória."},
 };
 
 }  // namespace

@@ -174,6 +174,8 @@ private:
     // Opens the file as Open would once it is chosen: the unsaved changes are asked about first.
     void OpenNamedFile(const QString& name);
     bool ConfirmOpenReadOnly();
+    bool IsPartlyReadFile(const QString& name) const;
+    bool ConfirmWritingInPlace(const QString& name);
     bool WriteFormulaText(const QString& name);
     void ShowReadOnlyState();
     TFileDialogRequest FormulaDialog(const QString& lastFile, bool forSaving) const;
@@ -256,6 +258,7 @@ private:
     THostLink host_;
     bool modified_ = false;
     bool readOnly_ = false;
+    QString partlyReadFile_;  // the file last opened, when it was read only in part
     int tool_ = -1;
     bool startupQueued_ = false;
     bool startedUp_ = false;

@@ -20,13 +20,22 @@ QString PictureNameOf(const QString& formulaName)
     return formulaName.isEmpty() ? QString(".bmp") : QFileInfo(formulaName).completeBaseName() + ".bmp";
 }
 
-// Writes the frame's area as a picture. A frame without area gives none and says nothing;
-// any other failure is told with its reason.
-void WritePicture(TmFormula& formula, TUserDialogs& dialogs, const QString& name, const PictureOptions& options)
+// Writes the frame's area as a picture, carrying the formula with the signs of carried unless
+// that is null. A frame without area gives none and says nothing; any other failure is told
+// with its reason.
+void WritePicture(const TmFormula& formula, const SignList* carried, TUserDialogs& dialogs, const QString& name,
+                  PictureOptions options)
 {
     std::error_code error;
-    if (ExportPicture(formula, name.toStdString(), options, error) || error == ExportError::NoFrame ||
-        error == ExportError::NoFrameArea)
+    const bool written = FailingWhenMemoryRunsOut(error, [&] {
+        TextLines text;
+        if (carried) {
+            FormulaTextWithSigns(formula, *carried, text);
+            options.FormulaText = &text;
+        }
+        return ExportPicture(formula, name.toStdString(), options, error);
+    });
+    if (written || error == ExportError::NoFrame || error == ExportError::NoFrameArea)
         return;
     ShowMessage(dialogs, MessageKind::Error, name + "\r" + FailureReason(error));
 }
@@ -74,11 +83,12 @@ void TFormFormula::mmExportClick()
         if (ShowMessage(dialogs_, MessageKind::WarningYesNo, text) != kResultYes)
             return;
     }
+    if (!ConfirmWritingInPlace(chosen))
+        return;
     const ExportChoice choice = ChosenExport(request.FilterIndex);
     // the picture carries the formula, so that it can be opened and edited again
-    const TextLines text = FormulaTextWithSigns(formula_, signs_);
-    WritePicture(formula_, dialogs_, chosen,
-                 {choice.Format, choice.Mode, &text, static_cast<double>(settings_.ExportScale),
+    WritePicture(formula_, &signs_, dialogs_, chosen,
+                 {choice.Format, choice.Mode, nullptr, static_cast<double>(settings_.ExportScale),
                   settings_.ExportTransparent});
 }
 
@@ -98,6 +108,8 @@ void TFormFormula::AutoExport(const QString& formulaName)
         if (ShowMessage(dialogs_, MessageKind::WarningYesNo, text, LangText("2007", "Automatikus export")) != kResultYes)
             return;
     }
+    if (!ConfirmWritingInPlace(name))
+        return;
     EnsureFrame();
-    WritePicture(formula_, dialogs_, name, {PictureFormat::Bmp, settings_.ExportMode, nullptr});
+    WritePicture(formula_, nullptr, dialogs_, name, {PictureFormat::Bmp, settings_.ExportMode, nullptr});
 }

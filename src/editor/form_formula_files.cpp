@@ -6,6 +6,7 @@
 #include "editor/messages.h"
 #include "formula/formula_signs.h"
 #include "formula/formula_source.h"
+#include "platform/file_replacement.h"
 #include "platform/text_file.h"
 #include "support/lang_texts.h"
 
@@ -44,6 +45,8 @@ int TFormFormula::LoadFormulaFile(const QString& name)
     if (source.Status == FormulaSourceStatus::PictureWithoutFormula)
         ShowMessage(dialogs_, MessageKind::Error,
                     WithFileName(LangText("142", "%s egy kép, amely nem tartalmaz képletet."), name));
+    if (source.Status == FormulaSourceStatus::NotAFormula)
+        ShowMessage(dialogs_, MessageKind::Error, WithFileName(LangText("170", "%s nem képletfájl."), name));
     if (source.Status != FormulaSourceStatus::Read)
         return -2;
     const bool readOnly = !source.FromPicture && IsReadOnlyFile(PathOf(name));
@@ -51,14 +54,21 @@ int TFormFormula::LoadFormulaFile(const QString& name)
         return -3;
     readOnly_ = readOnly;
     SetModified(false);
-    LoadFormulaText(formula_, source.Lines, signs_);
+    bool whole = true;
+    LoadFormulaText(formula_, source.Lines, signs_, &whole);
     ResetHistory();
     Redraw();
     // A formula taken out of a picture is a new one: saving it must never write over the picture.
     start_.CurrentFileName = source.FromPicture ? QString() : name;
+    partlyReadFile_ = whole ? QString() : name;
     RememberFile(name);
     UpdateCaption();
     UpdateToolButtons();
+    if (!whole)
+        ShowMessage(dialogs_, MessageKind::Error,
+                    WithFileName(LangText("171", "%s sérült, csak egy része olvasható."), name) + "\r" +
+                        LangText("172", "Mentéskor a program új fájlnevet kér, és a sérült fájlt csak kérdés után "
+                                        "írja felül."));
     return 0;
 }
 
@@ -159,20 +169,42 @@ QString TFormFormula::AskSaveName()
     if (chosen.isEmpty())
         return {};
     lastSaveFile_ = chosen;
-    if (QFileInfo::exists(chosen) && settings_.ConfirmOwrFrm) {
+    // A file read only in part is replaced only when the user says so, asked or not otherwise.
+    const bool partlyRead = IsPartlyReadFile(chosen);
+    if (QFileInfo::exists(chosen) && (settings_.ConfirmOwrFrm || partlyRead)) {
         const QString text = WithFileName(LangText("111", "%s fájl már létezik."), chosen) + "\r" +
                              LangText("112", "Kívánja felülírni?");
         if (ShowMessage(dialogs_, MessageKind::WarningYesNo, text) != kResultYes)
             return {};
     }
+    if (partlyRead)
+        partlyReadFile_.clear();
     return chosen;
+}
+
+bool TFormFormula::IsPartlyReadFile(const QString& name) const
+{
+    return !partlyReadFile_.isEmpty() && QFileInfo(name) == QFileInfo(partlyReadFile_);
+}
+
+// Nothing makes a file written over in place survive an interruption, so the user is told first.
+bool TFormFormula::ConfirmWritingInPlace(const QString& name)
+{
+    if (!WritesInPlace(PathOf(name)))
+        return true;
+    const QString text = WithFileName(LangText("173", "%s mappájába nem írható új fájl, ezért a mentés a fájlt helyben "
+                                                      "írja felül: ha közben megszakad, a fájl sérült maradhat."),
+                                      name) +
+                         "\r" + LangText("174", "Folytatja a mentést?");
+    return ShowMessage(dialogs_, MessageKind::WarningYesNo, text) == kResultYes;
 }
 
 bool TFormFormula::SaveFormula(QString name)
 {
     if (start_.Embedded)
         return SaveToHost();
-    if (name.isEmpty())
+    // Save on a file read only in part asks for a name, as for a new formula.
+    if (name.isEmpty() || IsPartlyReadFile(name))
         name = AskSaveName();
     if (name.isEmpty())
         return false;
@@ -184,7 +216,7 @@ bool TFormFormula::SaveFormula(QString name)
         if (name.isEmpty())
             return false;
     }
-    if (!WriteFormulaText(name))
+    if (!ConfirmWritingInPlace(name) || !WriteFormulaText(name))
         return false;
     start_.CurrentFileName = name;
     RememberFile(name);
@@ -201,7 +233,7 @@ bool TFormFormula::SaveFormula(QString name)
 bool TFormFormula::WriteFormulaText(const QString& name)
 {
     std::error_code error;
-    if (fileWriter_.Write(PathOf(name), formula_, signs_, error))
+    if (FailingWhenMemoryRunsOut(error, [&] { return fileWriter_.Write(PathOf(name), formula_, signs_, error); }))
         return true;
     ShowMessage(dialogs_, MessageKind::Error, name + "\r" + FailureReason(error));
     return false;

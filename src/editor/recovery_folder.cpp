@@ -22,10 +22,12 @@ std::optional<TRecoveryCopy> ReadCopy(const fs::path& path)
     return bytes ? ReadRecoveryCopy(std::move(*bytes)) : std::nullopt;
 }
 
-bool FormulaLoads(const TRecoveryCopy& copy)
+// Restored, a copy's formula is saved over the file it belongs to: only a whole one is offered.
+bool FormulaLoadsWhole(const TRecoveryCopy& copy)
 {
     TmFormula formula;
-    return formula.LoadFromStrings(copy.Formula) >= 0;
+    bool whole = false;
+    return TmFormula::IsFormulaText(copy.Formula) && formula.LoadFromStrings(copy.Formula, &whole) >= 0 && whole;
 }
 
 void SetAside(const fs::path& path, std::vector<fs::path>& setAside)
@@ -61,7 +63,7 @@ TRecoveryFindings FindOrphanedCopies(const fs::path& folder, const TOwnerRuns& o
         // a running editor's copy is its own, and only an offered copy's formula is worth loading
         if (owner && ownerRuns(*owner, copy ? copy->Head.Program : std::string()))
             continue;
-        if (copy && FormulaLoads(*copy))
+        if (copy && FormulaLoadsWhole(*copy))
             findings.Orphaned.push_back({entry.path(), std::move(*copy)});
         else
             SetAside(entry.path(), findings.SetAside);

@@ -155,10 +155,16 @@ public:
     // records of the items from first up to, not including, last. A formula without items has no text.
     void WriteHead(TextLinesWriter& out) const;
     void WriteItems(int first, int last, TextLinesWriter& out) const;
-    int LoadFromStrings(const TextLines& lines);
+    // Whether lines are a formula text at all: none but empty lines, as an empty formula is
+    // saved, or the header the formula is written with, whatever its version number. Other
+    // programs' files share the extension ".frm".
+    static bool IsFormulaText(const TextLines& lines);
+    int LoadFromStrings(const TextLines& lines, bool* whole = nullptr);
     // Appends the items of lines; the count of records read, 0 for a text of fewer than
-    // two lines, -1 when a malformed field stopped the reading.
-    int ReadFromStrings(const TextLines& lines);
+    // two lines, -1 when a malformed field stopped the reading. whole, when given, tells
+    // whether every line was taken: not when reading stopped, when the text ended inside a
+    // record, or when a line before the sign blocks belonged to no part of the formula.
+    int ReadFromStrings(const TextLines& lines, bool* whole = nullptr);
     bool WriteItem(const TFormulaItem* item, TextLines& lines) const;
     // index is the position of an "%Item" line; a complete record moves it to the record's last line.
     ItemReadResult ReadItem(const TextLines& lines, TFormulaItem& item, size_t& index) const;
@@ -226,6 +232,7 @@ private:
     void DrawText(TCanvas& canvas, int64_t left, int64_t top, const TFormulaItem& item) const;
     const TItemIndex& ItemIndex() const;
     std::vector<int> ItemsMeeting(const TRect& area) const;
+    int ReadLines(const TextLines& lines, bool& taken);
     bool ReadProperties(const TextLines& lines, size_t& index);
     void NoteReadSelection(const TFormulaItem& item);
 

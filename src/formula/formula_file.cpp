@@ -25,15 +25,20 @@ bool WriteFormulaFile(const std::filesystem::path& path, const TmFormula& formul
 bool TFormulaFileWriter::Write(const std::filesystem::path& path, const TmFormula& formula, const SignList& signs,
                                std::error_code& error)
 {
-    if (!file_.Open(path, error))
-        return false;
-    if (formula.ItemCount() < kItemsWorthSharing) {
-        TextLinesWriter out(file_);
-        WriteFormulaTextWithSigns(formula, signs, out);
-    } else {
-        WriteInTwoParts(formula, signs);
+    try {
+        if (!file_.Open(path, error))
+            return false;
+        if (formula.ItemCount() < kItemsWorthSharing) {
+            TextLinesWriter out(file_);
+            WriteFormulaTextWithSigns(formula, signs, out);
+        } else {
+            WriteInTwoParts(formula, signs);
+        }
+        return file_.Commit(error);
+    } catch (...) {
+        file_.Discard();
+        throw;
     }
-    return file_.Commit(error);
 }
 
 // The second half of the items and the sign blocks are formed on a thread of their own while

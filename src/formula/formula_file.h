@@ -20,7 +20,8 @@ bool WriteFormulaFile(const std::filesystem::path& path, const TmFormula& formul
 
 // Writes formula files as WriteFormulaFile does, the text written to the file while it is being
 // formed, in memory kept from one save to the next: a large formula then fills pages already in
-// hand instead of fresh ones, and is formed in two parts at once.
+// hand instead of fresh ones, and is formed in two parts at once. Forming the text may run out
+// of memory: std::bad_alloc then comes through, with no temporary left and the old file whole.
 class TFormulaFileWriter {
 public:
     bool Write(const std::filesystem::path& path, const TmFormula& formula, const SignList& signs,

@@ -83,9 +83,9 @@ void WriteFormulaTextWithSigns(const TmFormula& formula, const SignList& signs, 
     AppendSignBlocks(formula, signs, out);
 }
 
-int LoadFormulaText(TmFormula& formula, const TextLines& lines, SignList& signs)
+int LoadFormulaText(TmFormula& formula, const TextLines& lines, SignList& signs, bool* whole)
 {
-    const int result = formula.LoadFromStrings(lines);
+    const int result = formula.LoadFromStrings(lines, whole);
     ReadSignBlocks(lines, signs);
     BindSigns(formula, signs);
     return result;

@@ -30,5 +30,5 @@ void FormulaTextWithSigns(const TmFormula& formula, const SignList& signs, TextL
 void WriteFormulaTextWithSigns(const TmFormula& formula, const SignList& signs, TextLinesWriter& out);
 
 // Loads a formula text as an opened file is loaded: the formula, then its sign blocks
-// appended to signs, then the binding. The result is the formula reader's.
-int LoadFormulaText(TmFormula& formula, const TextLines& lines, SignList& signs);
+// appended to signs, then the binding. The result, and whole, are the formula reader's.
+int LoadFormulaText(TmFormula& formula, const TextLines& lines, SignList& signs, bool* whole = nullptr);

@@ -1,5 +1,6 @@
 #include "formula/formula_source.h"
 
+#include "formula/formula_document.h"
 #include "formula/picture_export.h"
 #include "platform/picture_note.h"
 #include "platform/text_file.h"
@@ -13,12 +14,31 @@ FormulaSource ReadFormulaSource(const std::filesystem::path& path)
     return FormulaSourceFromBytes(std::move(*bytes));
 }
 
+namespace {
+
+FormulaSource PictureWithoutFormula()
+{
+    return {FormulaSourceStatus::PictureWithoutFormula, {}, true, "the picture carries no formula"};
+}
+
+FormulaSource FormulaOfText(std::string text, bool fromPicture)
+{
+    TextLines lines = TextLines::FromBytes(std::move(text));
+    if (TmFormula::IsFormulaText(lines))
+        return {FormulaSourceStatus::Read, std::move(lines), fromPicture, {}};
+    if (fromPicture)
+        return PictureWithoutFormula();
+    return {FormulaSourceStatus::NotAFormula, {}, false, "not a formula file"};
+}
+
+}  // namespace
+
 FormulaSource FormulaSourceFromBytes(std::string bytes)
 {
     if (RecognizePicture(bytes) == PictureKind::None)
-        return {FormulaSourceStatus::Read, TextLines::FromBytes(std::move(bytes)), false, {}};
+        return FormulaOfText(std::move(bytes), false);
     std::optional<std::string> text = ReadPictureNote(bytes, kFormulaNoteKey);
     if (!text)
-        return {FormulaSourceStatus::PictureWithoutFormula, {}, true, "the picture carries no formula"};
-    return {FormulaSourceStatus::Read, TextLines::FromBytes(std::move(*text)), true, {}};
+        return PictureWithoutFormula();
+    return FormulaOfText(std::move(*text), true);
 }

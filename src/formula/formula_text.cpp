@@ -12,7 +12,10 @@ namespace {
 constexpr std::string_view kHeadTag = "%HEAD";
 constexpr std::string_view kPropTag = "%PROP";
 constexpr std::string_view kItemTag = "%Item";
+constexpr std::string_view kSignBlockTag = "%USER";
+constexpr std::string_view kKindOfText = "WorkFile";
 constexpr std::string_view kVersionMark = "ersion:";
+constexpr std::string_view kVersionLineStart = "Nimbrosa Formula version:";
 constexpr size_t kItemRecordLines = 6;
 
 // Lines of underscore-ended fields written into room taken at once, enough for kMostFields
@@ -180,7 +183,7 @@ void TmFormula::WriteHead(TextLinesWriter& out) const
 {
     out.AppendLine(kHeadTag);
     out.AppendLine(formulaVersion_ == fv1_1 ? "Nimbrosa Formula version: 1.10" : "Nimbrosa Formula version: 1.00");
-    out.AppendLine("WorkFile");
+    out.AppendLine(kKindOfText);
     out.AppendLine(kPropTag);
     FieldLines(out).Int(gridx_).Int(gridy_).Flag(gridVisible_).EndLine();
     for (const std::string& font : fonts_)
@@ -204,13 +207,36 @@ bool TmFormula::WriteItem(const TFormulaItem* item, TextLines& lines) const
     return true;
 }
 
-int TmFormula::LoadFromStrings(const TextLines& lines)
+bool TmFormula::IsFormulaText(const TextLines& lines)
 {
-    Clear();
-    return ReadFromStrings(lines);
+    if (lines.size() >= 3 && lines[0] == kHeadTag && lines[1].starts_with(kVersionLineStart) &&
+        lines[2] == kKindOfText)
+        return true;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        if (!lines[index].empty())
+            return false;
+    }
+    return true;
 }
 
-int TmFormula::ReadFromStrings(const TextLines& lines)
+int TmFormula::LoadFromStrings(const TextLines& lines, bool* whole)
+{
+    Clear();
+    return ReadFromStrings(lines, whole);
+}
+
+int TmFormula::ReadFromStrings(const TextLines& lines, bool* whole)
+{
+    bool taken = true;
+    const int result = ReadLines(lines, taken);
+    if (whole)
+        *whole = taken && result >= 0;
+    return result;
+}
+
+// taken turns false at a record cut short, and at a line passed over before the sign blocks,
+// which follow the formula's own lines.
+int TmFormula::ReadLines(const TextLines& lines, bool& taken)
 {
     if (lines.size() < 2)
         return 0;
@@ -218,18 +244,25 @@ int TmFormula::ReadFromStrings(const TextLines& lines)
     ItemsChanged();
     int count = 0;
     bool failed = false;
+    bool inSignBlocks = false;
     for (size_t index = 2; index < lines.size() && !failed; ++index) {
         const std::string_view line = lines[index];
         if (line == kPropTag) {
             failed = !ReadProperties(lines, index);
         } else if (line == kItemTag) {
             auto item = std::make_unique<TFormulaItem>();
-            failed = ReadItem(lines, *item, index) == ItemReadResult::Malformed;
+            const ItemReadResult read = ReadItem(lines, *item, index);
+            failed = read == ItemReadResult::Malformed;
+            taken = taken && read == ItemReadResult::Read;
             if (!failed) {
                 items_.push_back(std::move(item));
                 NoteReadSelection(*items_.back());
                 ++count;
             }
+        } else {
+            inSignBlocks = inSignBlocks || line == kSignBlockTag;
+            const bool kindLine = index == 2 && line == kKindOfText;
+            taken = taken && (inSignBlocks || kindLine || line.empty());
         }
     }
     if (selIndex_ >= 1 && selIndex_ <= ItemCount())

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <iterator>
 #include <span>
 #include <string>
@@ -32,7 +33,13 @@ public:
     explicit TextLinesWriter(std::string& bytes) : bytes_(&bytes) {}
     // Hands the bytes alone on to a sink.
     explicit TextLinesWriter(TextBytesSink& sink) : sink_(&sink) {}
-    ~TextLinesWriter() { Flush(); }
+    // The lines are handed on at the end, unless an exception ends the writer: what it held is
+    // then given up. Handing them on may run out of memory, and std::bad_alloc comes through.
+    ~TextLinesWriter() noexcept(false)
+    {
+        if (std::uncaught_exceptions() == exceptions_)
+            Flush();
+    }
     TextLinesWriter(const TextLinesWriter&) = delete;
     TextLinesWriter& operator=(const TextLinesWriter&) = delete;
 
@@ -93,6 +100,7 @@ private:
     char* end_ = block_;
     uint32_t lineEnds_[kBlockBytes / TextLines::kLineEnd.size()];  // every line takes its line end at least
     size_t lineCount_ = 0;
+    int exceptions_ = std::uncaught_exceptions();
 };
 
 // A stretch of numbers, single characters and line ends written into room taken from a writer

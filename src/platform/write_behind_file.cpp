@@ -1,6 +1,7 @@
 #include "platform/write_behind_file.h"
 
 #include <algorithm>
+#include <new>
 
 WriteBehindFile::~WriteBehindFile()
 {
@@ -49,6 +50,17 @@ bool WriteBehindFile::Commit(std::error_code& error)
     return true;
 }
 
+void WriteBehindFile::Discard()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        queued_.clear();
+    }
+    StopWriting();
+    piece_.clear();
+    file_.Discard();
+}
+
 // One release at a time: by the next commit the last one is long done.
 void WriteBehindFile::ReleaseInBackground(FileDescriptor replaced)
 {
@@ -85,6 +97,16 @@ std::string WriteBehindFile::SparePiece()
     return piece;
 }
 
+// A piece that finds no room among the spares is let go: the next is made afresh.
+void WriteBehindFile::KeepSpare(std::string& piece)
+{
+    try {
+        spare_.push_back(std::move(piece));
+    } catch (const std::bad_alloc&) {
+        piece = std::string();
+    }
+}
+
 // Leaves piece empty.
 void WriteBehindFile::Queue(std::string& piece)
 {
@@ -111,7 +133,7 @@ void WriteBehindFile::WriteQueued()
         file_.Write(piece);
         piece.clear();
         lock.lock();
-        spare_.push_back(std::move(piece));
+        KeepSpare(piece);
     }
 }
 

@@ -47,6 +47,9 @@ public:
     // Writes what is left and commits the replacement, or gives the first failure in error. The
     // replaced file's space is freed on a thread of its own, so that the commit need not wait.
     bool Commit(std::error_code& error);
+    // Lets the file go uncommitted: what was taken and not yet written is dropped, the old file
+    // stays as it was and no temporary is left.
+    void Discard();
 
 private:
     static constexpr size_t kPieceBytes = size_t{256} << 10;
@@ -55,6 +58,7 @@ private:
     template <typename Whole>
     void Fill(std::string_view bytes, std::string& piece, Whole whole);
     std::string SparePiece();
+    void KeepSpare(std::string& piece);
     void Queue(std::string& piece);
     void WriteQueued();
     void StopWriting();

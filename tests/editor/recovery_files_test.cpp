@@ -145,6 +145,14 @@ TEST_F(RecoveryFolderTest, OffersTheCopiesOfEndedEditorsAndSetsTheUnreadableAsid
     for (const char* line : {"%Item", "14_", "10_10_60_20_", "_", "0_0_", "0_0_0_"})
         badFormula.push_back(line);
     const fs::path unloadable = Copy({203, 1}, CopyBytes(SomeHead({203, 1}), badFormula));
+    TextLines cutFormula = FormulaLines();
+    for (const char* line : {"%Item", "14_", "10_10_60_20_"})
+        cutFormula.push_back(line);
+    const fs::path cut = Copy({204, 1}, CopyBytes(SomeHead({204, 1}), cutFormula));
+    TextLines noFormula;
+    for (const char* line : {"VERSION 5.00", "Begin VB.Form Form1", "End"})
+        noFormula.push_back(line);
+    const fs::path notAFormula = Copy({205, 1}, CopyBytes(SomeHead({205, 1}), noFormula));
     const fs::path strangeName = Folder() / "someone.frm-recovery";
     WriteFile(strangeName, CopyBytes(SomeHead(), FormulaLines()));
     WriteFile(Folder() / "notes.txt", "not a copy");
@@ -157,8 +165,9 @@ TEST_F(RecoveryFolderTest, OffersTheCopiesOfEndedEditorsAndSetsTheUnreadableAsid
     EXPECT_EQ(found.Orphaned[1].Copy.Head, older);
     std::vector<fs::path> setAside = found.SetAside;
     std::ranges::sort(setAside);
-    const std::vector<fs::path> expected = {fs::path(garbage) += ".unreadable", fs::path(unloadable) += ".unreadable",
-                                            fs::path(strangeName) += ".unreadable"};
+    const std::vector<fs::path> expected = {
+        fs::path(garbage) += ".unreadable", fs::path(unloadable) += ".unreadable", fs::path(cut) += ".unreadable",
+        fs::path(notAFormula) += ".unreadable", fs::path(strangeName) += ".unreadable"};
     EXPECT_EQ(setAside, expected);
     for (const fs::path& path : expected)
         EXPECT_TRUE(fs::exists(path)) << path;

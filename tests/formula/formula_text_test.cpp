@@ -311,6 +311,64 @@ TEST(FormulaText, ReadErrorsKeepTheItemsBefore)
     }
 }
 
+// Other programs' files share the extension; an empty formula is saved as no lines at all.
+TEST(FormulaText, ATextIsAFormulaByItsHeaderOrWhenItIsEmpty)
+{
+    struct Case {
+        const char* Name;
+        TextLines Text;
+        bool Formula;
+    };
+    const Case cases[] = {
+        {"the example", ExampleText(), true},
+        {"the header alone, of another version", LinesOf({"%HEAD", "Nimbrosa Formula version: 7.5", "WorkFile"}), true},
+        {"no lines", TextLines(), true},
+        {"empty lines", LinesOf({"", "", ""}), true},
+        {"a Visual Basic form", LinesOf({"VERSION 5.00", "Begin VB.Form Form1", "End"}), false},
+        {"a plain text", LinesOf({"just a text", "of two lines"}), false},
+        {"a blank line", LinesOf({" "}), false},
+        {"a sign library", LinesOf({"%HEAD", "Nimbrosa Formula version: 1.0", "Library", "%PROP", "10_10_"}), false},
+        {"the header cut short", LinesOf({"%HEAD", "Nimbrosa Formula version: 1.10"}), false},
+        {"a version line of another program", LinesOf({"%HEAD", "version: 1.10", "WorkFile"}), false},
+        {"the tag not alone on its line", LinesOf({"%HEAD ", "Nimbrosa Formula version: 1.10", "WorkFile"}), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TmFormula::IsFormulaText(c.Text), c.Formula) << c.Name;
+}
+
+// A damaged file still loads what can be read of it, but the reader tells it did not take it all.
+TEST(FormulaText, ATextReadOnlyInPartIsNotWhole)
+{
+    struct Case {
+        const char* Name;
+        TextLines Tail;  // after the example's two records
+        int Result;
+        bool Whole;
+    };
+    const TextLines damagedTag = LinesOf({"%Itex", "14_", "1_2_3_4_", "t_", "0_13_F_F_F_", "0_0_0_"});
+    TextLines malformed;
+    AppendRecord(malformed, "0_", "0_10__F_F_");
+    const TextLines signBlock = LinesOf({"%USER", "Arrow_", "20_10_", "RO_", "RP_0_1_$00000000_", "anything_", "RX_"});
+    const Case cases[] = {
+        {"nothing more", TextLines(), 2, true},
+        {"empty lines between records", LinesOf({"", ""}), 2, true},
+        {"sign blocks, whatever they hold", signBlock, 2, true},
+        {"a line of no part", LinesOf({"Begin VB.Form Form1"}), 2, false},
+        {"a record whose tag is damaged", damagedTag, 2, false},
+        {"a record cut short by the end", LinesOf({"%Item", "0_", "10_20_80_50_"}), 3, false},
+        {"reading stopped at a malformed line", malformed, -1, false},
+    };
+    for (const Case& c : cases) {
+        TextLines text = ExampleText();
+        text.append(c.Tail);
+        TmFormula formula;
+        bool whole = !c.Whole;
+        EXPECT_EQ(formula.LoadFromStrings(text, &whole), c.Result) << c.Name;
+        EXPECT_EQ(whole, c.Whole) << c.Name;
+        EXPECT_GE(formula.ItemCount(), 2) << c.Name;
+    }
+}
+
 TEST(FormulaText, PropOnTheLastLineIsAnError)
 {
     TextLines text = Head110();

@@ -218,6 +218,18 @@ TEST(PictureExport, PngSvgAndPdfCarryTheFormulaAndBmpDoesNot)
     EXPECT_EQ(plain.Lines, text);
 }
 
+TEST(PictureExport, ATextOrANoteThatIsNoFormulaIsNoFormulaSource)
+{
+    const std::unique_ptr<Example> example = LoadExample(DATA_DIR "/examples/summa.frm");
+    const TextLines form = LinesOf({"VERSION 5.00", "Begin VB.Form Form1", "End"});
+    const FormulaSource text = FormulaSourceFromBytes(form.Bytes());
+    EXPECT_EQ(text.Status, FormulaSourceStatus::NotAFormula);
+    EXPECT_EQ(text.Error, "not a formula file");
+    const FormulaSource note = FormulaSourceFromBytes(Encoded(example->Formula, PictureFormat::Png, -1, &form));
+    EXPECT_EQ(note.Status, FormulaSourceStatus::PictureWithoutFormula);
+    EXPECT_TRUE(note.Lines.empty());
+}
+
 TEST(PictureExport, FormatsAreNamedByExtensionInAnyCase)
 {
     EXPECT_EQ(PictureFormatOfFile("a/b.SVG"), PictureFormat::Svg);

@@ -1,99 +1,8 @@
-#include "platform/text_file.h"
-#include "platform/write_behind_file.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <csignal>
-#include <cstdlib>
-#include <fstream>
-#include <functional>
-#include <grp.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
+#include "file_writing_fixture.h"
 
 namespace {
 
-// Run in a child process: a file size limit makes the writing itself fail, even for root. The
-// child exits with 0 when write failed with a reason.
-[[noreturn]] void WriteBeyondFileSizeLimit(const std::function<bool(std::error_code& error)>& write)
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{8, 8};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::error_code error;
-    const bool ok = write(error);
-    std::_Exit(!ok && error ? 0 : 1);
-}
-
-// Writes bytes through a write-behind file in slices of many sizes, as a text is formed.
-bool WriteBehind(WriteBehindFile& file, const fs::path& path, std::string_view bytes, std::error_code& error)
-{
-    if (file.Open(path, error)) {
-        for (size_t slice = 1; !bytes.empty(); slice = slice * 7 % 70001 + 1) {
-            file.Take(bytes.substr(0, slice));
-            bytes.remove_prefix(std::min(slice, bytes.size()));
-        }
-        if (file.Commit(error))
-            return true;
-    }
-    return false;
-}
-
-// An ordinary user and groups that no file of the test belongs to otherwise.
-constexpr uid_t kUser = 65534;
-constexpr gid_t kUserGroup = 65534;
-constexpr gid_t kOtherGroup = 4242;
-
-// Runs check in a child process as the ordinary user, member of the supplementary groups
-// given, and tells whether it returned true. Changing identity needs the superuser.
-bool TrueForOrdinaryUser(const std::function<bool()>& check, const std::vector<gid_t>& groups = {})
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(kUserGroup) != 0 || ::setuid(kUser) != 0)
-            std::_Exit(2);
-        std::_Exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-class TextFileTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "text_file_test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    static void Put(const fs::path& path, const std::string& bytes)
-    {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string Get(const fs::path& path)
-    {
-        std::error_code error;
-        return ReadFileBytes(path, error).value_or("<unreadable: " + error.message() + ">");
-    }
-    // Names in the test folder, so that a left-over temporary shows.
-    std::vector<std::string> Entries(const fs::path& folder) const
-    {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path dir_;
-};
+using namespace file_test;
 
 TEST_F(TextFileTest, ReadingAMissingFileOrAFolderFailsWithAReason)
 {
@@ -187,9 +96,7 @@ TEST_F(TextFileTest, WriteBehindFileWritesWhatItTookInOrderAgainAndAgain)
     Put(path, "old");
     WriteBehindFile file;
     for (const size_t size : {size_t{3} << 20, size_t{1000}, size_t{0}, size_t{600000}}) {
-        std::string bytes(size, ' ');
-        for (size_t i = 0; i < size; ++i)
-            bytes[i] = static_cast<char>(i * 131 / 7);
+        const std::string bytes = Pattern(size);
         std::error_code error;
         ASSERT_TRUE(WriteBehind(file, path, bytes, error)) << error.message();
         ASSERT_EQ(Get(path), bytes) << size;

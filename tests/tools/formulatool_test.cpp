@@ -88,6 +88,37 @@ TEST_F(FormulatoolTest, UnreadableInputFailsWithOneLineAndWritesNothing)
     }
 }
 
+TEST_F(FormulatoolTest, AnOutputWrittenOverInPlaceIsWarnedAbout)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "writing as another user needs the superuser";
+    constexpr uid_t kUser = 65534;
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);  // the superuser's folder: the user adds no file to it
+    const fs::path in = dir_ / "in.frm";
+    fs::copy_file(formula_, in);
+    const fs::path formula = dir_ / "out.frm";
+    const fs::path picture = dir_ / "out.png";
+    const std::vector<std::pair<fs::path, std::vector<std::string>>> calls = {
+        {formula, {"normalize", in, formula}},
+        {picture, {"export", in, picture}},
+        {formula, {"tex", "x^2", formula}},
+    };
+    for (const auto& [out, args] : calls) {
+        std::ofstream(out, std::ios::binary) << "old";
+        ASSERT_EQ(::chown(out.c_str(), kUser, kUser), 0);
+        const ToolRun run = RunProgram(kTool, args, [] {
+            if (::setgid(kUser) != 0 || ::setuid(kUser) != 0)
+                std::_Exit(126);
+        });
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(run.Err, "formulatool: warning: " + out.string() +
+                               " is written over in place, as its folder takes no new file: an interruption would "
+                               "leave it damaged\n");
+        EXPECT_NE(ReadAll(out), "old") << testing::PrintToString(args);
+    }
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"in.frm", "out.frm", "out.png"}));
+}
+
 TEST_F(FormulatoolTest, FailedWriteLeavesTheExistingOutputWhole)
 {
     const fs::path out = dir_ / "out.frm";
@@ -207,7 +238,6 @@ TEST_F(FormulatoolExportTest, AFormulaWithoutItemsExportsNothing)
 {
     const std::pair<std::string, std::string> inputs[] = {
         {"no_items.frm", FormulaText({})},
-        {"no_formula.txt", "just a text\r\nof two lines\r\n"},
         {"empty.frm", ""},
     };
     for (const auto& [name, text] : inputs) {
@@ -217,6 +247,37 @@ TEST_F(FormulatoolExportTest, AFormulaWithoutItemsExportsNothing)
         EXPECT_NE(run.ExitCode, 0) << name;
         EXPECT_EQ(run.Err, "formulatool: cannot export to " + out.string() + ": the formula has no items\n") << name;
         EXPECT_FALSE(fs::exists(out)) << name;
+    }
+}
+
+// Other programs write ".frm" files too; none of them is taken for an empty formula.
+TEST_F(FormulatoolExportTest, AFileThatIsNoFormulaIsRefusedByEveryCommandAndNothingIsWritten)
+{
+    const std::pair<const char*, const char*> inputs[] = {
+        {"form.frm", "VERSION 5.00\r\nBegin VB.Form Form1\r\n   Caption = \"Form1\"\r\nEnd\r\n"},
+        {"notes.txt", "just a text\r\nof two lines\r\n"},
+        {"library.frm", "%HEAD\r\nNimbrosa Formula version: 1.0\r\nLibrary\r\n%PROP\r\n10_10_\r\n"},
+    };
+    for (const auto& [name, text] : inputs) {
+        const fs::path in = dir_ / name;
+        std::ofstream(in, std::ios::binary) << text;
+        const std::vector<std::vector<std::string>> calls = {
+            {"info", in},
+            {"normalize", in, dir_ / "out.frm"},
+            {"export", in, dir_ / "out.png"},
+            {"export", "--out-dir", dir_ / "pictures", in},
+            {"thumbnail", "-s", "64", in, dir_ / "thumbnail.png"},
+        };
+        for (const std::vector<std::string>& args : calls) {
+            const ToolRun run = RunTool(args);
+            EXPECT_EQ(run.ExitCode, 1) << testing::PrintToString(args);
+            EXPECT_THAT(run.Err, HasSubstr("formulatool: cannot read " + in.string() + ": not a formula file"))
+                << testing::PrintToString(args);
+            EXPECT_EQ(run.Out, "") << testing::PrintToString(args);
+        }
+        EXPECT_EQ(Entries(), std::vector<std::string>{name});
+        EXPECT_EQ(ReadAll(in), text);
+        fs::remove(in);
     }
 }
 

@@ -18,8 +18,7 @@ std::optional<std::string> RunExportJob(const ExportJob& job, const SignList& li
     std::string error;
     if (!LoadFormula(job.Input, library, loaded, error))
         return FailureLine("cannot read", job.Input, error);
-    // A text that is no formula reads as one without items; a frame fitted around nothing
-    // would only give a blank picture.
+    // A frame fitted around nothing would only give a blank picture.
     if (loaded.Formula.ItemCount() == 0)
         return FailureLine("cannot export to", job.Output.string(), "the formula has no items");
     // The picture carries the formula as the file holds it, without the frame fitted for it.

@@ -4,6 +4,7 @@
 #include "tools/formulatool/command_line.h"
 #include "tools/formulatool/export_job.h"
 #include "tools/formulatool/formula_json.h"
+#include "tools/formulatool/in_place_warning.h"
 #include "tools/formulatool/loaded_formula.h"
 #include "tools/formulatool/resource_ceiling.h"
 #include "tools/formulatool/tex_command.h"
@@ -40,6 +41,7 @@ int RunInfo(const LoadedFormula& loaded)
 int RunNormalize(const ToolCommand& command, const LoadedFormula& loaded)
 {
     std::error_code error;
+    WarnIfWrittenInPlace(command.Files[1]);
     if (!WriteFormulaFile(command.Files[1], loaded.Formula, loaded.Signs, error))
         return Fail("cannot write", command.Files[1], error.message());
     return 0;
@@ -67,6 +69,7 @@ int RunExport(const ToolCommand& command, const SignList& library)
     const std::optional<PictureFormat> format = PictureFormatOfFile(command.Files[1]);
     if (!format)
         return Fail("cannot export to", command.Files[1], "the name ends in none of .bmp, .png, .svg and .pdf");
+    WarnIfWrittenInPlace(command.Files[1]);
     const std::optional<std::string> failure =
         RunExportJob({command.Files[0], command.Files[1], *format, command.ExportMode.value_or(-1),
                       command.Scale.value_or(1), command.Transparent},

@@ -3,6 +3,7 @@
 #include "formula/formula_file.h"
 #include "formula/formula_signs.h"
 #include "tex/tex_layout.h"
+#include "tools/formulatool/in_place_warning.h"
 #include "tools/formulatool/worker_pool.h"
 
 #include <algorithm>
@@ -97,6 +98,7 @@ int RunTexCommand(const ToolCommand& command, const SignList& library)
                          command.Files[1].c_str());
             return kExitFailure;
         }
+        WarnIfWrittenInPlace(job.Output);
         const std::optional<std::string> failure = RunTexJob(job, options, command);
         if (failure)
             std::fprintf(stderr, "%s\n", failure->c_str());
