@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr std::string_view kSymbolFontName = "Symbol";
 // A family with the Greek letters and mathematical signs the Symbol encoding stands for.
 const char* const kSymbolDrawingFamily = "DejaVu Serif";
 // Bounds that keep absurd sizes from files cheap to draw.
