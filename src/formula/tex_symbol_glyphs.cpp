@@ -33,12 +33,17 @@ constexpr TexSymbolGlyph kGlyphs[] = {
     {"\\Lambda", kRm, "\x03", 0}, {"\\Xi", kRm, "\x04", 0}, {"\\Pi", kRm, "\x05", 0},
     {"\\Sigma", kRm, "\x06", 0}, {"\\Upsilon", kRm, "\x07", 0}, {"\\Phi", kRm, "\x08", 0},
     {"\\Psi", kRm, "\x09", 0}, {"\\Omega", kRm, "\x0A", 0},
+    // upper-case Greek, italic (amsmath)
+    {"\\varGamma", kMi, std::string_view("\x00", 1), 0}, {"\\varDelta", kMi, "\x01", 0},
+    {"\\varTheta", kMi, "\x02", 0}, {"\\varLambda", kMi, "\x03", 0}, {"\\varXi", kMi, "\x04", 0},
+    {"\\varPi", kMi, "\x05", 0}, {"\\varSigma", kMi, "\x06", 0}, {"\\varUpsilon", kMi, "\x07", 0},
+    {"\\varPhi", kMi, "\x08", 0}, {"\\varPsi", kMi, "\x09", 0}, {"\\varOmega", kMi, "\x0A", 0},
     // ordinary symbols
     {"\\S", kSy, "\x78", 0}, {"\\aleph", kSy, "\x40", 0}, {"\\hbar", kMsb, "\x7E", 0},
     {"\\imath", kMi, "\x7B", 0}, {"\\jmath", kMi, "\x7C", 0}, {"\\ell", kMi, "\x60", 0},
     {"\\wp", kMi, "\x7D", 0}, {"\\Re", kSy, "\x3C", 0}, {"\\Im", kSy, "\x3D", 0},
     {"\\partial", kMi, "\x40", 0}, {"\\infty", kSy, "\x31", 0}, {"\\prime", kSy, "\x30", 0},
-    {"\\emptyset", kSy, "\x3B", 0}, {"\\nabla", kSy, "\x72", 0}, {"\\top", kSy, "\x3E", 0},
+    {"\\emptyset", kSy, "\x3B", 0}, {"\\varnothing", kMsb, "\x3F", 0}, {"\\nabla", kSy, "\x72", 0}, {"\\top", kSy, "\x3E", 0},
     {"\\bot", kSy, "\x3F", 0}, {"\\angle", kMsa, "\x5C", 0}, {"\\triangle", kSy, "\x34", 0},
     {"\\backslash", kSy, "\x6E", 0}, {"\\forall", kSy, "\x38", 0}, {"\\exists", kSy, "\x39", 0},
     {"\\neg", kSy, "\x3A", 0}, {"\\lnot", kSy, "\x3A", 0}, {"\\flat", kMi, "\x5B", 0},
@@ -79,6 +84,7 @@ constexpr TexSymbolGlyph kGlyphs[] = {
     {"\\ll", kSy, "\x1C", 0}, {"\\sim", kSy, "\x18", 0}, {"\\simeq", kSy, "\x27", 0},
     {"\\perp", kSy, "\x3F", 0}, {"\\equiv", kSy, "\x11", 0}, {"\\asymp", kSy, "\x10", 0},
     {"\\smile", kMi, "\x5E", 0}, {"\\frown", kMi, "\x5F", 0}, {"\\notChar", kSy, "\x36", 0},
+    {"\\therefore", kMsa, "\x29", 0}, {"\\because", kMsa, "\x2A", 0},
     // arrows; \mapsto is the zero-width bar before the arrow
     {"\\Leftrightarrow", kSy, "\x2C", 0}, {"\\Leftarrow", kSy, "\x28", 0}, {"\\Rightarrow", kSy, "\x29", 0},
     {"\\leftrightarrow", kSy, "\x24", 0}, {"\\leftarrow", kSy, "\x20", 0}, {"\\gets", kSy, "\x20", 0},
@@ -95,7 +101,8 @@ constexpr TexSymbolGlyph kGlyphs[] = {
     {"\\lmoustache", kEx, "\x7A", 0}, {"\\rmoustache", kEx, "\x7B", 0}, {"\\lgroup", kRm, "(", 0},
     {"\\rgroup", kRm, ")", 0}, {"\\arrowvert", kSy, "\x6A", 0}, {"\\Arrowvert", kSy, "\x6B", 0},
     {"\\bracevert", kEx, "\x3E", 0}, {"\\Vert", kSy, "\x6B", 0}, {"\\|", kSy, "\x6B", 0},
-    {"\\vert", kSy, "\x6A", 0}, {"\\uparrow", kSy, "\x22", 0}, {"\\downarrow", kSy, "\x23", 0},
+    {"\\vert", kSy, "\x6A", 0}, {"\\lvert", kSy, "\x6A", 0}, {"\\rvert", kSy, "\x6A", 0},
+    {"\\lVert", kSy, "\x6B", 0}, {"\\rVert", kSy, "\x6B", 0}, {"\\uparrow", kSy, "\x22", 0}, {"\\downarrow", kSy, "\x23", 0},
     {"\\updownarrow", kSy, "\x6C", 0}, {"\\Uparrow", kSy, "\x2A", 0}, {"\\Downarrow", kSy, "\x2B", 0},
     {"\\Updownarrow", kSy, "\x6D", 0}, {"\\rangle", kSy, "\x69", 0}, {"\\langle", kSy, "\x68", 0},
     {"\\rbrace", kSy, "\x67", 0}, {"\\lbrace", kSy, "\x66", 0}, {"\\}", kSy, "\x67", 0},
@@ -105,30 +112,38 @@ constexpr TexSymbolGlyph kGlyphs[] = {
 };
 
 // TeX's joins: \joinrel is -3mu (167 thousandths), thin spaces between dots 3mu; the widths are
-// the fonts' (minus and = 778, arrows 1000, hooks and dots 278, triangles 500).
-using Places = std::array<TexGlyphPlace, 3>;
+// the fonts' (minus and = 778, arrows 1000, hooks and dots 278, triangles 500). Joined shafts
+// overlap by less than a pixel at text sizes, where hinting opens a gap: a further minus or =
+// lies over each join, inside the shaft TeX draws, so the ink is TeX's.
+using Places = std::array<TexGlyphPlace, 4>;
 constexpr Places kNotEqual = {{{kSy, 0x36, 0, 0}, {kRm, 0x3D, 0, 0}}};
 constexpr Places kLowDots = {{{kMi, 0x3A, 0, 0}, {kMi, 0x3A, 444, 0}, {kMi, 0x3A, 889, 0}}};
 constexpr Places kCentredDots = {{{kSy, 0x01, 0, 0}, {kSy, 0x01, 444, 0}, {kSy, 0x01, 889, 0}}};
 
 constexpr TexCompositeSymbol kComposites[] = {
-    {"\\longrightarrow", {{{kSy, 0x00, 0, 0}, {kSy, 0x21, 611, 0}}}, 2, 1611},
-    {"\\longleftarrow", {{{kSy, 0x20, 0, 0}, {kSy, 0x00, 833, 0}}}, 2, 1611},
-    {"\\longleftrightarrow", {{{kSy, 0x20, 0, 0}, {kSy, 0x21, 833, 0}}}, 2, 1833},
-    {"\\Longrightarrow", {{{kRm, 0x3D, 0, 0}, {kSy, 0x29, 611, 0}}}, 2, 1611},
-    {"\\Longleftarrow", {{{kSy, 0x28, 0, 0}, {kRm, 0x3D, 833, 0}}}, 2, 1611},
-    {"\\Longleftrightarrow", {{{kSy, 0x28, 0, 0}, {kSy, 0x29, 833, 0}}}, 2, 1833},
-    {"\\longmapsto", {{{kSy, 0x37, 0, 0}, {kSy, 0x00, 0, 0}, {kSy, 0x21, 611, 0}}}, 3, 1611},
-    {"\\hookrightarrow", {{{kMi, 0x2C, 0, 0}, {kSy, 0x21, 111, 0}}}, 2, 1111},
-    {"\\hookleftarrow", {{{kSy, 0x20, 0, 0}, {kMi, 0x2D, 833, 0}}}, 2, 1111},
+    {"\\longrightarrow", {{{kSy, 0x00, 0, 0}, {kSy, 0x00, 292, 0}, {kSy, 0x21, 611, 0}}}, 3, 1611},
+    {"\\longleftarrow", {{{kSy, 0x20, 0, 0}, {kSy, 0x00, 542, 0}, {kSy, 0x00, 833, 0}}}, 3, 1611},
+    {"\\longleftrightarrow", {{{kSy, 0x20, 0, 0}, {kSy, 0x00, 528, 0}, {kSy, 0x21, 833, 0}}}, 3, 1833},
+    {"\\Longrightarrow", {{{kRm, 0x3D, 0, 0}, {kRm, 0x3D, 306, 0}, {kSy, 0x29, 611, 0}}}, 3, 1611},
+    {"\\Longleftarrow", {{{kSy, 0x28, 0, 0}, {kRm, 0x3D, 528, 0}, {kRm, 0x3D, 833, 0}}}, 3, 1611},
+    {"\\Longleftrightarrow", {{{kSy, 0x28, 0, 0}, {kRm, 0x3D, 528, 0}, {kSy, 0x29, 833, 0}}}, 3, 1833},
+    // the same with a thick space (5mu) on either side
+    {"\\implies", {{{kRm, 0x3D, 278, 0}, {kRm, 0x3D, 584, 0}, {kSy, 0x29, 889, 0}}}, 3, 2167},
+    {"\\iff", {{{kSy, 0x28, 278, 0}, {kRm, 0x3D, 806, 0}, {kSy, 0x29, 1111, 0}}}, 3, 2389},
+    // the shaft starts under the bar, where it cannot show
+    {"\\longmapsto", {{{kSy, 0x37, 0, 0}, {kSy, 0x00, -27, 0}, {kSy, 0x00, 292, 0}, {kSy, 0x21, 611, 0}}}, 4, 1611},
+    {"\\hookrightarrow", {{{kMi, 0x2C, 0, 0}, {kSy, 0x00, 47, 0}, {kSy, 0x21, 111, 0}}}, 3, 1111},
+    {"\\hookleftarrow", {{{kSy, 0x20, 0, 0}, {kSy, 0x00, 266, 0}, {kMi, 0x2D, 833, 0}}}, 3, 1111},
     {"\\bowtie", {{{kMi, 0x2E, 0, 0}, {kMi, 0x2F, 333, 0}}}, 2, 833},
-    {"\\models", {{{kSy, 0x6A, 0, 0}, {kRm, 0x3D, 111, 0}}}, 2, 889},
+    // a second = reaches into the bar, closing the hair TeX leaves between them
+    {"\\models", {{{kSy, 0x6A, 0, 0}, {kRm, 0x3D, 80, 0}, {kRm, 0x3D, 111, 0}}}, 3, 889},
     {"\\ne", kNotEqual, 2, 778},
     {"\\neq", kNotEqual, 2, 778},
     // \sim over =, half a point apart and half a point lowered; = with a dot 2pt above it
     {"\\cong", {{{kSy, 0x18, 0, 267}, {kRm, 0x3D, 0, -50}}}, 2, 778},
     {"\\doteq", {{{kRm, 0x3D, 0, 0}, {kRm, 0x2E, 250, 567}}}, 2, 778},
     {"\\ldots", kLowDots, 3, 1167},
+    {"\\dots", kLowDots, 3, 1167},
     {"\\dotsc", kLowDots, 3, 1167},
     {"\\dotso", kLowDots, 3, 1167},
     {"\\cdots", kCentredDots, 3, 1167},
@@ -175,6 +190,8 @@ std::string TexSymbolText(const TexSymbolGlyph& symbol, bool display)
 }
 
 const TexCompositeSymbol* FindTexCompositeSymbol(std::string_view name) { return FindByName(kComposites, name); }
+
+std::string TexPlaceText(const TexGlyphPlace& place) { return std::string(1, static_cast<char>(TexFontByte(place.Position))); }
 
 std::span<const TexSymbolGlyph> TexSymbolGlyphs() { return kGlyphs; }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // Where TeX draws its math symbols in its own fonts (fonts-lyx), by the symbols' TeX names: the
-// names of plain TeX and LaTeX math that MathJax's base package knows, written as typed
-// ("\\alpha", "\\|"), and the characters of its delimiters as TeX's math codes draw them ("(").
+// names of plain TeX and LaTeX math that MathJax's base package knows, and the few of amsmath and
+// amssymb a formula reader takes besides (\varGamma, \therefore), written as typed (\alpha, \|),
+// and the delimiters' characters, such as [, as TeX's math codes draw them.
 
 #include <array>
 #include <cstdint>
@@ -36,19 +37,23 @@ struct TexGlyphPlace {
     TexFontId Font;
     unsigned char Position;
     int16_t X;
-    int16_t Raise;
+    int16_t Raise;  // its baseline above the pen's
 };
 
 // A symbol TeX builds from glyphs of several fonts or at places of their own (\longrightarrow
-// is a minus joined to an arrow by -3mu, \vdots three stacked periods); no text item draws it.
+// is a minus joined to an arrow by -3mu, \vdots three stacked periods): one text item for each
+// glyph, at its place, draws it as TeX does, the glyphs hinted as any text is.
 struct TexCompositeSymbol {
     std::string_view Name;
-    std::array<TexGlyphPlace, 3> Places;
+    std::array<TexGlyphPlace, 4> Places;
     uint8_t Count;
     int16_t Advance;  // thousandths of an em
 };
 
 const TexCompositeSymbol* FindTexCompositeSymbol(std::string_view name);
+
+// The bytes of the text item in the place's font that draws its glyph.
+std::string TexPlaceText(const TexGlyphPlace& place);
 
 // Every entry of both tables.
 std::span<const TexSymbolGlyph> TexSymbolGlyphs();

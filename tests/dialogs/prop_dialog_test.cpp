@@ -171,7 +171,7 @@ TEST_F(PropDialog, ATextInATeXFontShowsItsPositionsAndTheirTable)
         EXPECT_EQ(c.eFText->text(), QString::fromUtf8("A\u00A1"));
         EXPECT_EQ(c.fontGrid->item(10, 1)->text(), QString::fromUtf8("\u00A1"));
         EXPECT_EQ(c.fontGrid->item(15, 5)->text(), QString());  // 0xF5 holds no position
-        // the cell of code 0xA6, plus-minus
+        // the cell of code 0xA6, the diamond
         const QRect cell = c.fontGrid->visualItemRect(c.fontGrid->item(10, 6));
         QTest::mouseClick(c.fontGrid->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(c.fontGrid->viewport(), Qt::LeftButton, {}, cell.center());

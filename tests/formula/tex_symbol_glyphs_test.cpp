@@ -1,24 +1,21 @@
 #include "formula/tex_symbol_glyphs.h"
-#include "formula/tex_symbol_sign.h"
 #include "platform/bitmap.h"
-#include "platform/tex_byte_font.h"
-#include "signs/sign_drawing.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kSize = 200;
-// 30 points are 40 pixels an em: the thousandths of the tables fall on 0.04 pixels.
 constexpr int kPoints = 30;
-constexpr double kPixelsPerEm = 40;
 constexpr TPoint kPen{40, 120};
 
 using Picture = std::set<std::pair<int, int>>;
@@ -33,33 +30,34 @@ Picture InkOf(const TBitmap& bitmap)
     return ink;
 }
 
-TFont FontOf(TexFontId font) { return {std::string(TexFontName(font)), kPoints, false, false, kColorBlack}; }
-
 // A text with its baseline through the pen, as a text item draws it.
-void DrawText(TCanvas& canvas, TexFontId font, const std::string& text, TPoint pen)
+void DrawText(TCanvas& canvas, TexFontId font, int points, const std::string& text, TPoint pen)
 {
-    canvas.Font = FontOf(font);
+    canvas.Font = {std::string(TexFontName(font)), points, false, false, kColorBlack};
     canvas.TextOut(pen.X, pen.Y - canvas.TextMetrics(text).Ascent, text);
 }
 
 Picture TextPicture(TexFontId font, const std::string& text)
 {
     TBitmap bitmap(kSize, kSize);
-    DrawText(bitmap.Canvas(), font, text, kPen);
+    DrawText(bitmap.Canvas(), font, kPoints, text, kPen);
     return InkOf(bitmap);
 }
 
-int32_t Pixels(int32_t units) { return static_cast<int32_t>(std::lround(units * kPixelsPerEm / kTexSignUnitsPerEm)); }
+int32_t Pixels(int32_t thousandths, int points = kPoints)
+{
+    return static_cast<int32_t>(std::lround(thousandths * (points * 96.0 / 72.0) / 1000));
+}
 
-// The sign drawn on its ink's box as the pen places it.
-Picture SignPicture(const TexSymbolSign& sign)
+// Each glyph a text item at its place, as the layout draws the symbol.
+Picture CompositePicture(const TexCompositeSymbol& symbol, int points = kPoints)
 {
     TBitmap bitmap(kSize, kSize);
-    const int32_t left = kPen.X + Pixels(sign.InkLeft);
-    const int32_t top = kPen.Y - Pixels(sign.Baseline);
-    const TRect target{left, top, left + Pixels(sign.Sign.Width), top + Pixels(sign.Sign.Height)};
-    for (const TLibRegion& region : sign.Sign.Regions)
-        DrawRegion(region, bitmap.Canvas(), target, sign.Sign.Width, sign.Sign.Height);
+    for (int i = 0; i < symbol.Count; ++i) {
+        const TexGlyphPlace& place = symbol.Places[static_cast<size_t>(i)];
+        DrawText(bitmap.Canvas(), place.Font, points, TexPlaceText(place),
+                 {kPen.X + Pixels(place.X, points), kPen.Y - Pixels(place.Raise, points)});
+    }
     return InkOf(bitmap);
 }
 
@@ -114,49 +112,56 @@ TEST(TexSymbolGlyphs, EachNameHasOnePlace)
     EXPECT_NE(FindTexCompositeSymbol("\\longrightarrow"), nullptr);
 }
 
-// Each composite draws ink within its advance, as TeX sets its glyphs inside the box it builds.
-TEST(TexSymbolSign, EveryCompositeDrawsInkWithinItsAdvance)
+// Each composite draws ink within its advance, as TeX sets its glyphs inside the box it builds,
+// and composites of other glyphs or places draw other pictures.
+TEST(TexCompositeSymbols, EveryCompositeDrawsInkOfItsOwnWithinItsAdvance)
 {
+    std::map<std::vector<std::tuple<TexFontId, unsigned char, int16_t, int16_t>>, Picture> pictures;
     for (const TexCompositeSymbol& symbol : TexCompositeSymbols()) {
-        const std::optional<TexSymbolSign> sign = TexCompositeSign(symbol);
-        ASSERT_TRUE(sign.has_value()) << symbol.Name;
-        EXPECT_EQ(sign->Sign.Name, symbol.Name);
-        const Picture ink = SignPicture(*sign);
+        const Picture ink = CompositePicture(symbol);
         EXPECT_GE(ink.size(), 9u) << symbol.Name;
         for (const auto& [x, y] : ink) {
             EXPECT_GE(x, kPen.X) << symbol.Name;
             EXPECT_LT(x, kPen.X + Pixels(symbol.Advance)) << symbol.Name;
         }
-    }
-}
-
-// Filled by the alternate rule, the outlines draw what the glyphs draw as text, holes and all,
-// to a pixel at the edges.
-TEST(TexSymbolSign, TheSignDrawsItsGlyphsAsTheirTextsDo)
-{
-    for (const char* name : {"\\neq", "\\vdots", "\\Longleftrightarrow"}) {
-        const TexCompositeSymbol& symbol = *FindTexCompositeSymbol(name);
-        TBitmap texts(kSize, kSize);
+        std::vector<std::tuple<TexFontId, unsigned char, int16_t, int16_t>> places;
         for (int i = 0; i < symbol.Count; ++i) {
             const TexGlyphPlace& place = symbol.Places[static_cast<size_t>(i)];
-            DrawText(texts.Canvas(), place.Font, std::string(1, static_cast<char>(TexFontByte(place.Position))),
-                     {kPen.X + Pixels(place.X), kPen.Y - Pixels(place.Raise)});
+            places.emplace_back(place.Font, place.Position, place.X, place.Raise);
         }
-        const Picture expected = InkOf(texts);
-        const Picture drawn = SignPicture(*TexCompositeSign(symbol));
-        const auto near = [](const Picture& picture, std::pair<int, int> p) {
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    if (picture.contains({p.first + dx, p.second + dy}))
-                        return true;
-            return false;
-        };
-        for (const auto& p : drawn)
-            EXPECT_TRUE(near(expected, p)) << name << " " << p.first << "," << p.second;
-        for (const auto& p : expected)
-            EXPECT_TRUE(near(drawn, p)) << name << " " << p.first << "," << p.second;
-        // hinting moves a text's thin strokes by a pixel; the outline is as heavy
-        EXPECT_NEAR(static_cast<double>(drawn.size()) / expected.size(), 1.0, 0.2) << name;
+        pictures.emplace(places, ink);
+    }
+    std::set<Picture> distinct;
+    for (const auto& [places, ink] : pictures)
+        distinct.insert(ink);
+    EXPECT_EQ(distinct.size(), pictures.size());
+}
+
+// The shaft of a joined arrow runs unbroken at every size formulas take: hinting would open the
+// joins TeX overlaps by less than a pixel.
+TEST(TexCompositeSymbols, JoinedArrowsLeaveNoGapInTheirShafts)
+{
+    for (const char* name : {"\\longrightarrow", "\\longleftarrow", "\\longleftrightarrow", "\\Longrightarrow",
+                             "\\Longleftarrow", "\\Longleftrightarrow", "\\longmapsto", "\\hookrightarrow",
+                             "\\hookleftarrow"}) {
+        for (int points = 10; points <= 30; ++points) {
+            const Picture ink = CompositePicture(*FindTexCompositeSymbol(name), points);
+            // the row the most ink lies on is the shaft's
+            std::map<int, int> inkInRow;
+            for (const auto& [x, y] : ink)
+                ++inkInRow[y];
+            const int shaft = std::max_element(inkInRow.begin(), inkInRow.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+            int left = kSize, right = 0;
+            for (const auto& [x, y] : ink) {
+                if (y == shaft) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            for (int x = left; x <= right; ++x)
+                EXPECT_TRUE(ink.contains({x, shaft - 1}) || ink.contains({x, shaft}) || ink.contains({x, shaft + 1}))
+                    << name << " at " << points << " points, column " << x - kPen.X;
+        }
     }
 }
 

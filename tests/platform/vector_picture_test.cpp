@@ -110,7 +110,7 @@ TEST(VectorPicture, AxisAlignedShapesCoverExactlyTheBitmapPixels)
     }
 }
 
-// Calligraphic A and B, a minus and a plus-minus, and math italic x, in TeX's byte fonts.
+// Calligraphic A and B, a minus and a diamond, and math italic x, in TeX's byte fonts.
 void TexGlyphs(TCanvas& canvas)
 {
     canvas.Font = {"cmsy10", 14, false, false, kColorBlack};
