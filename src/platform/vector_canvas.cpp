@@ -184,6 +184,7 @@ void TVectorCanvas::TextOut(int32_t x, int32_t y, std::string_view text)
         // An SVG names a text's font without carrying it, and TeX's fonts are seldom installed:
         // their glyphs go as outlines, filled unsmoothed as the bitmap draws text.
         QPainterPath outline;
+        outline.setFillRule(Qt::WindingFill);  // as glyph outlines are filled, overlapping contours and all
         outline.addText(baseline, font, drawn);
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.fillPath(outline, Ink(Font.Color));
