@@ -18,9 +18,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 # The libraries the programs link come from dpkg-shlibdeps; what Qt loads at run time is named here:
-# its platform plugins, and the fonts the formulas ask for by their Windows names.
+# its platform plugins, and the fonts the formulas ask for: by their Windows names, and TeX's own (fonts-lyx).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core, fonts-lyx")
 # Qt's own dialog texts in Hungarian, and the caches that make the desktop find the entry, the type and the icons.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, shared-mime-info, desktop-file-utils, hicolor-icon-theme")
 

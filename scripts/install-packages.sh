@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build ccache g++ clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n zlib1g-dev
-    fonts-liberation fonts-dejavu-core xvfb xauth xdotool poppler-utils
+    fonts-liberation fonts-dejavu-core fonts-lyx xvfb xauth xdotool poppler-utils
     dpkg-dev desktop-file-utils libxml2-utils shared-mime-info lintian appstream
 )
 

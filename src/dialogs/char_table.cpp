@@ -50,10 +50,10 @@ void TCharTable::SetFontName(const QString& name)
 
 void TCharTable::FillCells()
 {
-    const bool symbol = fontName_ == QLatin1String("Symbol");
+    const std::string font = ToModelText(fontName_).value_or(std::string());
     for (int code = 0; code < kSide * kSide; ++code) {
         const std::string byte(1, static_cast<char>(code));
-        item(code / kSide, code % kSide)->setText(code < kFirstPrintable ? QString() : FromFontBytes(byte, symbol));
+        item(code / kSide, code % kSide)->setText(code < kFirstPrintable ? QString() : FromFontBytes(byte, font));
     }
 }
 

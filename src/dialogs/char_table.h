@@ -5,7 +5,8 @@
 #include <functional>
 
 // The character table: 16 x 16 cells, the cell in column c and row r showing the character of
-// code 16 r + c as it draws in the table's font (the Symbol encoding in "Symbol"). Double-clicking
+// code 16 r + c as it draws in the table's font (the Symbol encoding in "Symbol", TeX's positions
+// in TeX's byte fonts; blank for a byte that draws nothing). Double-clicking
 // a cell, or Space, picks the code of the selection's top-left cell.
 class TCharTable : public QTableWidget {
 public:

@@ -1,6 +1,7 @@
 #include "dialogs/dialog_font.h"
 
 #include "platform/qt_canvas.h"
+#include "platform/tex_byte_font.h"
 #include "support/model_text.h"
 
 QFont ArialFont(int pixels)
@@ -13,12 +14,14 @@ QFont ArialFont(int pixels)
 QFont ItemNamedFont(const QString& name, int pixels, bool bold)
 {
     QFont font;
-    if (const std::optional<std::string> bytes = ToModelText(name))
+    const std::optional<std::string> bytes = ToModelText(name);
+    if (bytes)
         font = ToQFont(TFont{*bytes, 0, bold});
     else
         font.setFamily(name);
     font.setPixelSize(pixels);
     font.setBold(bold);
-    font.setStyleStrategy(QFont::PreferDefault);
+    // smoothed, as dialogs draw; TeX's byte fonts still show their own glyphs alone
+    font.setStyleStrategy(bytes && IsTexByteFont(*bytes) ? QFont::NoFontMerging : QFont::PreferDefault);
     return font;
 }

@@ -5,7 +5,7 @@
 
 QValidator::State TFontTextValidator::validate(QString& input, int& pos) const
 {
-    const auto shown = [this](const QString& text) { return FromFontBytes(ToFontBytes(text, symbol_), symbol_); };
+    const auto shown = [this](const QString& text) { return FromFontBytes(ToFontBytes(text, fontName_), fontName_); };
     const QString whole = shown(input);
     if (whole == input)
         return Acceptable;

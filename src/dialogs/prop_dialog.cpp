@@ -140,7 +140,7 @@ void TFormProp::fontGridPick(int code)
     if (code < 0x20)
         return;
     const std::string byte(1, static_cast<char>(code));
-    controls_.eFText->setText(controls_.eFText->text() + FromFontBytes(byte, TextBoxSymbol()));
+    controls_.eFText->setText(controls_.eFText->text() + FromFontBytes(byte, TextBoxFont()));
 }
 
 // A notebook below the client area is out of view, and so out of the tab order too.
@@ -162,17 +162,17 @@ void TFormProp::ShowMixedColor() { controls_.ShapeColor->SetBrush(Qt::black, Qt:
 // The text box shows bytes as the characters they draw in the font it was given at set-up.
 void TFormProp::SetTextBoxFont(const QString& name)
 {
-    textValidator_->SetSymbol(name == QLatin1String("Symbol"));
+    textValidator_->SetFontName(ToModelText(name).value_or(std::string()));
     controls_.eFText->setFont(ItemNamedFont(name, controls_.eFText->font().pixelSize()));
 }
 
-bool TFormProp::TextBoxSymbol() const { return textValidator_->Symbol(); }
+const std::string& TFormProp::TextBoxFont() const { return textValidator_->FontName(); }
 
 // An untouched text gives back its bytes exactly, even those that have no character.
 std::string TFormProp::TextBoxBytes() const
 {
     const QString text = controls_.eFText->text();
-    return text == setUpText_ ? setUpBytes_ : ToFontBytes(text, TextBoxSymbol());
+    return text == setUpText_ ? setUpBytes_ : ToFontBytes(text, TextBoxFont());
 }
 
 // An empty font box, or a name the formula could not store, stands for the fallback font.

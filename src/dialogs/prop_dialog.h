@@ -125,7 +125,8 @@ private:
     void ShowColor(ColorValue color);
     void ShowMixedColor();
     void SetTextBoxFont(const QString& name);
-    bool TextBoxSymbol() const;
+    // The font the text box shows bytes in, by its bytes in code page 1250.
+    const std::string& TextBoxFont() const;
     std::string TextBoxBytes() const;
     std::string FontBoxName() const;
     int32_t FontPosition(const std::string& name);

@@ -110,7 +110,7 @@ void TFormProp::SetUpText(const TFormulaItem& item)
     SetTextBoxFont(fontName);
     c.fontGrid->SetFontName(fontName);
     setUpBytes_ = item.Text;
-    setUpText_ = FromFontBytes(item.Text, TextBoxSymbol());
+    setUpText_ = FromFontBytes(item.Text, TextBoxFont());
     c.eFText->setText(setUpText_);
     c.btnShowChTable->setChecked(symbol || fontName.toLower().contains(QLatin1String("dings")));
     btnShowChTableClick();

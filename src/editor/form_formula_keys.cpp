@@ -178,7 +178,7 @@ bool TFormFormula::FormKeyPress(char32_t key)
         formula_.FitTextItem(*item);
     } else {
         if (key != kBackspace) {
-            const std::optional<unsigned char> byte = FontByte(key, item->Kind == fkSymbol);
+            const std::optional<unsigned char> byte = FontByte(key, formula_.ItemFont(*item).Name);
             if (!byte) {
                 QApplication::beep();
                 return true;

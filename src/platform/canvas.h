@@ -14,7 +14,8 @@ class TBitmap;
 
 // A font as items ask for it: a family name that fontconfig resolves, a size in points
 // (0 for the platform's default size).
-// Text in the family "Symbol" is bytes of the Symbol font encoding ('a' draws as alpha).
+// Text in the family "Symbol" is bytes of the Symbol font encoding ('a' draws as alpha), in
+// TeX's byte fonts ("cmsy10") TeX's positions (tex_byte_font.h).
 struct TFont {
     std::string Name = "Times New Roman";
     int32_t Size = 10;
@@ -50,7 +51,8 @@ public:
     virtual void FillPolygon(std::span<const TPoint> points) = 0;
     virtual void FillRect(const TRect& rect) = 0;
     virtual void SetPixel(int32_t x, int32_t y, ColorValue color) = 0;
-    // Text code page 1250 bytes (Symbol encoding in the Symbol font), top-left at (x, y).
+    // Text code page 1250 bytes (Symbol encoding in the Symbol font, TeX's positions in TeX's byte
+    // fonts), top-left at (x, y).
     virtual void TextOut(int32_t x, int32_t y, std::string_view text) = 0;
     // The text's advance, ascent and descent in Font, as TextOut draws it.
     virtual TTextMetrics TextMetrics(std::string_view text) = 0;

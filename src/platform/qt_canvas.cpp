@@ -6,6 +6,7 @@
 #include "platform/line_raster.h"
 #include "platform/pen_rules.h"
 #include "platform/symbol_encoding.h"
+#include "platform/tex_byte_font.h"
 #include "platform/text_metrics.h"
 
 #include <QFontMetrics>
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr std::string_view kSymbolFontName = "Symbol";
 // A family with the Greek letters and mathematical signs the Symbol encoding stands for.
 const char* const kSymbolDrawingFamily = "DejaVu Serif";
 // Bounds that keep absurd sizes from files cheap to draw.
@@ -67,6 +67,17 @@ QString FromSymbolEncoding(std::string_view bytes)
     return text;
 }
 
+QString FromTexByteFont(std::string_view bytes, std::string_view fontName)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (char byte : bytes) {
+        if (const std::optional<char16_t> c = TexByteFontCharacter(fontName, static_cast<unsigned char>(byte)))
+            text += QChar(*c);
+    }
+    return text;
+}
+
 // Intersection of a rectangle given by wide coordinates with the device; empty when apart.
 TRect ClipTo(const TRect& device, int64_t left, int64_t top, int64_t right, int64_t bottom)
 {
@@ -99,14 +110,18 @@ QFont ToQFont(const TFont& font)
     result.setBold(font.Bold);
     result.setItalic(font.Italic);
     result.setKerning(false);
-    result.setStyleStrategy(QFont::NoAntialias);
+    // TeX's byte fonts draw their own glyphs alone: a byte they have none for stays blank, as in TeX
+    result.setStyleStrategy(IsTexByteFont(font.Name) ? QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging)
+                                                     : QFont::NoAntialias);
     result.setHintingPreference(QFont::PreferFullHinting);
     return result;
 }
 
 QString ToDrawnText(std::string_view bytes, std::string_view fontName)
 {
-    return fontName == kSymbolFontName ? FromSymbolEncoding(bytes) : FromCp1250(bytes);
+    if (fontName == kSymbolFontName)
+        return FromSymbolEncoding(bytes);
+    return IsTexByteFont(fontName) ? FromTexByteFont(bytes, fontName) : FromCp1250(bytes);
 }
 
 TQtCanvas::TQtCanvas(QPaintDevice& device)

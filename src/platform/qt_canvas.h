@@ -27,8 +27,9 @@ QColor ToQColor(ColorValue value);
 // as wide as its glyphs side by side.
 QFont ToQFont(const TFont& font);
 
-// The characters text bytes stand for in a font: the Symbol encoding in the font "Symbol"
-// (bytes without a glyph left out), code page 1250 in any other.
+// The characters text bytes stand for in a font: the Symbol encoding in the font "Symbol", the
+// positions of TeX's byte fonts in those (bytes without a glyph left out in both), code page 1250
+// in any other.
 QString ToDrawnText(std::string_view bytes, std::string_view fontName);
 
 // The picture of a bitmap, for copying it onto a widget or into another picture.

@@ -6,6 +6,7 @@
 #include "platform/line_raster.h"
 #include "platform/pen_rules.h"
 #include "platform/qt_canvas.h"
+#include "platform/tex_byte_font.h"
 
 #include <QFontMetrics>
 #include <QPainterPath>
@@ -177,9 +178,21 @@ void TVectorCanvas::TextOut(int32_t x, int32_t y, std::string_view text)
     if (!FontsAvailable() || !Ready())
         return;
     const QFont font = ToQFont(Font);
+    const QPointF baseline(x, static_cast<double>(y) + QFontMetrics(font).ascent());
+    const QString drawn = ToDrawnText(text, Font.Name);
+    if (IsTexByteFont(Font.Name)) {
+        // An SVG names a text's font without carrying it, and TeX's fonts are seldom installed:
+        // their glyphs go as outlines, filled unsmoothed as the bitmap draws text.
+        QPainterPath outline;
+        outline.setFillRule(Qt::WindingFill);  // as glyph outlines are filled, overlapping contours and all
+        outline.addText(baseline, font, drawn);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.fillPath(outline, Ink(Font.Color));
+        return;
+    }
     painter_.setFont(font);
     painter_.setPen(Ink(Font.Color));
-    painter_.drawText(QPointF(x, static_cast<double>(y) + QFontMetrics(font).ascent()), ToDrawnText(text, Font.Name));
+    painter_.drawText(baseline, drawn);
 }
 
 TTextMetrics TVectorCanvas::TextMetrics(std::string_view text) { return MeasureText(Font, text); }

@@ -1,7 +1,9 @@
 #include "support/model_text.h"
 
 #include "platform/cp1250.h"
+#include "platform/qt_canvas.h"
 #include "platform/symbol_encoding.h"
+#include "platform/tex_byte_font.h"
 
 #include <QList>
 
@@ -24,33 +26,24 @@ std::optional<std::string> ToModelText(const QString& text)
     return bytes;
 }
 
-std::optional<unsigned char> FontByte(char32_t c, bool symbolFont)
+std::optional<unsigned char> FontByte(char32_t c, std::string_view fontName)
 {
-    if (symbolFont) {
+    if (IsTexByteFont(fontName))
+        return TexByteFontByte(fontName, c);
+    if (fontName == kSymbolFontName) {
         if (const std::optional<unsigned char> byte = UnicodeToSymbol(c))
             return byte;
     }
     return UnicodeToCp1250(c);
 }
 
-QString FromFontBytes(std::string_view bytes, bool symbolFont)
-{
-    if (!symbolFont)
-        return FromModelText(bytes);
-    std::u32string characters;
-    for (const char byte : bytes) {
-        const char32_t c = SymbolToUnicode(static_cast<unsigned char>(byte));
-        if (c != kNoSymbolCharacter)
-            characters += c;
-    }
-    return QString::fromStdU32String(characters);
-}
+QString FromFontBytes(std::string_view bytes, std::string_view fontName) { return ToDrawnText(bytes, fontName); }
 
-std::string ToFontBytes(const QString& text, bool symbolFont)
+std::string ToFontBytes(const QString& text, std::string_view fontName)
 {
     std::string bytes;
     for (const char32_t c : text.toUcs4()) {
-        if (const std::optional<unsigned char> byte = FontByte(c, symbolFont))
+        if (const std::optional<unsigned char> byte = FontByte(c, fontName))
             bytes += static_cast<char>(*byte);
     }
     return bytes;

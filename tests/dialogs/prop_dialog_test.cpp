@@ -160,6 +160,29 @@ TEST_F(PropDialog, AGreekSymbolShowsItsLettersAndTheTable)
     EXPECT_EQ(greek.FontIndex, 1);
 }
 
+// A text in one of TeX's byte fonts shows the glyphs its bytes draw, there and in the table.
+TEST_F(PropDialog, ATextInATeXFontShowsItsPositionsAndTheirTable)
+{
+    formula_.Fonts() = {"Times New Roman", "cmsy10"};
+    TFormulaItem& text = AddText(fkText, "A\xA1");  // calligraphic A, minus
+    text.FontIndex = 1;
+    Edit([](TFormProp& dialog) {
+        const TPropControls& c = dialog.Controls();
+        EXPECT_EQ(c.eFText->text(), QString::fromUtf8("A\u00A1"));
+        EXPECT_EQ(c.fontGrid->item(10, 1)->text(), QString::fromUtf8("\u00A1"));
+        EXPECT_EQ(c.fontGrid->item(15, 5)->text(), QString());  // 0xF5 holds no position
+        // the cell of code 0xA6, the diamond
+        const QRect cell = c.fontGrid->visualItemRect(c.fontGrid->item(10, 6));
+        QTest::mouseClick(c.fontGrid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(c.fontGrid->viewport(), Qt::LeftButton, {}, cell.center());
+        c.eFText->end(false);
+        TypeText(c.eFText, QString::fromUtf8("őB"));
+        EXPECT_EQ(c.eFText->text(), QString::fromUtf8("A\u00A1\u00A6B"));
+        Confirm(dialog);
+    });
+    EXPECT_EQ(text.Text, "A\xA1\xA6" "B");
+}
+
 TEST_F(PropDialog, TheTableOpensForSymbolAndDingsFonts)
 {
     struct Case {

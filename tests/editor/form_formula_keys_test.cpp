@@ -160,6 +160,21 @@ TEST_F(EditorKeys, TypingGoesIntoTheSelectedTextAndItsBoxGrows)
     EXPECT_EQ(item.Rect, (TRect{20, 30, 20 + box.Width, 30 + box.Height}));
 }
 
+// In TeX's byte fonts the keys give the bytes of the characters the font draws.
+TEST_F(EditorKeys, TypingIntoATextInATeXFontTakesItsPositions)
+{
+    StartEditing();
+    const int text = Place("tbText", 20, 30);
+    TFormulaItem& item = *Formula().GetItem(text);
+    Formula().Fonts().push_back("cmsy10");
+    item.FontIndex = static_cast<int32_t>(Formula().Fonts().size() - 1);
+    Type(QString::fromUtf8("A\u00A1"));
+    EXPECT_EQ(item.Text, "A\xA1");
+    // a letter of the code page that no position of the font draws is refused
+    Type(QString::fromUtf8("ő"));
+    EXPECT_EQ(item.Text, "A\xA1");
+}
+
 // Keys that change nothing are no edit: the formula stays unmodified and no undo step appears.
 TEST_F(EditorKeys, KeysThatTypeNothingLeaveTheTextTheMarkAndTheHistoryAlone)
 {

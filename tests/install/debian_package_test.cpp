@@ -72,7 +72,7 @@ TEST_F(DebianPackage, DependsOnTheDebianPackagesThatTheProgramsNeed)
     const std::string depends = Field("Depends");
     // the libraries the programs link, and what Qt loads at run time
     for (const char* package : {"libc6", "libstdc\\+\\+6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6",
-                                "qt6-qpa-plugins", "fonts-liberation", "fonts-dejavu-core"})
+                                "qt6-qpa-plugins", "fonts-liberation", "fonts-dejavu-core", "fonts-lyx"})
         EXPECT_THAT(depends, MatchesRegex(std::string("(.*, )?") + package + "( \\([^)]*\\))?(, .*)?")) << package;
     EXPECT_THAT(Field("Recommends"), testing::HasSubstr("qt6-translations-l10n"));
 }

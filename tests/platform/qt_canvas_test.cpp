@@ -287,12 +287,14 @@ TEST_F(CanvasTest, FontSizeZeroIsTheDefaultSizeOfEightPoints)
     EXPECT_GT(DrawnPixels(bitmap_, kColorWhite).size(), 20u);
 }
 
-TEST_F(CanvasTest, TextBytesAreCodePage1250OrTheSymbolEncoding)
+TEST_F(CanvasTest, TextBytesAreCodePage1250OrTheSymbolEncodingOrTeXsPositions)
 {
     EXPECT_EQ(ToDrawnText("abg", "Symbol"), QString::fromUtf8("αβγ"));
     EXPECT_EQ(ToDrawnText("a\x80" "b", "Symbol"), QString::fromUtf8("αβ"));  // no glyph, left out
     EXPECT_EQ(ToDrawnText("abg", "Times New Roman"), QString("abg"));
     EXPECT_EQ(ToDrawnText("\x8A\xF5", "Arial"), QString::fromUtf8("Šő"));
+    // minus, diamond and calligraphic A in cmsy10; a byte that holds no position is left out
+    EXPECT_EQ(ToDrawnText("\xA1\xA6" "A\xF5", "cmsy10"), QString::fromUtf8("\u00A1\u00A6A"));
     EXPECT_TRUE(ToQFont(TFont{.Name = "Symbol"}).family() != "Symbol");
 }
 

@@ -20,7 +20,8 @@ struct FontCase {
 const FontCase kFonts[] = {
     {"Arial", 8, false},           {"Arial", 10, false},           {"Arial", 12, false},
     {"Times New Roman", 10, false}, {"Times New Roman", 12, false}, {"Times New Roman", 12, true},
-    {"DejaVu Sans", 10, false},    {"Symbol", 12, false},
+    {"DejaVu Sans", 10, false},    {"Symbol", 12, false},          {"cmmi10", 12, false},
+    {"cmr10", 10, false},
 };
 
 const std::string kLongLine = "hosszabb szoveg, Es egy nagyon hosszu sor: minimum illik";

@@ -110,6 +110,15 @@ TEST(VectorPicture, AxisAlignedShapesCoverExactlyTheBitmapPixels)
     }
 }
 
+// Calligraphic A and B, a minus and a diamond, and math italic x, in TeX's byte fonts.
+void TexGlyphs(TCanvas& canvas)
+{
+    canvas.Font = {"cmsy10", 14, false, false, kColorBlack};
+    canvas.TextOut(2, 4, "AB\xA1\xA6");
+    canvas.Font = {"cmmi10", 20, false, false, kColorBlack};
+    canvas.TextOut(10, 24, "x");
+}
+
 // Slanted lines, curves and wide pens are antialiased by the renderer, and a thin curve is
 // rasterised its own way: the shapes may differ by a pixel at their edges, never more, and only
 // at a part of their ink.
@@ -134,6 +143,7 @@ TEST(VectorPicture, SlantedCurvedAndWideShapesLieWhereTheBitmapDrawsThem)
         {"falling hatch", Filled(bsFDiagonal, {{2, 2}, {46, 6}, {30, 46}})},
         {"rising hatch", Filled(bsBDiagonal, {{2, 2}, {46, 6}, {30, 46}})},
         {"diagonal cross", Filled(bsDiagCross, {{4, 40}, {24, 2}, {44, 40}})},
+        {"TeX's glyphs as outlines", TexGlyphs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -178,6 +188,15 @@ TEST(VectorPicture, TextStaysTextWithItsFontAndTheCharactersTheDrawingShows)
         << svg;
     EXPECT_NE(svg.find(R"(<text fill="#ff0000")"), std::string::npos);
     EXPECT_EQ(svg.find("abgS"), std::string::npos);
+}
+
+// An SVG names a text's font without carrying it: TeX's fonts, seldom installed, go as outlines.
+TEST(VectorPicture, TextInTeXsByteFontsGoesAsOutlines)
+{
+    const std::string svg = SvgOf(TexGlyphs);
+    EXPECT_EQ(SvgTexts(svg), QString());
+    EXPECT_EQ(svg.find("cmsy10"), std::string::npos);
+    EXPECT_NE(svg.find("<path"), std::string::npos);
 }
 
 TEST(VectorPicture, BlackAndWhiteDrawsEveryColourButWhiteBlack)
