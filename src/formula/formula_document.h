@@ -70,8 +70,6 @@ public:
     TFormulaItem* Current() const { return current_; }
     std::vector<std::string>& Fonts() { return fonts_; }
     const std::vector<std::string>& Fonts() const { return fonts_; }
-    // The font a text or Greek item is drawn in: its listed font, the fallback for an index off the list.
-    TFont ItemFont(const TFormulaItem& item) const;
     TextLines& Buffer() { return buffer_; }
     // Told the sheet areas whose look the document's operations changed (a box moved, the
     // selection changed, a cut or a paste), so that whoever shows the sheet draws them anew.
