@@ -7,7 +7,6 @@
 #include "platform/pen_rules.h"
 #include "platform/qt_canvas.h"
 
-#include <QFontMetrics>
 #include <QPainterPath>
 #include <QPolygonF>
 
@@ -176,13 +175,13 @@ void TVectorCanvas::TextOut(int32_t x, int32_t y, std::string_view text)
 {
     if (!FontsAvailable() || !Ready())
         return;
-    const QFont font = ToQFont(Font);
-    painter_.setFont(font);
+    const TQtFontCache::Fonts& fonts = fonts_.Of(Font);
+    painter_.setFont(fonts.Font);
     painter_.setPen(Ink(Font.Color));
-    painter_.drawText(QPointF(x, static_cast<double>(y) + QFontMetrics(font).ascent()), ToDrawnText(text, Font.Name));
+    painter_.drawText(QPointF(x, static_cast<double>(y) + fonts.Metrics.ascent()), ToDrawnText(text, Font.Name));
 }
 
-TTextMetrics TVectorCanvas::TextMetrics(std::string_view text) { return MeasureText(Font, text); }
+TTextMetrics TVectorCanvas::TextMetrics(std::string_view text) { return fonts_.Measure(Font, text); }
 
 void TVectorCanvas::Draw(int32_t x, int32_t y, const TBitmap& source)
 {
