@@ -8,14 +8,13 @@
 #include "tools/formulatool/resource_ceiling.h"
 #include "tools/formulatool/tex_command.h"
 #include "tools/formulatool/thumbnail.h"
+#include "tools/formulatool/worker_pool.h"
 
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -78,10 +77,9 @@ int RunExport(const ToolCommand& command, const SignList& library)
 
 int RunBatch(const ToolCommand& command, const SignList& library)
 {
-    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
     const BatchExport batch{command.Files, *command.OutDir, command.Format.value_or(PictureFormat::Bmp),
                             command.ExportMode.value_or(-1), command.Scale.value_or(1), command.Transparent,
-                            command.Jobs ? static_cast<unsigned>(*command.Jobs) : cores};
+                            WorkerCount(command.Jobs)};
     return RunBatchExport(batch, library) == 0 ? 0 : kExitFailure;
 }
 

@@ -5,11 +5,9 @@
 #include "tex/tex_layout.h"
 #include "tools/formulatool/worker_pool.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 namespace {
 
@@ -102,8 +100,6 @@ int RunTexCommand(const ToolCommand& command, const SignList& library)
     const auto jobs = ReadTexFiles(command, command.Format.value_or(PictureFormat::Png));
     if (!jobs)
         return kExitFailure;
-    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
-    const unsigned workers = command.Jobs ? static_cast<unsigned>(*command.Jobs) : cores;
-    const size_t failed = RunOnWorkers(jobs->size(), workers, [&](size_t i) { return RunTexJob((*jobs)[i], options, command); });
+    const size_t failed = RunOnWorkers(jobs->size(), WorkerCount(command.Jobs), [&](size_t i) { return RunTexJob((*jobs)[i], options, command); });
     return failed == 0 ? 0 : kExitFailure;
 }
