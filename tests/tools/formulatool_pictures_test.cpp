@@ -39,17 +39,6 @@ std::vector<std::string> Concat(std::vector<std::string> first, const std::vecto
     return first;
 }
 
-// A ceiling on the program's memory, so that a fault shows as a failed run and not as a machine
-// out of memory. AddressSanitizer's reserve needs the address space unbounded.
-void LimitAddressSpace()
-{
-#if !defined(__SANITIZE_ADDRESS__)
-    constexpr rlim_t kCeiling = rlim_t{512} << 20;
-    const rlimit limit{kCeiling, kCeiling};
-    ::setrlimit(RLIMIT_AS, &limit);
-#endif
-}
-
 // A picture of 88 KB whose twelve formula chunks inflate to 7 MiB each: read as a picture and
 // as a formula file for a thumbnail, it is refused at once.
 TEST_F(FormulatoolTest, APictureWhoseFormulaInflatesBeyondBoundsIsRefused)

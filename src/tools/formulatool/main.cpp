@@ -5,6 +5,7 @@
 #include "tools/formulatool/export_job.h"
 #include "tools/formulatool/formula_json.h"
 #include "tools/formulatool/loaded_formula.h"
+#include "tools/formulatool/out_of_memory.h"
 #include "tools/formulatool/resource_ceiling.h"
 #include "tools/formulatool/tex_command.h"
 #include "tools/formulatool/thumbnail.h"
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,30 @@ std::optional<int> AnswerAQuestion(const std::vector<std::string>& args)
     return std::fflush(stdout) == 0 ? 0 : kExitFailure;
 }
 
+int RunCommand(const ToolCommand& command, int& argc, char** argv)
+{
+    // The library is read once; every formula, and every worker of a batch, only reads it.
+    SignList library;
+    std::error_code libraryError;
+    if (command.Library && !ReadSignLibraryFile(*command.Library, library, libraryError))
+        return Fail("cannot read", *command.Library, libraryError.message());
+    if (command.Name == "export") {
+        const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
+        return command.OutDir ? RunBatch(command, library) : RunExport(command, library);
+    }
+    if (command.Name == "tex") {
+        const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
+        return RunTexCommand(command, library);
+    }
+    LoadedFormula loaded;
+    std::string error;
+    if (!LoadFormula(command.Files[0], library, loaded, error))
+        return Fail("cannot read", command.Files[0], error);
+    if (command.Name == "thumbnail")
+        return RunThumbnail(command, loaded, argc, argv);
+    return command.Name == "info" ? RunInfo(loaded) : RunNormalize(command, loaded);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -121,24 +147,9 @@ int main(int argc, char** argv)
     }
     if (command->Name == "thumbnail")
         ApplyResourceCeiling(ThumbnailCeiling());
-    // The library is read once; every formula, and every worker of a batch, only reads it.
-    SignList library;
-    std::error_code libraryError;
-    if (command->Library && !ReadSignLibraryFile(*command->Library, library, libraryError))
-        return Fail("cannot read", *command->Library, libraryError.message());
-    if (command->Name == "export") {
-        const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
-        return command->OutDir ? RunBatch(*command, library) : RunExport(*command, library);
+    try {
+        return RunCommand(*command, argc, argv);
+    } catch (const std::bad_alloc&) {
+        return Fail(command->Name, command->Files.front(), kNotEnoughMemory);
     }
-    if (command->Name == "tex") {
-        const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
-        return RunTexCommand(*command, library);
-    }
-    LoadedFormula loaded;
-    std::string error;
-    if (!LoadFormula(command->Files[0], library, loaded, error))
-        return Fail("cannot read", command->Files[0], error);
-    if (command->Name == "thumbnail")
-        return RunThumbnail(*command, loaded, argc, argv);
-    return command->Name == "info" ? RunInfo(loaded) : RunNormalize(*command, loaded);
 }

@@ -2,12 +2,15 @@
 
 #include "formula/formula_file.h"
 #include "formula/formula_signs.h"
+#include "platform/text_file.h"
 #include "tex/tex_layout.h"
+#include "tools/formulatool/out_of_memory.h"
 #include "tools/formulatool/worker_pool.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <new>
+#include <string_view>
 
 namespace {
 
@@ -28,7 +31,7 @@ std::string Located(const TexJob& job, const TexError& error)
 }
 
 // The formula laid out, framed and written by the output's extension; the failure line or none.
-std::optional<std::string> RunTexJob(const TexJob& job, const TexLayoutOptions& options, const ToolCommand& command)
+std::optional<std::string> LayOutAndWrite(const TexJob& job, const TexLayoutOptions& options, const ToolCommand& command)
 {
     auto laid = LayoutTex(job.Tex, options);
     if (const auto* error = std::get_if<TexError>(&laid))
@@ -53,27 +56,35 @@ std::optional<std::string> RunTexJob(const TexJob& job, const TexLayoutOptions& 
     return std::nullopt;
 }
 
+std::optional<std::string> RunTexJob(const TexJob& job, const TexLayoutOptions& options, const ToolCommand& command)
+{
+    try {
+        return LayOutAndWrite(job, options, command);
+    } catch (const std::bad_alloc&) {
+        return "formulatool: cannot write " + job.Output.string() + ": " + kNotEnoughMemory;
+    }
+}
+
 // Every formula line of the files, each to its picture named after its file and line.
 std::optional<std::vector<TexJob>> ReadTexFiles(const ToolCommand& command, PictureFormat format)
 {
     std::vector<TexJob> jobs;
     for (const std::string& name : command.Files) {
-        std::ifstream file(name);
-        if (!file) {
-            std::fprintf(stderr, "formulatool: cannot read %s\n", name.c_str());
+        std::error_code error;
+        const std::optional<TextLines> lines = ReadTextLinesFile(name, error);
+        if (!lines) {
+            std::fprintf(stderr, "formulatool: cannot read %s: %s\n", name.c_str(), error.message().c_str());
             return std::nullopt;
         }
         const std::string stem = std::filesystem::path(name).stem().string();
-        int number = 0;
-        for (std::string line; std::getline(file, line);) {
-            ++number;
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (line.find_first_not_of(" \t") == std::string::npos || line.starts_with('#'))
+        for (size_t i = 0; i < lines->size(); ++i) {
+            const std::string_view line = (*lines)[i];
+            if (line.find_first_not_of(" \t") == std::string_view::npos || line.starts_with('#'))
                 continue;
-            std::filesystem::path output = std::filesystem::path(*command.OutDir) / (stem + "-" + std::to_string(number));
+            const std::string number = std::to_string(i + 1);
+            std::filesystem::path output = std::filesystem::path(*command.OutDir) / (stem + "-" + number);
             output += PictureExtension(format);
-            jobs.push_back({line, name + ":" + std::to_string(number), output});
+            jobs.push_back({std::string(line), name + ":" + number, output});
         }
     }
     return jobs;
