@@ -9,6 +9,7 @@
 #include "tools/formulatool/resource_ceiling.h"
 #include "tools/formulatool/tex_command.h"
 #include "tools/formulatool/thumbnail.h"
+#include "tools/formulatool/tool_usage.h"
 #include "tools/formulatool/worker_pool.h"
 
 #include <QGuiApplication>
@@ -101,7 +102,7 @@ std::optional<int> AnswerAQuestion(const std::vector<std::string>& args)
     if (args.size() != 1)
         return std::nullopt;
     if (args[0] == "--help" || args[0] == "-h")
-        std::fputs(kToolUsage, stdout);
+        std::fputs(ToolUsage().c_str(), stdout);
     else if (args[0] == "--version")
         std::puts("formulatool " FORMULA_TOOL_VERSION);
     else
@@ -140,9 +141,10 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (const std::optional<int> answered = AnswerAQuestion(args))
         return *answered;
-    const std::optional<ToolCommand> command = ParseToolCommand(args);
+    UsageFault fault;
+    const std::optional<ToolCommand> command = ParseToolCommand(args, fault);
     if (!command) {
-        std::fputs(kToolUsage, stderr);
+        std::fprintf(stderr, "formulatool: %s\n%s", fault.What.c_str(), CommandUsage(fault.Command).c_str());
         return kExitUsage;
     }
     if (command->Name == "thumbnail")
