@@ -7,6 +7,10 @@
 #include <sys/types.h>
 #include <system_error>
 
+// When a committed file is flushed to the disk: before it takes the target's place, or by the
+// caller, which syncs the file system once after writing many (a batch: see its sync).
+enum class FileSync { BeforeRename, ByCaller };
+
 // A file written whole or not at all. The bytes go to a temporary file beside the target,
 // which takes the target's place on Commit; missing folders are created first. A symbolic link
 // is followed: the file it points to is replaced, the link stays, and so do an existing file's
@@ -20,10 +24,10 @@ public:
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
-    bool Open(const std::filesystem::path& path, std::error_code& error);
+    bool Open(const std::filesystem::path& path, std::error_code& error, FileSync sync = FileSync::BeforeRename);
     // Appends bytes; a failure is kept and reported by Commit, and what follows is not written.
     void Write(std::string_view bytes);
-    // Flushes the file to the disk and puts it in the target's place.
+    // Flushes the file to the disk, unless the caller does, and puts it in the target's place.
     bool Commit(std::error_code& error);
     // The file replaced by the last commit, still open: the system frees its space only once it
     // is closed, which for a large file takes a good part of the save's own time, so a caller may
@@ -32,6 +36,7 @@ public:
 
 private:
     bool OpenInPlace(std::error_code& error);
+    bool Flushed() const;
     bool Finish();
     void Discard();
 
@@ -41,4 +46,5 @@ private:
     std::filesystem::path temporary_;  // empty when writing in place
     off_t written_ = 0;
     int failure_ = 0;
+    FileSync sync_ = FileSync::BeforeRename;
 };

@@ -27,7 +27,8 @@ std::optional<std::string> ExportOne(const ExportJob& job, const SignList& libra
     const TextLines text = FormulaTextWithSigns(loaded.Formula, loaded.Signs);
     loaded.Formula.EnsureFrame();
     std::error_code exportError;
-    if (!ExportPicture(loaded.Formula, job.Output, {job.Format, job.Mode, &text, job.Scale, job.Transparent}, exportError))
+    const PictureOptions options{job.Format, job.Mode, &text, job.Scale, job.Transparent};
+    if (!ExportPicture(loaded.Formula, job.Output, options, exportError, job.Sync))
         return FailureLine("cannot export to", job.Output.string(), exportError.message());
     return std::nullopt;
 }

@@ -15,6 +15,7 @@ struct ExportJob {
     int Mode = -1;
     double Scale = 1;  // of a BMP or PNG
     bool Transparent = false;
+    FileSync Sync = FileSync::BeforeRename;  // a batch flushes its pictures at its end
 };
 
 // Loads the input with the library's signs and writes its picture, fitting a frame around a

@@ -4,6 +4,7 @@
 #include "formula/formula_signs.h"
 #include "platform/text_file.h"
 #include "tex/tex_layout.h"
+#include "tools/formulatool/batch_sync.h"
 #include "tools/formulatool/out_of_memory.h"
 #include "tools/formulatool/worker_pool.h"
 
@@ -46,7 +47,9 @@ std::optional<std::string> LayOutAndWrite(const TexJob& job, const TexLayoutOpti
     if (const auto format = PictureFormatOfFile(job.Output)) {
         const TextLines text = FormulaTextWithSigns(formula, signs);
         std::error_code error;
-        if (!ExportPicture(formula, job.Output, {*format, -1, &text, command.Scale.value_or(1), command.Transparent}, error))
+        const PictureOptions picture{*format, -1, &text, command.Scale.value_or(1), command.Transparent};
+        const FileSync sync = command.OutDir ? FileSync::ByCaller : FileSync::BeforeRename;
+        if (!ExportPicture(formula, job.Output, picture, error, sync))
             return "formulatool: cannot export to " + path + ": " + error.message();
         return std::nullopt;
     }
@@ -111,6 +114,7 @@ int RunTexCommand(const ToolCommand& command, const SignList& library)
     const auto jobs = ReadTexFiles(command, command.Format.value_or(PictureFormat::Png));
     if (!jobs)
         return kExitFailure;
-    const size_t failed = RunOnWorkers(jobs->size(), WorkerCount(command.Jobs), [&](size_t i) { return RunTexJob((*jobs)[i], options, command); });
+    const size_t failed = RunBatchIntoFolder(*command.OutDir, jobs->size(), WorkerCount(command.Jobs),
+                                             [&](size_t i) { return RunTexJob((*jobs)[i], options, command); });
     return failed == 0 ? 0 : kExitFailure;
 }
