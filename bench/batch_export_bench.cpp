@@ -86,9 +86,8 @@ void ReportCpu(benchmark::State& state, double cpuSeconds)
     state.counters["cpu_s"] = benchmark::Counter(cpuSeconds, benchmark::Counter::kAvgIterations);
 }
 
-// Every picture is synced to disk before it takes its name, and those syncs wait on the disk
-// one after another whatever the number of workers; pictures written to memory show the work
-// of the workers alone.
+// A batch flushes its pictures to the disk once, at its end: on disk that one flush is all a
+// batch should add to the work of the workers alone, which pictures written to memory show.
 fs::path OutputFolder(bool inMemory)
 {
     const fs::path memory = "/dev/shm";
@@ -139,7 +138,7 @@ void BM_SingleRuns(benchmark::State& state)
     ReportCpu(state, cpuSeconds);
 }
 
-// The machine is shared and every picture is synced to disk: the fastest of nine runs is taken,
+// The machine is shared and the pictures go to the disk: the fastest of nine runs is taken,
 // of the batches and of the 1,000 single runs alike, so that neither side is a luckier sample.
 constexpr int kRepetitions = 9;
 BENCHMARK(BM_Batch)
@@ -164,6 +163,8 @@ void PrintSummary(const SummaryReporter& reporter)
         PrintSpeedUp((std::string("two workers against one, pictures ") + places[inMemory]).c_str(),
                      reporter.Ratio(one, two), 1.7);
     }
+    PrintRatio("one worker, pictures on disk against in memory",
+               reporter.Ratio("BM_Batch/workers:1/in_memory:0", "BM_Batch/workers:1/in_memory:1"), 1.3);
     const std::string two = "BM_Batch/workers:2/in_memory:0";
     std::printf("1,000 single runs, the fastest of %d: %.2f s (%.2f s)\n", kRepetitions, reporter.Seconds("BM_SingleRuns"),
                 reporter.LeastCounter("BM_SingleRuns", "cpu_s"));

@@ -1,5 +1,6 @@
 // Loading and saving a large formula file, each against the cost of merely touching its bytes.
 #include "bench_summary.h"
+#include "large_formula.h"
 
 #include "formula/formula_document.h"
 #include "formula/formula_file.h"
@@ -11,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <charconv>
 #include <cstdio>
@@ -21,7 +21,6 @@
 #include <malloc.h>
 #include <memory>
 #include <new>
-#include <random>
 #include <string>
 #include <string_view>
 #include <sys/vfs.h>
@@ -66,56 +65,10 @@ void operator delete[](void* p, size_t) noexcept { Release(p); }
 
 namespace {
 
-constexpr int kItemCount = 100000;
 // Saved beside the build, on the disk: the temporary folder is often memory, where a flush
 // costs nothing.
 constexpr const char* kOutputPath = BENCH_OUTPUT_DIR "/bench_formula_io.frm";
 constexpr long kTmpfsMagic = 0x01021994;
-
-// Fills formula and signs with a plausible large drawing: mostly texts and drawn signs spread
-// over a few thousand pixels, and now and then one of three user signs.
-void BuildFormula(TmFormula& formula, SignList& signs)
-{
-    static constexpr std::array<const char*, 10> kTexts = {
-        "x", "y", "a+b", "sin", "lim", "f(x)", "12.5", "\xF6sszeg", "n=1", "\xE1tlag \xE9rt\xE9ke"};
-    static constexpr std::array<const char*, 3> kSignNames = {"Nyil", "Integral2", "Kereszt"};
-    for (const char* name : kSignNames) {
-        TLibItem sign;
-        sign.Name = name;
-        sign.Width = 40;
-        sign.Height = 60;
-        for (int r = 0; r < 3; ++r) {
-            TLibRegion region;
-            region.RegionKind = r % 2 == 0 ? rkOpen : rkClosed;
-            for (int p = 0; p < 8; ++p)
-                region.Points.push_back({p * 5, (p * 7 + r * 3) % 60, pkLine});
-            sign.AddRegion(region);
-        }
-        signs.push_back(std::move(sign));
-    }
-    formula.SetFormulaVersion(fv1_1);
-    formula.Fonts() = {"Times New Roman", "Symbol"};
-    std::mt19937 random(1250);
-    const auto pick = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
-    for (int i = 0; i < kItemCount; ++i) {
-        const int roll = pick(0, 999);
-        const auto kind = static_cast<TFormulaKind>(roll < 2 ? fkUser : roll < 450 ? fkText : roll < 550 ? fkSymbol : pick(fkSqr, fkInt));
-        auto item = TmFormula::InitNewItem(pick(0, 4000), pick(0, 3000), kind);
-        item->Rect.Right = item->Rect.Left + pick(5, 300);
-        item->Rect.Bottom = item->Rect.Top + pick(5, 200);
-        if (kind == fkText || kind == fkSymbol)
-            item->Text = kTexts[static_cast<size_t>(pick(0, kTexts.size() - 1))];
-        if (kind == fkUser) {
-            item->Sign = std::make_unique<TLibItem>();
-            item->Sign->Name = kSignNames[static_cast<size_t>(pick(0, kSignNames.size() - 1))];
-        }
-        item->FontSize = pick(8, 30);
-        item->Bold = pick(0, 9) == 0;
-        item->Italic = pick(0, 4) == 0;
-        item->Color = pick(0, 3) == 0 ? pick(0, 0xFFFFFF) : kColorBlack;
-        formula.AddItem(std::move(item));
-    }
-}
 
 struct Workload {
     TmFormula Formula;
@@ -127,7 +80,7 @@ const Workload& TheWorkload()
 {
     static const Workload* const workload = [] {
         auto* w = new Workload;
-        BuildFormula(w->Formula, w->Signs);
+        BuildLargeFormula(w->Formula, w->Signs);
         w->Bytes = FormulaTextWithSigns(w->Formula, w->Signs).Bytes();
         return w;
     }();
@@ -261,8 +214,8 @@ void PrintLoadPeakHeap()
     const size_t before = heapInUse.load() - bytes.capacity();
     heapPeak.store(heapInUse.load());
     Load(std::move(bytes), *loaded);
-    if (loaded->Formula.ItemCount() != kItemCount)
-        std::printf("warning: %d of %d items loaded\n", loaded->Formula.ItemCount(), kItemCount);
+    if (loaded->Formula.ItemCount() != kLargeFormulaItems)
+        std::printf("warning: %d of %d items loaded\n", loaded->Formula.ItemCount(), kLargeFormulaItems);
     const double peak = static_cast<double>(heapPeak.load() - before);
     const double file = static_cast<double>(workload.Bytes.size());
     constexpr double kMiB = 1024.0 * 1024.0;
@@ -287,7 +240,7 @@ int main(int argc, char** argv)
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::printf("\n%zu items, file %zu bytes\n", static_cast<size_t>(kItemCount), TheWorkload().Bytes.size());
+    std::printf("\n%zu items, file %zu bytes\n", static_cast<size_t>(kLargeFormulaItems), TheWorkload().Bytes.size());
     PrintRatio("load", reporter.Ratio("BM_Load", "BM_LoadFloor"), 3);
     PrintRatio("save", reporter.Ratio("BM_Save", "BM_SaveFloor"), 1.5);
     PrintLoadPeakHeap();

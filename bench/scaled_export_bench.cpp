@@ -3,7 +3,7 @@
 #include "every_kind_example.h"
 #include "offscreen_bench_main.h"
 #include "formula/formula_signs.h"
-#include "formula/picture_export.h"
+#include "picture_encoding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,16 +21,7 @@ void BM_ScaledPng(benchmark::State& state)
     const TextLines text = FormulaTextWithSigns(formula, example.Signs);
     const auto scale = static_cast<double>(state.range(0));
     const auto mode = static_cast<int>(state.range(1));
-    std::error_code error;
-    for (auto _ : state) {
-        const std::optional<std::string> bytes =
-            EncodeFramePicture(formula, {PictureFormat::Png, mode, &text, scale, false}, error);
-        if (!bytes) {
-            state.SkipWithError(error.message().c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(bytes->data());
-    }
+    EncodeEachIteration(state, formula, {PictureFormat::Png, mode, &text, scale, false});
 }
 
 // The example in black and white, as it is, and in colour.

@@ -2,7 +2,7 @@
 #include "bench_summary.h"
 #include "every_kind_example.h"
 #include "offscreen_bench_main.h"
-#include "formula/picture_export.h"
+#include "picture_encoding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,16 +13,7 @@ namespace {
 void BM_Export(benchmark::State& state)
 {
     TmFormula& formula = EveryKindExample().Formula;
-    const auto format = static_cast<PictureFormat>(state.range(0));
-    std::error_code error;
-    for (auto _ : state) {
-        const std::optional<std::string> bytes = EncodeFramePicture(formula, {format, 1, nullptr}, error);
-        if (!bytes) {
-            state.SkipWithError(error.message().c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(bytes->data());
-    }
+    EncodeEachIteration(state, formula, {static_cast<PictureFormat>(state.range(0)), 1, nullptr});
 }
 
 BENCHMARK(BM_Export)

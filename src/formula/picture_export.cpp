@@ -121,8 +121,8 @@ std::optional<std::string> EncodeFramePicture(const TmFormula& formula, const Pi
 }
 
 bool ExportPicture(const TmFormula& formula, const std::filesystem::path& path, const PictureOptions& options,
-                  std::error_code& error)
+                  std::error_code& error, FileSync sync)
 {
     const std::optional<std::string> bytes = EncodeFramePicture(formula, options, error);
-    return bytes && WriteFileAtomically(path, *bytes, error);
+    return bytes && WriteFileAtomically(path, *bytes, error, sync);
 }

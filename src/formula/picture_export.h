@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formula/formula_document.h"
+#include "platform/file_replacement.h"
 #include "platform/text_lines.h"
 
 #include <filesystem>
@@ -48,6 +49,7 @@ std::optional<std::string> EncodeFramePicture(const TmFormula& formula, const Pi
                                               std::error_code& error);
 
 // The picture written to a file: missing folders are made, and an old file is replaced only by
-// a whole new one. False with the reason in error when not written (also the system's).
+// a whole new one, flushed to the disk first unless the caller syncs. False with the reason in
+// error when not written (also the system's).
 bool ExportPicture(const TmFormula& formula, const std::filesystem::path& path, const PictureOptions& options,
-                  std::error_code& error);
+                  std::error_code& error, FileSync sync = FileSync::BeforeRename);

@@ -60,10 +60,11 @@ std::filesystem::path FolderOf(const std::filesystem::path& file)
 
 }  // namespace
 
-bool FileReplacement::Open(const std::filesystem::path& path, std::error_code& error)
+bool FileReplacement::Open(const std::filesystem::path& path, std::error_code& error, FileSync sync)
 {
     Discard();
     replaced_ = FileDescriptor();
+    sync_ = sync;
     if (!FollowLinks(path, target_, error))
         return false;
     const std::filesystem::path folder = target_.parent_path();
@@ -138,14 +139,15 @@ bool FileReplacement::Commit(std::error_code& error)
     return true;
 }
 
+bool FileReplacement::Flushed() const { return sync_ == FileSync::ByCaller || ::fsync(fd_.get()) == 0; }
+
 bool FileReplacement::Finish()
 {
     if (inPlace_)
         return inPlace_->Commit();
     struct stat existing {};
     const bool keepMode = ::stat(target_.c_str(), &existing) == 0;
-    if ((keepMode && ::fchmod(fd_.get(), existing.st_mode & 07777) != 0) || ::fsync(fd_.get()) != 0 ||
-        ::close(fd_.release()) != 0)
+    if ((keepMode && ::fchmod(fd_.get(), existing.st_mode & 07777) != 0) || !Flushed() || ::close(fd_.release()) != 0)
         return false;
     replaced_ = FileDescriptor(::open(target_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     return ::rename(temporary_.c_str(), target_.c_str()) == 0;

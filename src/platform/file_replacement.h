@@ -8,6 +8,10 @@
 #include <string_view>
 #include <system_error>
 
+// When a committed file is flushed to the disk: before it takes the target's place, or by the
+// caller, which syncs the file system once after writing many (a batch: see its sync).
+enum class FileSync { BeforeRename, ByCaller };
+
 // A file written whole or not at all. The bytes go to a temporary file beside the target,
 // which takes the target's place on Commit; missing folders are created first, and temporaries
 // that killed writers left in the folder are removed. A symbolic link is followed: the file it
@@ -22,10 +26,10 @@ public:
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
-    bool Open(const std::filesystem::path& path, std::error_code& error);
+    bool Open(const std::filesystem::path& path, std::error_code& error, FileSync sync = FileSync::BeforeRename);
     // Appends bytes; a failure is kept and reported by Commit, and what follows is not written.
     void Write(std::string_view bytes);
-    // Flushes the file to the disk and puts it in the target's place.
+    // Flushes the file to the disk, unless the caller does, and puts it in the target's place.
     bool Commit(std::error_code& error);
     // Lets the file go uncommitted, as if the replacement went.
     void Discard();
@@ -36,6 +40,7 @@ public:
 
 private:
     bool OpenInPlace(std::error_code& error);
+    bool Flushed() const;
     bool Finish();
 
     FileDescriptor fd_;
@@ -44,6 +49,7 @@ private:
     std::filesystem::path temporary_;
     std::optional<InPlaceRewrite> inPlace_;  // instead of a temporary, where the folder takes none
     int failure_ = 0;
+    FileSync sync_ = FileSync::BeforeRename;
 };
 
 // Whether writing path would write over the file in place: it is a file the user may read and

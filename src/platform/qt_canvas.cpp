@@ -7,7 +7,6 @@
 #include "platform/pen_rules.h"
 #include "platform/symbol_encoding.h"
 #include "platform/tex_byte_font.h"
-#include "platform/text_metrics.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -250,19 +249,19 @@ void TQtCanvas::TextOut(int32_t x, int32_t y, std::string_view text)
 {
     if (!painter_.isActive() || !FontsAvailable())
         return;
-    const QFont font = ToQFont(Font);
-    const QFontMetrics metrics(font);
+    const TQtFontCache::Fonts& fonts = fonts_.Of(Font);
+    const QFontMetrics& metrics = fonts.Metrics;
     const QString drawn = ToDrawnText(text, Font.Name);
     const TRect reach = ClipTo(DeviceRect(), x, y, int64_t{x} + metrics.horizontalAdvance(drawn) + metrics.maxWidth(),
                                int64_t{y} + metrics.height());
     if (IsEmpty(reach))
         return;
-    painter_.setFont(font);
+    painter_.setFont(fonts.Font);
     painter_.setPen(ToQColor(Font.Color));
     painter_.drawText(QPoint(x, y + metrics.ascent()), drawn);
 }
 
-TTextMetrics TQtCanvas::TextMetrics(std::string_view text) { return MeasureText(Font, text); }
+TTextMetrics TQtCanvas::TextMetrics(std::string_view text) { return fonts_.Measure(Font, text); }
 
 void TQtCanvas::Draw(int32_t x, int32_t y, const TBitmap& source)
 {

@@ -5,6 +5,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/qt_font_cache.h"
 
 #include <QColor>
 #include <QFont>
@@ -62,4 +63,5 @@ private:
 
     QPainter painter_;
     TPoint penPosition_;
+    TQtFontCache fonts_;
 };

@@ -53,10 +53,11 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
     return bytes;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::error_code& error)
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::error_code& error,
+                         FileSync sync)
 {
     FileReplacement file;
-    if (!file.Open(path, error))
+    if (!file.Open(path, error, sync))
         return false;
     file.Write(bytes);
     return file.Commit(error);

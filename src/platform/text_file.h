@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/file_replacement.h"
 #include "platform/text_lines.h"
 
 #include <filesystem>
@@ -17,7 +18,8 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
 
 // Writes bytes as a FileReplacement of path: whole or not at all, keeping links and permissions.
 // On failure returns false with the reason in error.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::error_code& error,
+                         FileSync sync = FileSync::BeforeRename);
 
 // A text file split into lines (CR LF, LF or a lone CR), or empty with the reason in error.
 std::optional<TextLines> ReadTextLinesFile(const std::filesystem::path& path, std::error_code& error);

@@ -1,15 +1,10 @@
 #include "platform/text_metrics.h"
 
 #include "platform/qt_canvas.h"
-
-#include <QFontMetrics>
-
-#include <stdexcept>
+#include "platform/qt_font_cache.h"
 
 TTextMetrics MeasureText(const TFont& font, std::string_view text)
 {
-    if (!FontsAvailable())
-        throw std::logic_error("text measured without a QGuiApplication: there are no fonts to measure it in");
-    const QFontMetrics metrics(ToQFont(font));
-    return {metrics.horizontalAdvance(ToDrawnText(text, font.Name)), metrics.ascent(), metrics.descent()};
+    RequireFonts();
+    return MeasureIn(QFontMetrics(ToQFont(font)), font, text);
 }

@@ -8,7 +8,6 @@
 #include "platform/qt_canvas.h"
 #include "platform/tex_byte_font.h"
 
-#include <QFontMetrics>
 #include <QPainterPath>
 #include <QPolygonF>
 
@@ -177,25 +176,25 @@ void TVectorCanvas::TextOut(int32_t x, int32_t y, std::string_view text)
 {
     if (!FontsAvailable() || !Ready())
         return;
-    const QFont font = ToQFont(Font);
-    const QPointF baseline(x, static_cast<double>(y) + QFontMetrics(font).ascent());
+    const TQtFontCache::Fonts& fonts = fonts_.Of(Font);
+    const QPointF baseline(x, static_cast<double>(y) + fonts.Metrics.ascent());
     const QString drawn = ToDrawnText(text, Font.Name);
     if (IsTexByteFont(Font.Name)) {
         // An SVG names a text's font without carrying it, and TeX's fonts are seldom installed:
         // their glyphs go as outlines, filled unsmoothed as the bitmap draws text.
         QPainterPath outline;
         outline.setFillRule(Qt::WindingFill);  // as glyph outlines are filled, overlapping contours and all
-        outline.addText(baseline, font, drawn);
+        outline.addText(baseline, fonts.Font, drawn);
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.fillPath(outline, Ink(Font.Color));
         return;
     }
-    painter_.setFont(font);
+    painter_.setFont(fonts.Font);
     painter_.setPen(Ink(Font.Color));
     painter_.drawText(baseline, drawn);
 }
 
-TTextMetrics TVectorCanvas::TextMetrics(std::string_view text) { return MeasureText(Font, text); }
+TTextMetrics TVectorCanvas::TextMetrics(std::string_view text) { return fonts_.Measure(Font, text); }
 
 void TVectorCanvas::Draw(int32_t x, int32_t y, const TBitmap& source)
 {

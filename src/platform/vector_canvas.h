@@ -3,6 +3,7 @@
 // The canvas of SVG and PDF pictures, of pictures at a scale and of the sheet shown smoothly.
 
 #include "platform/canvas.h"
+#include "platform/qt_font_cache.h"
 
 #include <QColor>
 #include <QPainter>
@@ -49,4 +50,5 @@ private:
     bool blackAndWhite_;
     bool hairline_;
     TPoint penPosition_;
+    TQtFontCache fonts_;
 };

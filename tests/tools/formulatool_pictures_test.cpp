@@ -39,17 +39,6 @@ std::vector<std::string> Concat(std::vector<std::string> first, const std::vecto
     return first;
 }
 
-// A ceiling on the program's memory, so that a fault shows as a failed run and not as a machine
-// out of memory. AddressSanitizer's reserve needs the address space unbounded.
-void LimitAddressSpace()
-{
-#if !defined(__SANITIZE_ADDRESS__)
-    constexpr rlim_t kCeiling = rlim_t{512} << 20;
-    const rlimit limit{kCeiling, kCeiling};
-    ::setrlimit(RLIMIT_AS, &limit);
-#endif
-}
-
 // A picture of 88 KB whose twelve formula chunks inflate to 7 MiB each: read as a picture and
 // as a formula file for a thumbnail, it is refused at once.
 TEST_F(FormulatoolTest, APictureWhoseFormulaInflatesBeyondBoundsIsRefused)
@@ -176,21 +165,21 @@ TEST_F(FormulatoolExportTest, BitmapsTakeAScaleOrAResolutionAndPngsATransparentB
     EXPECT_EQ(qAlpha(texPicture.pixel(0, 0)), 0);
 }
 
-// The usage that the refusal prints gives the ranges.
+// The refusal names the range; the usage after it says what PICTURE stands for.
 TEST_F(FormulatoolExportTest, AScaleOrResolutionOutOfRangeIsRefused)
 {
     const std::string input = kExamples / "every-kind.frm";
     const std::string output = dir_ / "out.png";
-    const std::vector<std::string> calls[] = {
-        {"export", "--scale", "9", input, output},
-        {"export", "--scale", "1.5", input, output},
-        {"export", "--dpi", "50", input, output},
-        {"tex", "--dpi", "385", "x", output},
-        {"thumbnail", "--scale", "2", "-s", "64", input, output},
+    const std::pair<std::vector<std::string>, std::string> calls[] = {
+        {{"export", "--scale", "9", input, output}, "--scale takes a number from 1 to 4, not 9"},
+        {{"export", "--scale", "1.5", input, output}, "--scale takes a number from 1 to 4, not 1.5"},
+        {{"export", "--dpi", "50", input, output}, "--dpi takes a number from 96 to 384, not 50"},
+        {{"tex", "--dpi", "385", "x", output}, "--dpi takes a number from 96 to 384, not 385"},
     };
-    for (const std::vector<std::string>& args : calls) {
+    for (const auto& [args, fault] : calls) {
         const ToolRun run = RunTool(args);
         EXPECT_EQ(run.ExitCode, 2) << testing::PrintToString(args);
+        EXPECT_THAT(run.Err, StartsWith("formulatool: " + fault + "\nusage: ")) << testing::PrintToString(args);
         EXPECT_THAT(run.Err, HasSubstr("PICTURE is [--scale 1-4 | --dpi 96-384]")) << testing::PrintToString(args);
         EXPECT_FALSE(fs::exists(output));
     }

@@ -9,6 +9,14 @@ using namespace tool_test;
 
 namespace {
 
+size_t Occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 std::vector<std::string> SignsListed(const std::string& json)
 {
     const std::regex sign(R"re(\{"name":"([^"]*)","width":(-?\d+))re");
@@ -131,20 +139,42 @@ TEST_F(FormulatoolTest, FailedWriteLeavesTheExistingOutputWhole)
     EXPECT_EQ(Entries(), std::vector<std::string>{"out.frm"});
 }
 
-TEST_F(FormulatoolTest, WrongArgumentsPrintTheUsage)
+// A call that fits no command says what did not fit in one line, then gives that command's usage
+// alone, or the whole tool's when no command was named.
+TEST_F(FormulatoolTest, AWrongCallSaysWhatWasWrongThenGivesTheCommandsUsage)
 {
-    const std::vector<std::vector<std::string>> calls = {
-        {},
-        {"info"},
-        {"normalize", formula_},
-        {"convert", formula_},
-        {"info", "--verbose", formula_},
+    const std::string wholeUsage = RunTool({"--help"}).Out;
+    const std::string out = dir_ / "out.png";
+    struct Case {
+        std::vector<std::string> Args;
+        std::string Fault;
     };
-    for (const std::vector<std::string>& args : calls) {
-        const ToolRun run = RunTool(args);
-        EXPECT_NE(run.ExitCode, 0) << testing::PrintToString(args);
-        EXPECT_THAT(run.Err, StartsWith("usage: formulatool info")) << testing::PrintToString(args);
+    const Case cases[] = {
+        {{}, "no command given"},
+        {{"convert", formula_}, "unknown command convert"},
+        {{"export", "--bogus", formula_, out}, "export takes no option --bogus"},
+        {{"export", formula_, out, "--library"}, "--library needs a value"},
+        {{"info", "--verbose", formula_}, "info takes no option --verbose"},
+        {{"normalize", formula_}, "normalize takes IN OUT.frm; 1 argument given"},
+        {{"thumbnail", formula_, out}, "thumbnail needs -s SIZE"},
+        {{"tex", "--out-dir", dir_, "--mode", "bw", formula_}, "tex takes no option --mode"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Args));
+        const ToolRun run = RunTool(c.Args);
+        EXPECT_EQ(run.ExitCode, 2);
         EXPECT_EQ(run.Out, "");
+        const std::string first = "formulatool: " + c.Fault + "\n";
+        ASSERT_THAT(run.Err, StartsWith(first));
+        const std::string usage = run.Err.substr(first.size());
+        const bool named = !c.Args.empty() && c.Args[0] != "convert";
+        if (!named) {
+            EXPECT_EQ(usage, wholeUsage);
+            continue;
+        }
+        const std::string call = "formulatool " + c.Args[0] + " ";
+        EXPECT_THAT(usage, StartsWith("usage: " + call));
+        EXPECT_EQ(Occurrences(usage, "formulatool "), Occurrences(usage, call)) << "no other command's usage";
     }
 }
 

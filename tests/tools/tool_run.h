@@ -42,6 +42,23 @@ inline ToolRun RunTool(const std::vector<std::string>& args, std::optional<rlim_
     });
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSpaceBounded = false;
+#else
+inline constexpr bool kAddressSpaceBounded = true;
+#endif
+
+// A ceiling of 512 MB on the program's memory, so that a fault shows as a failed run and not as
+// a machine out of memory. AddressSanitizer's reserve needs the address space unbounded.
+inline void LimitAddressSpace()
+{
+    if (!kAddressSpaceBounded)
+        return;
+    constexpr rlim_t kCeiling = rlim_t{512} << 20;
+    const rlimit limit{kCeiling, kCeiling};
+    ::setrlimit(RLIMIT_AS, &limit);
+}
+
 // Runs the program on a pseudo-terminal, as in a terminal window: what it wrote there, its
 // standard output and error together.
 inline ToolRun RunToolOnTerminal(const std::vector<std::string>& args)

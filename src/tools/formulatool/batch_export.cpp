@@ -1,7 +1,7 @@
 #include "tools/formulatool/batch_export.h"
 
 #include "tools/formulatool/export_job.h"
-#include "tools/formulatool/worker_pool.h"
+#include "tools/formulatool/batch_sync.h"
 
 #include <map>
 #include <optional>
@@ -22,7 +22,8 @@ std::vector<PlannedJob> PlanJobs(const BatchExport& batch)
     for (const std::string& input : batch.Inputs) {
         std::filesystem::path output = batch.OutDir / std::filesystem::path(input).stem();
         output += PictureExtension(batch.Format);
-        PlannedJob planned{{input, output, batch.Format, batch.Mode, batch.Scale, batch.Transparent}, std::nullopt};
+        PlannedJob planned{{input, output, batch.Format, batch.Mode, batch.Scale, batch.Transparent, FileSync::ByCaller},
+                           std::nullopt};
         const auto [owner, added] = owners.emplace(output, input);
         if (!added) {
             planned.Failure = "formulatool: cannot export " + input + " to " + output.string() + ": the picture of " +
@@ -38,7 +39,7 @@ std::vector<PlannedJob> PlanJobs(const BatchExport& batch)
 size_t RunBatchExport(const BatchExport& batch, const SignList& library)
 {
     const std::vector<PlannedJob> jobs = PlanJobs(batch);
-    return RunOnWorkers(jobs.size(), batch.Workers, [&](size_t i) {
+    return RunBatchIntoFolder(batch.OutDir, jobs.size(), batch.Workers, [&](size_t i) {
         return jobs[i].Failure ? jobs[i].Failure : RunExportJob(jobs[i].Job, library);
     });
 }

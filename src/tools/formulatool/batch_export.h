@@ -18,7 +18,8 @@ struct BatchExport {
     unsigned Workers = 1;
 };
 
-// Exports every input on a pool of worker threads that share the library read-only. Prints one
-// line per failed file on standard error as it fails, and the count done out of the total
-// while standard error is a terminal. Returns the number of files that failed.
+// Exports every input on a pool of worker threads that share the library read-only, and flushes
+// the pictures to the disk once at the end. Prints one line per failed file on standard error as
+// it fails, and the count done out of the total while standard error is a terminal. Returns the
+// number of files that failed.
 size_t RunBatchExport(const BatchExport& batch, const SignList& library);

@@ -2,8 +2,10 @@
 
 #include "tools/formulatool/thumbnail.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <map>
 #include <string_view>
 
 namespace {
@@ -13,18 +15,22 @@ constexpr int kMaxJobs = 256;
 // Laid-out TeX as large as a poster's title, no larger.
 constexpr int kMaxPointSize = 200;
 
+enum CommandBit : unsigned { kInfo = 1, kNormalize = 2, kExport = 4, kThumbnail = 8, kTex = 16 };
+constexpr unsigned kEveryCommand = kInfo | kNormalize | kExport | kThumbnail | kTex;
+
 struct CommandShape {
     std::string_view Name;
-    size_t FileCount;
-    bool TakesMode;
-    bool TakesSize;
+    CommandBit Bit;
+    std::string_view Files;       // the arguments of one call, as the usage names them
+    std::string_view BatchFiles;  // those of a batch into --out-dir; empty for a command without
 };
 
 constexpr CommandShape kCommands[] = {
-    {"info", 1, false, false},
-    {"normalize", 2, false, false},
-    {"export", 2, true, false},
-    {"thumbnail", 2, false, true},
+    {"info", kInfo, "FILE", ""},
+    {"normalize", kNormalize, "IN OUT.frm", ""},
+    {"export", kExport, "IN OUT", "IN..."},
+    {"thumbnail", kThumbnail, "IN OUT.png", ""},
+    {"tex", kTex, "TEX OUT", "TEXFILE..."},
 };
 
 std::optional<int> ExportModeNamed(std::string_view name)
@@ -48,132 +54,186 @@ std::optional<int> NumberWithin(std::string_view text, int low, int high)
     return number;
 }
 
-std::optional<int> JobCount(std::string_view text) { return NumberWithin(text, 1, kMaxJobs); }
+struct OptionRule;
+// Sets the option's value in the command; false when it is none the option takes.
+using TakeValue = bool (*)(const OptionRule& rule, std::string_view value, ToolCommand& command);
 
-std::optional<int> ThumbnailSize(std::string_view text) { return NumberWithin(text, 1, kMaxThumbnailSize); }
+struct OptionRule {
+    std::string_view Name;
+    unsigned Commands = 0;   // those that take it
+    bool BatchOnly = false;  // taken only with --out-dir
+    // Another option this one sets the same value as: only one of them may be given.
+    std::string_view SameAs = {};
+    bool Flag = false;            // takes no value
+    std::string_view Words = {};  // the values it takes, when they are words
+    int Low = 0, High = 0;        // or the whole numbers, when they are a range
+    TakeValue Take = nullptr;
 
-std::optional<int> PointSize(std::string_view text) { return NumberWithin(text, 1, kMaxPointSize); }
-
-std::optional<double> Scale(std::string_view text)
-{
-    return NumberWithin(text, 1, static_cast<int>(kMaxPictureScale));
-}
-
-// A resolution from 96 dpi (the sheet's pixels) to that of the largest scale, in any whole dpi.
-std::optional<double> ScaleOfDpi(std::string_view text)
-{
-    const std::optional<int> dpi =
-        NumberWithin(text, kDotsPerInchAtScale1, static_cast<int>(kDotsPerInchAtScale1 * kMaxPictureScale));
-    if (!dpi)
-        return std::nullopt;
-    return static_cast<double>(*dpi) / kDotsPerInchAtScale1;
-}
-
-// Reads the value of an option that may be given once; false when it is missing, repeated or wrong.
-template <typename T, typename Parse>
-bool TakeOnce(const std::vector<std::string>& args, size_t& i, std::optional<T>& target, Parse parse)
-{
-    if (i + 1 >= args.size() || target)
-        return false;
-    target = parse(args[++i]);
-    return target.has_value();
-}
-
-bool TakeOption(const std::vector<std::string>& args, size_t& i, ToolCommand& command)
-{
-    const std::string& option = args[i];
-    const auto text = [](const std::string& value) { return std::optional<std::string>(value); };
-    if (option == "--library")
-        return TakeOnce(args, i, command.Library, text);
-    if (option == "--mode")
-        return TakeOnce(args, i, command.ExportMode, ExportModeNamed);
-    if (option == "--out-dir")
-        return TakeOnce(args, i, command.OutDir, text);
-    if (option == "--format")
-        return TakeOnce(args, i, command.Format, PictureFormatNamed);
-    if (option == "--jobs")
-        return TakeOnce(args, i, command.Jobs, JobCount);
-    if (option == "-s")
-        return TakeOnce(args, i, command.ThumbnailSize, ThumbnailSize);
-    if (option == "--size")
-        return TakeOnce(args, i, command.PointSize, PointSize);
-    if (option == "--scale")
-        return TakeOnce(args, i, command.Scale, Scale);
-    if (option == "--dpi")
-        return TakeOnce(args, i, command.Scale, ScaleOfDpi);
-    if (option == "--inline" && !command.Inline)
-        return command.Inline = true;
-    if (option == "--transparent" && !command.Transparent)
-        return command.Transparent = true;
-    return false;
-}
-
-// formulatool tex 'TEX' OUT, or its batch over files of formulas.
-bool FitsTex(const ToolCommand& command)
-{
-    if (command.ExportMode || command.ThumbnailSize)
-        return false;
-    if (command.OutDir)
-        return !command.Files.empty();
-    return command.Files.size() == 2 && !command.Format && !command.Jobs;
-}
-
-bool FitsItsCommand(const ToolCommand& command)
-{
-    if (command.Name == "tex")
-        return FitsTex(command);
-    if (command.PointSize || command.Inline)
-        return false;
-    if ((command.Scale || command.Transparent) && command.Name != "export")
-        return false;
-    const bool batch = command.OutDir.has_value();
-    if (command.Name == "export" && batch)
-        return !command.Files.empty() && !command.ThumbnailSize;
-    if (batch || command.Format || command.Jobs)
-        return false;
-    for (const CommandShape& shape : kCommands) {
-        if (shape.Name == command.Name && shape.FileCount == command.Files.size() &&
-            (shape.TakesMode || !command.ExportMode) && shape.TakesSize == command.ThumbnailSize.has_value())
-            return true;
+    std::string_view Slot() const { return SameAs.empty() ? Name : SameAs; }
+    std::string Accepted() const
+    {
+        return Words.empty() ? "a number from " + std::to_string(Low) + " to " + std::to_string(High)
+                             : std::string(Words);
     }
-    return false;
+    std::optional<int> InRange(std::string_view value) const { return NumberWithin(value, Low, High); }
+};
+
+template <typename T>
+bool Set(std::optional<T>& target, std::optional<T> value)
+{
+    target = value;
+    return value.has_value();
 }
+
+// The scale of a number of units a sheet pixel: a scale itself, or a resolution in dpi.
+std::optional<double> ScaleOf(std::optional<int> number, int unit)
+{
+    return number ? std::optional<double>(static_cast<double>(*number) / unit) : std::nullopt;
+}
+
+constexpr int kMaxScale = static_cast<int>(kMaxPictureScale);
+
+const OptionRule kOptions[] = {
+    {.Name = "--library", .Commands = kEveryCommand, .Words = "any file",
+     .Take = [](const OptionRule&, std::string_view value, ToolCommand& command) {
+         return Set(command.Library, std::optional<std::string>(value));
+     }},
+    {.Name = "--mode", .Commands = kExport, .Words = "auto, bw or color",
+     .Take = [](const OptionRule&, std::string_view value, ToolCommand& command) {
+         return Set(command.ExportMode, ExportModeNamed(value));
+     }},
+    {.Name = "--out-dir", .Commands = kExport | kTex, .Words = "any folder",
+     .Take = [](const OptionRule&, std::string_view value, ToolCommand& command) {
+         return Set(command.OutDir, std::optional<std::string>(value));
+     }},
+    {.Name = "--format", .Commands = kExport | kTex, .BatchOnly = true, .Words = "bmp, png, svg or pdf",
+     .Take = [](const OptionRule&, std::string_view value, ToolCommand& command) {
+         return Set(command.Format, PictureFormatNamed(value));
+     }},
+    {.Name = "--jobs", .Commands = kExport | kTex, .BatchOnly = true, .Low = 1, .High = kMaxJobs,
+     .Take = [](const OptionRule& rule, std::string_view value, ToolCommand& command) {
+         return Set(command.Jobs, rule.InRange(value));
+     }},
+    {.Name = "-s", .Commands = kThumbnail, .Low = 1, .High = kMaxThumbnailSize,
+     .Take = [](const OptionRule& rule, std::string_view value, ToolCommand& command) {
+         return Set(command.ThumbnailSize, rule.InRange(value));
+     }},
+    {.Name = "--size", .Commands = kTex, .Low = 1, .High = kMaxPointSize,
+     .Take = [](const OptionRule& rule, std::string_view value, ToolCommand& command) {
+         return Set(command.PointSize, rule.InRange(value));
+     }},
+    {.Name = "--scale", .Commands = kExport | kTex, .Low = 1, .High = kMaxScale,
+     .Take = [](const OptionRule& rule, std::string_view value, ToolCommand& command) {
+         return Set(command.Scale, ScaleOf(rule.InRange(value), 1));
+     }},
+    // A resolution from 96 dpi (the sheet's pixels) to that of the largest scale, in any whole dpi.
+    {.Name = "--dpi", .Commands = kExport | kTex, .SameAs = "--scale", .Low = kDotsPerInchAtScale1,
+     .High = kDotsPerInchAtScale1 * kMaxScale,
+     .Take = [](const OptionRule& rule, std::string_view value, ToolCommand& command) {
+         return Set(command.Scale, ScaleOf(rule.InRange(value), kDotsPerInchAtScale1));
+     }},
+    {.Name = "--inline", .Commands = kTex, .Flag = true,
+     .Take = [](const OptionRule&, std::string_view, ToolCommand& command) { return command.Inline = true; }},
+    {.Name = "--transparent", .Commands = kExport | kTex, .Flag = true,
+     .Take = [](const OptionRule&, std::string_view, ToolCommand& command) { return command.Transparent = true; }},
+};
+
+const OptionRule* RuleOf(std::string_view name)
+{
+    const auto rule = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                   [name](const OptionRule& option) { return option.Name == name; });
+    return rule == std::end(kOptions) ? nullptr : &*rule;
+}
+
+bool IsOption(const std::string& arg) { return arg.starts_with("--") || arg == "-s"; }
+
+class Parser {
+public:
+    Parser(const CommandShape& shape, UsageFault& fault) : shape_(shape), fault_(fault)
+    {
+        command_.Name = shape.Name;
+        fault_.Command = shape.Name;
+    }
+
+    std::optional<ToolCommand> Parse(const std::vector<std::string>& args)
+    {
+        for (size_t i = 1; i < args.size(); ++i) {
+            if (!IsOption(args[i]))
+                command_.Files.push_back(args[i]);
+            else if (!TakeOption(args, i))
+                return std::nullopt;
+        }
+        if (!FitsTheShape())
+            return std::nullopt;
+        return std::move(command_);
+    }
+
+private:
+    bool Fault(std::string what)
+    {
+        fault_.What = std::move(what);
+        return false;
+    }
+
+    bool TakeOption(const std::vector<std::string>& args, size_t& i)
+    {
+        const std::string& name = args[i];
+        const OptionRule* rule = RuleOf(name);
+        const std::string command(shape_.Name);
+        if (rule == nullptr || (rule->Commands & shape_.Bit) == 0)
+            return Fault(command + " takes no option " + name);
+        const auto [given, added] = given_.emplace(rule->Slot(), rule);
+        if (!added && given->second == rule)
+            return Fault(command + " takes " + name + " once");
+        if (!added)
+            return Fault(command + " takes " + std::string(given->second->Name) + " or " + name + ", not both");
+        if (rule->Flag)
+            return rule->Take(*rule, {}, command_);
+        if (i + 1 >= args.size())
+            return Fault(name + " needs a value");
+        const std::string& value = args[++i];
+        return rule->Take(*rule, value, command_) || Fault(name + " takes " + rule->Accepted() + ", not " + value);
+    }
+
+    bool FitsTheShape()
+    {
+        const std::string command(shape_.Name);
+        const bool batch = command_.OutDir.has_value();
+        for (const auto& [slot, rule] : given_) {
+            if (rule->BatchOnly && !batch)
+                return Fault(command + " takes " + std::string(rule->Name) + " only with --out-dir");
+        }
+        if (shape_.Bit == kThumbnail && !command_.ThumbnailSize)
+            return Fault("thumbnail needs -s SIZE");
+        const std::string_view files = batch ? shape_.BatchFiles : shape_.Files;
+        const size_t wanted = static_cast<size_t>(std::count(files.begin(), files.end(), ' ')) + 1;
+        const size_t given = command_.Files.size();
+        if (batch ? given > 0 : given == wanted)
+            return true;
+        const std::string count =
+            given == 0 ? "no argument" : std::to_string(given) + (given == 1 ? " argument" : " arguments");
+        return Fault(command + (batch ? " --out-dir" : "") + " takes " + std::string(files) + "; " + count + " given");
+    }
+
+    const CommandShape& shape_;
+    UsageFault& fault_;
+    ToolCommand command_;
+    std::map<std::string_view, const OptionRule*> given_;  // by slot
+};
 
 }  // namespace
 
-const char* const kToolUsage =
-    "usage: formulatool info [--library LIB.tlb] FILE\n"
-    "       formulatool normalize [--library LIB.tlb] IN OUT.frm\n"
-    "       formulatool export [--library LIB.tlb] [--mode auto|bw|color] [PICTURE]\n"
-    "                          IN OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n"
-    "       formulatool export [--library LIB.tlb] [--mode auto|bw|color] [PICTURE] [--format bmp|png|svg|pdf]\n"
-    "                          [--jobs N] --out-dir DIR IN...\n"
-    "       formulatool thumbnail [--library LIB.tlb] -s SIZE IN OUT.png\n"
-    "       formulatool tex [--library LIB.tlb] [--size PT] [--inline] [PICTURE]\n"
-    "                       TEX OUT.frm|OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n"
-    "       formulatool tex [--library LIB.tlb] [--size PT] [--inline] [PICTURE] [--format bmp|png|svg|pdf]\n"
-    "                       [--jobs N] --out-dir DIR TEXFILE...\n"
-    "       formulatool --help | --version\n"
-    "PICTURE is [--scale 1-4 | --dpi 96-384] [--transparent]: BMP and PNG pictures at that many pixels\n"
-    "a sheet's pixel (96 dpi each), drawn smoothed above 1; a transparent PNG has no background.\n"
-    "FILE and IN are formula files or pictures that carry their formula (PNG, SVG, PDF).\n"
-    "TEX is TeX math; a TEXFILE holds one formula a line (blank lines and # lines skipped).\n";
-
-std::optional<ToolCommand> ParseToolCommand(const std::vector<std::string>& args)
+std::optional<ToolCommand> ParseToolCommand(const std::vector<std::string>& args, UsageFault& fault)
 {
-    if (args.empty())
+    fault = {};
+    if (args.empty()) {
+        fault.What = "no command given";
         return std::nullopt;
-    ToolCommand command;
-    command.Name = args[0];
-    for (size_t i = 1; i < args.size(); ++i) {
-        if (args[i].starts_with("--") || args[i] == "-s") {
-            if (!TakeOption(args, i, command))
-                return std::nullopt;
-        } else {
-            command.Files.push_back(args[i]);
-        }
     }
-    if (!FitsItsCommand(command))
-        return std::nullopt;
-    return command;
+    for (const CommandShape& shape : kCommands) {
+        if (shape.Name == args[0])
+            return Parser(shape, fault).Parse(args);
+    }
+    fault.What = "unknown command " + args[0];
+    return std::nullopt;
 }

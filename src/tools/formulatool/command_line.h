@@ -14,7 +14,7 @@ struct ToolCommand {
     // Batch export: every file is an input whose picture goes into this folder.
     std::optional<std::string> OutDir;
     std::optional<PictureFormat> Format;  // of a batch; bmp when not given
-    std::optional<int> Jobs;              // workers of a batch; every core when not given
+    std::optional<int> Jobs;              // workers of a batch; one a usable processor when not given
     std::optional<int> ThumbnailSize;     // "-s": the side of the square a thumbnail fits in
     std::optional<int> PointSize;         // of laid-out TeX; 12 when not given
     bool Inline = false;                  // TeX in text style rather than display style
@@ -23,7 +23,12 @@ struct ToolCommand {
     std::vector<std::string> Files;
 };
 
-// Nothing when the arguments fit no command; the caller prints the usage.
-std::optional<ToolCommand> ParseToolCommand(const std::vector<std::string>& args);
+// What was wrong with arguments that fit no command.
+struct UsageFault {
+    std::string What;     // one line naming the option or argument: "export takes no option --bogus"
+    std::string Command;  // the command whose usage goes with it; empty when none was named
+};
 
-extern const char* const kToolUsage;
+// Nothing when the arguments fit no command, with the fault said; the caller prints it and the
+// command's usage.
+std::optional<ToolCommand> ParseToolCommand(const std::vector<std::string>& args, UsageFault& fault);

@@ -2,6 +2,9 @@
 
 #include "formula/formula_signs.h"
 #include "tools/formulatool/loaded_formula.h"
+#include "tools/formulatool/out_of_memory.h"
+
+#include <new>
 
 namespace {
 
@@ -10,9 +13,7 @@ std::string FailureLine(const std::string& what, const std::string& path, const 
     return "formulatool: " + what + " " + path + ": " + reason;
 }
 
-}  // namespace
-
-std::optional<std::string> RunExportJob(const ExportJob& job, const SignList& library)
+std::optional<std::string> ExportOne(const ExportJob& job, const SignList& library)
 {
     LoadedFormula loaded;
     std::string error;
@@ -25,7 +26,19 @@ std::optional<std::string> RunExportJob(const ExportJob& job, const SignList& li
     const TextLines text = FormulaTextWithSigns(loaded.Formula, loaded.Signs);
     loaded.Formula.EnsureFrame();
     std::error_code exportError;
-    if (!ExportPicture(loaded.Formula, job.Output, {job.Format, job.Mode, &text, job.Scale, job.Transparent}, exportError))
+    const PictureOptions options{job.Format, job.Mode, &text, job.Scale, job.Transparent};
+    if (!ExportPicture(loaded.Formula, job.Output, options, exportError, job.Sync))
         return FailureLine("cannot export to", job.Output.string(), exportError.message());
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> RunExportJob(const ExportJob& job, const SignList& library)
+{
+    try {
+        return ExportOne(job, library);
+    } catch (const std::bad_alloc&) {
+        return FailureLine("cannot export to", job.Output.string(), kNotEnoughMemory);
+    }
 }

@@ -6,17 +6,19 @@
 #include "tools/formulatool/formula_json.h"
 #include "tools/formulatool/in_place_warning.h"
 #include "tools/formulatool/loaded_formula.h"
+#include "tools/formulatool/out_of_memory.h"
 #include "tools/formulatool/resource_ceiling.h"
 #include "tools/formulatool/tex_command.h"
 #include "tools/formulatool/thumbnail.h"
+#include "tools/formulatool/tool_usage.h"
+#include "tools/formulatool/worker_pool.h"
 
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -81,10 +83,9 @@ int RunExport(const ToolCommand& command, const SignList& library)
 
 int RunBatch(const ToolCommand& command, const SignList& library)
 {
-    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
     const BatchExport batch{command.Files, *command.OutDir, command.Format.value_or(PictureFormat::Bmp),
                             command.ExportMode.value_or(-1), command.Scale.value_or(1), command.Transparent,
-                            command.Jobs ? static_cast<unsigned>(*command.Jobs) : cores};
+                            WorkerCount(command.Jobs)};
     return RunBatchExport(batch, library) == 0 ? 0 : kExitFailure;
 }
 
@@ -104,12 +105,36 @@ std::optional<int> AnswerAQuestion(const std::vector<std::string>& args)
     if (args.size() != 1)
         return std::nullopt;
     if (args[0] == "--help" || args[0] == "-h")
-        std::fputs(kToolUsage, stdout);
+        std::fputs(ToolUsage().c_str(), stdout);
     else if (args[0] == "--version")
         std::puts("formulatool " FORMULA_TOOL_VERSION);
     else
         return std::nullopt;
     return std::fflush(stdout) == 0 ? 0 : kExitFailure;
+}
+
+int RunCommand(const ToolCommand& command, int& argc, char** argv)
+{
+    // The library is read once; every formula, and every worker of a batch, only reads it.
+    SignList library;
+    std::error_code libraryError;
+    if (command.Library && !ReadSignLibraryFile(*command.Library, library, libraryError))
+        return Fail("cannot read", *command.Library, libraryError.message());
+    if (command.Name == "export") {
+        const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
+        return command.OutDir ? RunBatch(command, library) : RunExport(command, library);
+    }
+    if (command.Name == "tex") {
+        const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
+        return RunTexCommand(command, library);
+    }
+    LoadedFormula loaded;
+    std::string error;
+    if (!LoadFormula(command.Files[0], library, loaded, error))
+        return Fail("cannot read", command.Files[0], error);
+    if (command.Name == "thumbnail")
+        return RunThumbnail(command, loaded, argc, argv);
+    return command.Name == "info" ? RunInfo(loaded) : RunNormalize(command, loaded);
 }
 
 }  // namespace
@@ -119,31 +144,17 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (const std::optional<int> answered = AnswerAQuestion(args))
         return *answered;
-    const std::optional<ToolCommand> command = ParseToolCommand(args);
+    UsageFault fault;
+    const std::optional<ToolCommand> command = ParseToolCommand(args, fault);
     if (!command) {
-        std::fputs(kToolUsage, stderr);
+        std::fprintf(stderr, "formulatool: %s\n%s", fault.What.c_str(), CommandUsage(fault.Command).c_str());
         return kExitUsage;
     }
     if (command->Name == "thumbnail")
         ApplyResourceCeiling(ThumbnailCeiling());
-    // The library is read once; every formula, and every worker of a batch, only reads it.
-    SignList library;
-    std::error_code libraryError;
-    if (command->Library && !ReadSignLibraryFile(*command->Library, library, libraryError))
-        return Fail("cannot read", *command->Library, libraryError.message());
-    if (command->Name == "export") {
-        const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
-        return command->OutDir ? RunBatch(*command, library) : RunExport(*command, library);
+    try {
+        return RunCommand(*command, argc, argv);
+    } catch (const std::bad_alloc&) {
+        return Fail(command->Name, command->Files.front(), kNotEnoughMemory);
     }
-    if (command->Name == "tex") {
-        const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
-        return RunTexCommand(*command, library);
-    }
-    LoadedFormula loaded;
-    std::string error;
-    if (!LoadFormula(command->Files[0], library, loaded, error))
-        return Fail("cannot read", command->Files[0], error);
-    if (command->Name == "thumbnail")
-        return RunThumbnail(*command, loaded, argc, argv);
-    return command->Name == "info" ? RunInfo(loaded) : RunNormalize(*command, loaded);
 }

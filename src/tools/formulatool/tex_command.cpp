@@ -2,15 +2,17 @@
 
 #include "formula/formula_file.h"
 #include "formula/formula_signs.h"
+#include "platform/text_file.h"
 #include "tex/tex_layout.h"
+#include "tools/formulatool/batch_sync.h"
 #include "tools/formulatool/in_place_warning.h"
+#include "tools/formulatool/out_of_memory.h"
 #include "tools/formulatool/worker_pool.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <thread>
+#include <new>
+#include <string_view>
 
 namespace {
 
@@ -31,7 +33,7 @@ std::string Located(const TexJob& job, const TexError& error)
 }
 
 // The formula laid out, framed and written by the output's extension; the failure line or none.
-std::optional<std::string> RunTexJob(const TexJob& job, const TexLayoutOptions& options, const ToolCommand& command)
+std::optional<std::string> LayOutAndWrite(const TexJob& job, const TexLayoutOptions& options, const ToolCommand& command)
 {
     auto laid = LayoutTex(job.Tex, options);
     if (const auto* error = std::get_if<TexError>(&laid))
@@ -49,7 +51,9 @@ std::optional<std::string> RunTexJob(const TexJob& job, const TexLayoutOptions& 
     if (const auto format = PictureFormatOfFile(job.Output)) {
         const TextLines text = FormulaTextWithSigns(formula, signs);
         std::error_code error;
-        if (!ExportPicture(formula, job.Output, {*format, -1, &text, command.Scale.value_or(1), command.Transparent}, error))
+        const PictureOptions picture{*format, -1, &text, command.Scale.value_or(1), command.Transparent};
+        const FileSync sync = command.OutDir ? FileSync::ByCaller : FileSync::BeforeRename;
+        if (!ExportPicture(formula, job.Output, picture, error, sync))
             return "formulatool: cannot export to " + path + ": " + error.message();
         return std::nullopt;
     }
@@ -59,27 +63,35 @@ std::optional<std::string> RunTexJob(const TexJob& job, const TexLayoutOptions& 
     return std::nullopt;
 }
 
+std::optional<std::string> RunTexJob(const TexJob& job, const TexLayoutOptions& options, const ToolCommand& command)
+{
+    try {
+        return LayOutAndWrite(job, options, command);
+    } catch (const std::bad_alloc&) {
+        return "formulatool: cannot write " + job.Output.string() + ": " + kNotEnoughMemory;
+    }
+}
+
 // Every formula line of the files, each to its picture named after its file and line.
 std::optional<std::vector<TexJob>> ReadTexFiles(const ToolCommand& command, PictureFormat format)
 {
     std::vector<TexJob> jobs;
     for (const std::string& name : command.Files) {
-        std::ifstream file(name);
-        if (!file) {
-            std::fprintf(stderr, "formulatool: cannot read %s\n", name.c_str());
+        std::error_code error;
+        const std::optional<TextLines> lines = ReadTextLinesFile(name, error);
+        if (!lines) {
+            std::fprintf(stderr, "formulatool: cannot read %s: %s\n", name.c_str(), error.message().c_str());
             return std::nullopt;
         }
         const std::string stem = std::filesystem::path(name).stem().string();
-        int number = 0;
-        for (std::string line; std::getline(file, line);) {
-            ++number;
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (line.find_first_not_of(" \t") == std::string::npos || line.starts_with('#'))
+        for (size_t i = 0; i < lines->size(); ++i) {
+            const std::string_view line = (*lines)[i];
+            if (line.find_first_not_of(" \t") == std::string_view::npos || line.starts_with('#'))
                 continue;
-            std::filesystem::path output = std::filesystem::path(*command.OutDir) / (stem + "-" + std::to_string(number));
+            const std::string number = std::to_string(i + 1);
+            std::filesystem::path output = std::filesystem::path(*command.OutDir) / (stem + "-" + number);
             output += PictureExtension(format);
-            jobs.push_back({line, name + ":" + std::to_string(number), output});
+            jobs.push_back({std::string(line), name + ":" + number, output});
         }
     }
     return jobs;
@@ -107,8 +119,7 @@ int RunTexCommand(const ToolCommand& command, const SignList& library)
     const auto jobs = ReadTexFiles(command, command.Format.value_or(PictureFormat::Png));
     if (!jobs)
         return kExitFailure;
-    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
-    const unsigned workers = command.Jobs ? static_cast<unsigned>(*command.Jobs) : cores;
-    const size_t failed = RunOnWorkers(jobs->size(), workers, [&](size_t i) { return RunTexJob((*jobs)[i], options, command); });
+    const size_t failed = RunBatchIntoFolder(*command.OutDir, jobs->size(), WorkerCount(command.Jobs),
+                                             [&](size_t i) { return RunTexJob((*jobs)[i], options, command); });
     return failed == 0 ? 0 : kExitFailure;
 }

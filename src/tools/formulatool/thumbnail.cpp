@@ -3,9 +3,10 @@
 #include "platform/bitmap.h"
 #include "platform/qt_canvas.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,21 @@ std::optional<QImage> FormulaPicture(TmFormula& formula, std::string& error)
     return BitmapImage(picture);
 }
 
+// The caller may hold the file open and read the thumbnail through its own descriptor (as
+// XFCE's tumbler does): the bytes go into that very file, which is only the caller's scratch.
+std::optional<std::string> WriteIntoFile(const std::string& path, const QByteArray& bytes)
+{
+    QFile file(QFile::decodeName(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return file.errorString().toStdString();
+    if (file.write(bytes) != bytes.size()) {
+        const std::string reason = file.errorString().toStdString();
+        file.resize(0);
+        return reason;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QImage FitThumbnail(const QImage& picture, int size)
@@ -65,13 +81,11 @@ std::optional<std::string> WriteThumbnail(TmFormula& formula, int size, const st
     const std::optional<QImage> picture = FormulaPicture(formula, error);
     if (!picture)
         return error;
-    QSaveFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString().toStdString();
-    QImageWriter writer(&file, "png");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     if (!writer.write(FitThumbnail(*picture, size)))
         return writer.errorString().toStdString();
-    if (!file.commit())
-        return file.errorString().toStdString();
-    return std::nullopt;
+    return WriteIntoFile(path, png);
 }

@@ -1,9 +1,11 @@
 #include "tools/formulatool/worker_pool.h"
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -52,6 +54,28 @@ private:
 };
 
 }  // namespace
+
+unsigned UsableProcessors()
+{
+    // A set sized for the processors the system may have; a larger machine needs a larger set.
+    for (size_t processors = CPU_SETSIZE; processors <= (size_t{1} << 20); processors *= 2) {
+        cpu_set_t* const set = CPU_ALLOC(processors);
+        const size_t bytes = CPU_ALLOC_SIZE(processors);
+        const bool known = ::sched_getaffinity(0, bytes, set) == 0;
+        const int count = known ? CPU_COUNT_S(bytes, set) : 0;
+        CPU_FREE(set);
+        if (known)
+            return static_cast<unsigned>(std::max(count, 1));
+        if (errno != EINVAL)
+            break;
+    }
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+unsigned WorkerCount(std::optional<int> asked)
+{
+    return asked ? static_cast<unsigned>(std::max(*asked, 1)) : UsableProcessors();
+}
 
 size_t RunOnWorkers(size_t count, unsigned workers, const std::function<std::optional<std::string>(size_t)>& job)
 {
