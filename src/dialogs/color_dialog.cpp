@@ -95,7 +95,7 @@ void TFormColorSet::SetSelectedColor(ColorValue value)
 
 QString TFormColorSet::SampleHint() const { return controls_.ImgSample->toolTip(); }
 
-void TFormColorSet::reject() { done(2); }
+void TFormColorSet::reject() { done(kModalCancel); }
 
 // The dialog handles the mouse on its field, base colours, sample and eyedropper itself.
 bool TFormColorSet::eventFilter(QObject* watched, QEvent* event)

@@ -68,7 +68,7 @@ void TFormColorSet::BuildButtonPanel()
     controls_.Image3->setPixmap(PaletteEmblem());
     controls_.btnOk = PictureButton(panel, OkButtonGlyph(), 53);
     controls_.btnOk->setDefault(true);
-    connect(controls_.btnOk, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(controls_.btnOk, &QPushButton::clicked, this, [this] { done(kModalOk); });
     controls_.btnCancel = PictureButton(panel, CancelButtonGlyph(), 87);
     connect(controls_.btnCancel, &QPushButton::clicked, this, [this] { reject(); });
     // The host may forbid confirming; without a host the dialog confirms as usual.
