@@ -283,7 +283,7 @@ void TFormColorSet::ApplyEditState()
         controls_.ValueSliders[row]->setEnabled(free);
         controls_.ValueShadows[row]->setVisible(free);
         QPalette palette = controls_.ValueLabels[row]->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(SystemColor(free ? 8 : 17)));  // window text or grey text
+        palette.setColor(QPalette::WindowText, ToQColor(SystemColor(free ? kSystemWindowText : kSystemGrayText)));
         controls_.ValueLabels[row]->setPalette(palette);
     }
     for (TShape* shape : controls_.BaseShapes)
