@@ -34,7 +34,7 @@ BENCHMARK(BM_ScaledPng)
 void PrintSummary(const SummaryReporter& reporter)
 {
     for (const auto& [mode, name] : {std::pair{0, "black and white"}, std::pair{1, "colour"}}) {
-        const auto at = [&](int scale) {
+        const auto at = [mode = mode](int scale) {
             return "BM_ScaledPng/scale:" + std::to_string(scale) + "/mode:" + std::to_string(mode);
         };
         std::printf("\nevery-kind.frm as PNG in %s: 1x %.0f us, 2x %.0f us, 4x %.0f us\n", name,

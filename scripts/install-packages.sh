@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build ccache g++ clang libclang-rt-14-dev
+    cmake ninja-build ccache g++ clang libclang-rt-14-dev clang-format-14
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n zlib1g-dev
     fonts-liberation fonts-dejavu-core fonts-lyx xvfb xauth xdotool poppler-utils

@@ -1,6 +1,7 @@
 #include "dialogs/button_panel.h"
 
 #include "dialogs/color_pictures.h"
+#include "dialogs/modal_result.h"
 #include "dialogs/picture_button.h"
 #include "support/lang_texts.h"
 
@@ -40,7 +41,7 @@ TButtonPanel::TButtonPanel(QDialog* dialog) : QWidget(dialog)
     connect(btnOK_, &QPushButton::clicked, dialog, &QDialog::accept);
     btnCancel_ = PictureButton(this, "btnCancel", CancelButtonGlyph(),
                                StripAmpersands(LangText(QStringLiteral("12"), QStringLiteral("Mégsem"))));
-    connect(btnCancel_, &QPushButton::clicked, dialog, [dialog] { dialog->done(2); });
+    connect(btnCancel_, &QPushButton::clicked, dialog, [dialog] { dialog->done(kModalCancel); });
 }
 
 QLabel* TButtonPanel::ShowEmblem(const QPixmap& picture)

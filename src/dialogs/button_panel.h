@@ -8,7 +8,7 @@ class QPixmap;
 class QPushButton;
 
 // The panel along the right edge of the editing dialogs: OK (the default button, which accepts
-// the dialog with result 1) and Cancel (result 2) as picture buttons at its foot, kept there
+// the dialog with kModalOk) and Cancel (kModalCancel) as picture buttons at its foot, kept there
 // whenever the panel changes size, and room for an emblem at its top.
 class TButtonPanel : public QWidget {
 public:

@@ -28,22 +28,27 @@ constexpr int kDefinedColorLowest = -31999;
 constexpr int kValuePage = 0;
 constexpr int kDefinedPage = 1;
 
+// A value row's hint: its text key and built-in text.
+struct THint {
+    const char* Key;
+    const char* BuiltIn;
+};
+
 // What the three value rows show on the RGB and on the HLS tab.
 struct TValueRows {
     std::array<const char*, 3> Captions;
-    std::array<const char*, 3> HintKeys;
-    std::array<const char*, 3> Hints;
+    std::array<THint, 3> Hints;
     int MaxValue;
     int TickInterval;
 };
 
-const TValueRows kRgbRows = {{"&R:", "&G:", "&B:"},
-                             {"154", "155", "156"},
-                             {"vörös színösszetevő", "zöld színösszetevő", "kék színösszetevő"},
-                             255,
-                             26};
+const TValueRows kRgbRows = {
+    {"&R:", "&G:", "&B:"},
+    {{{"154", "vörös színösszetevő"}, {"155", "zöld színösszetevő"}, {"156", "kék színösszetevő"}}},
+    255,
+    26};
 const TValueRows kHlsRows = {
-    {"&H:", "&L:", "&S:"}, {"157", "158", "159"}, {"Színezet", "Fényerő", "Telítettség"}, 240, 24};
+    {"&H:", "&L:", "&S:"}, {{{"157", "Színezet"}, {"158", "Fényerő"}, {"159", "Telítettség"}}}, 240, 24};
 
 // Keeps the change events of the value controls quiet while the dialog fills them.
 class TSyncPause {
@@ -90,7 +95,7 @@ void TFormColorSet::SetSelectedColor(ColorValue value)
 
 QString TFormColorSet::SampleHint() const { return controls_.ImgSample->toolTip(); }
 
-void TFormColorSet::reject() { done(2); }
+void TFormColorSet::reject() { done(kModalCancel); }
 
 // The dialog handles the mouse on its field, base colours, sample and eyedropper itself.
 bool TFormColorSet::eventFilter(QObject* watched, QEvent* event)
@@ -137,7 +142,8 @@ void TFormColorSet::TabColorSystemChange(int tab)
         for (size_t row = 0; row < 3; ++row) {
             controls_.ValueLabels[row]->setText(QString::fromUtf8(rows.Captions[row]));
             controls_.ValueLabels[row]->adjustSize();
-            controls_.ValueEdits[row]->setToolTip(LangText(rows.HintKeys[row], QString::fromUtf8(rows.Hints[row])));
+            const THint& hint = rows.Hints[row];
+            controls_.ValueEdits[row]->setToolTip(LangText(hint.Key, QString::fromUtf8(hint.BuiltIn)));
             controls_.ValueEdits[row]->SetMaxValue(rows.MaxValue);
             controls_.ValueSliders[row]->setTickInterval(rows.TickInterval);
         }
@@ -277,7 +283,7 @@ void TFormColorSet::ApplyEditState()
         controls_.ValueSliders[row]->setEnabled(free);
         controls_.ValueShadows[row]->setVisible(free);
         QPalette palette = controls_.ValueLabels[row]->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(SystemColor(free ? 8 : 17)));  // window text or grey text
+        palette.setColor(QPalette::WindowText, ToQColor(SystemColor(free ? kSystemWindowText : kSystemGrayText)));
         controls_.ValueLabels[row]->setPalette(palette);
     }
     for (TShape* shape : controls_.BaseShapes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/modal_result.h"
 #include "platform/color_value.h"
 
 #include <QCursor>
@@ -50,8 +51,8 @@ struct TColorSetControls {
 
 // The modal dialog in which the user chooses one colour value: on the spectrum field, as RGB
 // or HLS numbers with sliders, from sixteen base colours or the colour-style list, by picking
-// a screen pixel, or by copying and pasting. Caller: write SelectedColor, exec(), and on 1 (OK)
-// read it back; 2 (Cancel, Escape) means no change. A colour the user leaves alone comes back
+// a screen pixel, or by copying and pasting. Caller: write SelectedColor, exec(), and on kModalOk
+// read it back; kModalCancel (Cancel, Escape) means no change. A colour the user leaves alone comes back
 // exactly as written, a system colour or a defined-colour code included.
 class TFormColorSet final : public QDialog {
 public:

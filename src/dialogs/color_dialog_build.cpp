@@ -68,7 +68,7 @@ void TFormColorSet::BuildButtonPanel()
     controls_.Image3->setPixmap(PaletteEmblem());
     controls_.btnOk = PictureButton(panel, OkButtonGlyph(), 53);
     controls_.btnOk->setDefault(true);
-    connect(controls_.btnOk, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(controls_.btnOk, &QPushButton::clicked, this, [this] { done(kModalOk); });
     controls_.btnCancel = PictureButton(panel, CancelButtonGlyph(), 87);
     connect(controls_.btnCancel, &QPushButton::clicked, this, [this] { reject(); });
     // The host may forbid confirming; without a host the dialog confirms as usual.
@@ -126,7 +126,7 @@ void TFormColorSet::BuildValuePage(QWidget* page)
     for (size_t row = 0; row < 3; ++row) {
         const int top = 5 + kValueRowStep * static_cast<int>(row);
         // the shadow first, so that the edit lies above it
-        auto* shadow = new TShape(page, ToQColor(SystemColor(16)), false);
+        auto* shadow = new TShape(page, ToQColor(SystemColor(kSystemButtonShadow)), false);
         shadow->setGeometry(26, top + 4, 43, 23);
         auto* edit = new TIntEdit(page);
         edit->SetFlat(true);

@@ -15,8 +15,8 @@ constexpr int kSwatchInset = 2;
 
 void DrawHeading(QPainter& painter, const QRect& row, const QString& text)
 {
-    painter.fillRect(row, ToQColor(SystemColor(24)));  // the tooltip background
-    painter.setPen(ToQColor(SystemColor(23)));         // the tooltip text
+    painter.fillRect(row, ToQColor(SystemColor(kSystemTooltipBackground)));
+    painter.setPen(ToQColor(SystemColor(kSystemTooltipText)));
     painter.drawText(row.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
 }
 

@@ -67,10 +67,10 @@ void TFormOptions::accept()
             folder += QLatin1Char('/');
         field->setText(folder);
     }
-    done(1);
+    done(kModalOk);
 }
 
-void TFormOptions::reject() { done(2); }
+void TFormOptions::reject() { done(kModalCancel); }
 
 // Each showing starts on the work sheet page with the folder rows as the check box says; the
 // centre of the screen is known only now.
@@ -125,7 +125,7 @@ void TFormOptions::PanelBkColorClick()
 {
     TFormColorSet dialog(this, host_);
     dialog.SetSelectedColor(background_);
-    if (dialog.exec() != 1)
+    if (dialog.exec() != kModalOk)
         return;
     SetBackground(dialog.SelectedColor());
     setBackground_(background_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/modal_result.h"
 #include "platform/color_value.h"
 
 #include <QDialog>
@@ -50,7 +51,7 @@ struct TOptionsControls {
     QCheckBox *cbConfirmDelete = nullptr, *cbConfirmOwrFrm = nullptr, *cbConfirmOwrBmp = nullptr;
 };
 
-// The modal dialog of the editor's settings. The caller loads every control, runs it and, on 1,
+// The modal dialog of the editor's settings. The caller loads every control, runs it and, on kModalOk,
 // takes every value back; the dialog itself completes the folders on confirming, lets the user
 // pick folders, and applies a chosen background colour at once, whether or not the dialog is
 // then confirmed.

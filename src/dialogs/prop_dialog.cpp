@@ -35,7 +35,7 @@ bool WantsCharTable(const QString& fontName)
 
 }  // namespace
 
-void TFormProp::reject() { done(2); }
+void TFormProp::reject() { done(kModalCancel); }
 
 bool TFormProp::eventFilter(QObject* watched, QEvent* event)
 {
@@ -125,7 +125,7 @@ void TFormProp::ShapeColorMouseDown()
 {
     TFormColorSet dialog(this, host_);
     dialog.SetSelectedColor(color_);
-    if (dialog.exec() != 1)
+    if (dialog.exec() != kModalOk)
         return;
     // an item stores RGB only: a system colour or a defined-colour code would lose its meaning
     ShowColor(ResolveColor(dialog.SelectedColor()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/modal_result.h"
 #include "formula/formula_document.h"
 #include "platform/color_value.h"
 #include "signs/sign_library.h"
@@ -75,7 +76,7 @@ struct TPropSignLink {
 // The modal dialog in which the user edits the selected items: one item wholly (box, colour,
 // kind, text, font, sign), several items in what they share (colour; font, size, bold and
 // italic of texts). Caller: fill FontNames with the formula's font names, run
-// EditItemProperties and, on 1, take FontNames back; on 2 nothing has changed.
+// EditItemProperties and, on kModalOk, take FontNames back; on kModalCancel nothing has changed.
 class TFormProp final : public QDialog {
 public:
     static constexpr int kClientWidth = 493;

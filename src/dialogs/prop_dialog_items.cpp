@@ -95,7 +95,7 @@ int TFormProp::EditOneItem(TFormulaItem& item, TmFormula& formula)
     ready_ = true;
     CentreOnScreen(*this);
     const int result = exec();
-    if (result == 1)
+    if (result == kModalOk)
         WriteOneItem(item, formula);
     return result;
 }
@@ -178,7 +178,7 @@ int TFormProp::EditSeveralItems(TmFormula& formula)
     ready_ = true;
     CentreOnScreen(*this);
     const int result = exec();
-    if (result != 1)
+    if (result != kModalOk)
         return result;
     for (const int position : selected) {
         TFormulaItem& item = *formula.GetItem(position);

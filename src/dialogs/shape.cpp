@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kShadowOffset = 4;
-constexpr int kButtonShadowColor = 16;
 
 }  // namespace
 
@@ -38,7 +37,7 @@ void TShape::paintEvent(QPaintEvent*)
 
 TShape* AddFieldShadow(QWidget* field)
 {
-    auto* shadow = new TShape(field->parentWidget(), ToQColor(SystemColor(kButtonShadowColor)), false);
+    auto* shadow = new TShape(field->parentWidget(), ToQColor(SystemColor(kSystemButtonShadow)), false);
     shadow->setGeometry(field->geometry().translated(kShadowOffset, kShadowOffset));
     shadow->stackUnder(field);
     return shadow;

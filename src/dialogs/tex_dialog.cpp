@@ -164,14 +164,14 @@ TFormulaFragment TFormTex::TakeFragment()
 void TFormTex::accept()
 {
     if (laidOut_) {
-        done(1);
+        done(kModalOk);
     } else if (errorAt_) {
         controls_.eTex->setFocus();
         controls_.eTex->setCursorPosition(CaretIndexOf(controls_.eTex->text(), *errorAt_));
     }
 }
 
-void TFormTex::reject() { done(2); }
+void TFormTex::reject() { done(kModalCancel); }
 
 bool TFormTex::eventFilter(QObject* watched, QEvent* event)
 {

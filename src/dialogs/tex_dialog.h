@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/modal_result.h"
 #include "formula/formula_fragment.h"
 #include "signs/sign_library.h"
 #include "tex/tex_error.h"

@@ -76,7 +76,7 @@ bool TFormFormula::ConfirmOpenReadOnly()
 {
     const QString text = LangText("120", "A fájl írásvédett, módosításai csak|egy másik állományba menthetők.") + "\r" +
                          LangText("121", "Akarja mégis megnyitni?");
-    return ShowMessage(dialogs_, MessageKind::QuestionYesNo, text, LangText("101", "Figyelem")) == kResultYes;
+    return ShowMessage(dialogs_, MessageKind::QuestionYesNo, text) == kResultYes;
 }
 
 void TFormFormula::LibOpen(const QString& name)

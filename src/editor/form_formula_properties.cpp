@@ -43,7 +43,7 @@ void TFormFormula::mmItemPropClick()
     const int result = dialog.EditItemProperties(formula_);
     // the outside sign editor may have replaced the library, confirmed or not
     UpdateToolButtons();
-    if (result != 1)
+    if (result != kModalOk)
         return;
     formula_.Fonts() = dialog.FontNames();
     if (formula_.Fonts().size() > kFontsOfVersion10)
@@ -65,7 +65,7 @@ void TFormFormula::mmEditorPropClick()
         },
         host_.InfoBlock());
     LoadOptions(dialog);
-    if (dialog.exec() != 1)
+    if (dialog.exec() != kModalOk)
         return;
     TakeOptions(dialog);
     AutosizeSheet();

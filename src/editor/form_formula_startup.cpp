@@ -109,9 +109,9 @@ void TFormFormula::ApplyFormBounds()
     if (!TextToPlacement(ReadFormBounds(SettingsKey()), placement))
         TextToPlacement(kDefaultPlacementText, placement);
     setGeometry(placement.Left, placement.Top, placement.Right - placement.Left, placement.Bottom - placement.Top);
-    if (placement.ShowCmd == 3)
+    if (placement.ShowCmd == kShowMaximized)
         setWindowState(Qt::WindowMaximized);
-    else if (placement.ShowCmd == 2)
+    else if (placement.ShowCmd == kShowMinimized)
         setWindowState(Qt::WindowMinimized);
 }
 
@@ -130,7 +130,7 @@ void TFormFormula::closeEvent(QCloseEvent* event)
 void TFormFormula::WriteSettings()
 {
     TWindowPlacement placement{0, 1, -1, -1, -1, -1, 0, 0, 0, 0};
-    placement.ShowCmd = isMinimized() ? 2 : (isMaximized() ? 3 : 1);
+    placement.ShowCmd = isMinimized() ? kShowMinimized : (isMaximized() ? kShowMaximized : kShowNormal);
     const QRect normal = normalGeometry();
     placement.Left = normal.left();
     placement.Top = normal.top();

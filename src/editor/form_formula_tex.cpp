@@ -10,7 +10,7 @@
 void TFormFormula::mmTexInputClick()
 {
     TFormTex dialog(this, {&signs_, settings_.TexPointSize, settings_.TexDisplay, settings_.TexHistory});
-    if (dialog.exec() != 1)
+    if (dialog.exec() != kModalOk)
         return;
     settings_.TexPointSize = dialog.PointSize();
     settings_.TexDisplay = dialog.Display();

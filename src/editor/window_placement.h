@@ -4,10 +4,16 @@
 #include <string>
 #include <string_view>
 
+// How a window was shown, numbered as a Windows WINDOWPLACEMENT numbers it, whose ten integers the
+// settings keep: placements written by the Windows program read the same.
+inline constexpr int32_t kShowNormal = 1;
+inline constexpr int32_t kShowMinimized = 2;
+inline constexpr int32_t kShowMaximized = 3;
+
 // A top-level window's placement, kept in the settings as ten integers in this order.
 struct TWindowPlacement {
     int32_t Flags = 0;
-    int32_t ShowCmd = 0;  // 1 normal, 2 minimised, 3 maximised
+    int32_t ShowCmd = 0;  // kShowNormal, kShowMinimized or kShowMaximized
     int32_t MinX = 0;     // minimised position
     int32_t MinY = 0;
     int32_t MaxX = 0;     // maximised position

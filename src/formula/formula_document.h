@@ -242,8 +242,9 @@ private:
     TGridMode gridMode_ = gridDot;
     bool snapToGrid_ = false;
     TFormulaVersion formulaVersion_ = fv1_0;
-    ColorValue colorBk_ = SystemColor(5);
-    ColorValue colorGrid_ = SystemColor(17);
+    // a new sheet in the desktop's colours: a window's background, its grid in the grey of text that is off
+    ColorValue colorBk_ = SystemColor(kSystemWindow);
+    ColorValue colorGrid_ = SystemColor(kSystemGrayText);
 
     std::vector<std::unique_ptr<TFormulaItem>> items_;
     int32_t selIndex_ = -1;

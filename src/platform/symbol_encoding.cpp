@@ -9,6 +9,8 @@ constexpr char16_t kNone = 0xFFFD;
 // Unicode of the bytes 0x20 to 0xFF. Where a byte could be read as a Greek letter or as a
 // like-looking sign (mu, Omega, Delta) the Greek letter is taken; glyph pieces meant to be
 // joined (bracket and integral parts) map to their Unicode pieces.
+// Eight bytes a line, as the code charts show them.
+// clang-format off
 constexpr std::array<char16_t, 224> kTable = {
     // 0x20
     0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B,
@@ -53,6 +55,7 @@ constexpr std::array<char16_t, 224> kTable = {
     kNone, 0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F,
     0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, kNone,
 };
+// clang-format on
 
 }  // namespace
 

@@ -164,7 +164,7 @@ void TIntEdit::paintEvent(QPaintEvent* event)
     if (hasFrame())
         return;
     QPainter painter(this);
-    painter.setPen(ToQColor(SystemColor(6)));  // the window frame colour
+    painter.setPen(ToQColor(SystemColor(kSystemWindowFrame)));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

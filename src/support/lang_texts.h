@@ -10,6 +10,8 @@
 
 // The text for key, or builtIn when the table has no non-empty text for it (keys compare
 // without regard to case); every "|" of the result becomes a carriage return.
+// A key is a number from the range of the form that shows the text, written with its one built-in
+// text wherever it is asked for; tests/support/text_keys_test.cpp holds the ranges and checks both.
 QString LangText(const QString& key, const QString& builtIn);
 
 // The text without accelerator markers: an "&" is kept only when another "&" follows it.

@@ -2,6 +2,7 @@
 // keeps its accelerators apart within every menu and every dialog.
 #include "common/dialog_buttons.h"
 #include "common/modal_script.h"
+#include "common/text_keys_in_sources.h"
 #include "common/whole_file.h"
 #include "dialogs/color_dialog.h"
 #include "dialogs/message_dialog.h"
@@ -24,7 +25,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -32,25 +32,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kSources = fs::path(DATA_DIR) / ".." / "src";
 const fs::path kEnglishFile = fs::path(DATA_DIR) / "lang" / "Tovira2_E.lng";
 
-// Text keys are the only string literals of the code made of digits alone, or of "MB_" and
-// capitals; "CharSet" is the file's own. For each key, the built-in texts passed with it.
+// For each key the code asks for, the built-in texts passed with it; "CharSet" is the file's own.
 std::map<std::string, std::set<std::string>> KeysInUse()
 {
-    const std::regex key(R"re("([0-9]{2,5}|MB_[A-Z]+)")re");
-    const std::regex keyAndText(R"re("([0-9]{2,5}|MB_[A-Z]+)"\)?\s*,\s*(?:QStringLiteral\()?"((?:[^"\\]|\\.)*)")re");
     std::map<std::string, std::set<std::string>> keys = {{"CharSet", {}}};
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kSources)) {
-        const std::string extension = entry.path().extension().string();
-        if (extension != ".cpp" && extension != ".h")
-            continue;
-        const std::string code = ReadWholeFile(entry.path());
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), key); it != std::sregex_iterator(); ++it)
-            keys[(*it)[1]];
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), keyAndText); it != std::sregex_iterator(); ++it)
-            keys[(*it)[1]].insert((*it)[2]);
+    for (const TextKeyUse& use : TextKeyUses(SOURCE_DIR)) {
+        std::set<std::string>& texts = keys[use.Key];
+        if (use.BuiltIn)
+            texts.insert(*use.BuiltIn);
     }
     return keys;
 }

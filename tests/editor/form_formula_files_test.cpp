@@ -279,7 +279,7 @@ TEST_F(FileCommands, OpeningAReadOnlyFileAsksFirst)
 
         window.mmOpenClick();
 
-        ExpectMessage(0, 36, "Figyelem",
+        ExpectMessage(0, 36, "Figyelem!",
                       "A fájl írásvédett, módosításai csak\regy másik állományba menthetők.\rAkarja mégis megnyitni?");
         const bool opened = answer == kResultYes;
         EXPECT_EQ(window.Formula().ItemCount(), opened ? 3 : 2);

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST(QtFileDialogs, SavingOverAnExistingFileLeavesTheQuestionToTheWindow)
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.close();
     TQtUserDialogs dialogs;
-    TFileDialogRequest request{folder.path(), "old.frm", {"Képlet (*.frm)|*.frm"}, 0, "frm"};
+    TFileDialogRequest request{folder.path(), "old.frm", {"Képlet (*.frm)|*.frm"}, 0, "frm", std::nullopt};
     int questions = 0;
     int fileDialogs = 0;
     const ModalAnswerer answerer([&](QWidget& modal) {
@@ -88,8 +89,8 @@ TEST(QtFileDialogs, APictureSaveDialogOffersTheSizeForTheBitmapFormats)
 {
     QTemporaryDir folder;
     TQtUserDialogs dialogs;
-    TFileDialogRequest request{folder.path(), "kep.png", {"bitkép|*.bmp", "PNG kép|*.png", "SVG rajz|*.svg"}, 1, "bmp"};
-    request.PictureSize = TPictureSize{2, false};
+    TFileDialogRequest request{folder.path(), "kep.png", {"bitkép|*.bmp", "PNG kép|*.png", "SVG rajz|*.svg"}, 1, "bmp",
+                               TPictureSize{2, false}};
     QStringList seen;
     const ModalAnswerer answerer([&](QWidget& modal) {
         auto* files = qobject_cast<QFileDialog*>(&modal);
@@ -128,7 +129,7 @@ TEST(QtFileDialogs, APlainSaveDialogOffersNoPictureSize)
 {
     QTemporaryDir folder;
     TQtUserDialogs dialogs;
-    TFileDialogRequest request{folder.path(), "a.frm", {"Képlet|*.frm"}, 0, "frm"};
+    TFileDialogRequest request{folder.path(), "a.frm", {"Képlet|*.frm"}, 0, "frm", std::nullopt};
     bool offered = true;
     const ModalAnswerer answerer([&](QWidget& modal) {
         offered = modal.findChild<QComboBox*>("pictureScale") != nullptr;

@@ -378,8 +378,9 @@ TEST(Canvas, ExtremeCoordinatesAreClippedNotOverflowed)
         TBitmap bitmap(kSize, kSize);
         step.Draw(bitmap.Canvas());
         EXPECT_EQ(DrawnPixels(bitmap), step.Drawn);
-        if (step.Drawn == all)
+        if (step.Drawn == all) {
             EXPECT_EQ(Colours(bitmap), std::set<ColorValue>{kRed});
+        }
     }
 }
 
