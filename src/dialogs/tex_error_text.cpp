@@ -32,7 +32,7 @@ QString KindText(TexErrorKind kind)
     case TexErrorKind::TooDeep: return LangText("2631", "%d szintnél mélyebb egymásba ágyazás");
     case TexErrorKind::TooManyAtoms: return LangText("2632", "több mint %d atom");
     case TexErrorKind::TooManyItems: return LangText("2633", "több mint %d képletelem");
-    case TexErrorKind::TooLong: return LangText("2750", "%d karakternél hosszabb");
+    case TexErrorKind::TooLong: return LangText("2634", "%d karakternél hosszabb");
     }
     return {};
 }

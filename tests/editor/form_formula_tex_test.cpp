@@ -165,8 +165,9 @@ TEST_F(TexInput, APastedLineIsTakenWholeUpToTheParsersLimitAndPastItIsTooLong)
             const TTexControls& controls = dialog.Controls();
             QTest::keyClick(controls.eTex, Qt::Key_V, Qt::ControlModifier);
             EXPECT_EQ(controls.LabelError->text(), c.Error);
-            if (c.Error.isEmpty())
+            if (c.Error.isEmpty()) {
                 EXPECT_EQ(controls.eTex->text().size(), c.Line.size()) << "the whole line";
+            }
             Cancel(dialog);
         });
     }

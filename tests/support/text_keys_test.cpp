@@ -31,8 +31,7 @@ const KeyRange kRanges[] = {
     {2600, 2639, "the TeX dialog and its error texts", {"dialogs/tex_"}},
     {2640, 2699, "the picture size offered beside the save dialog", {"editor/qt_user_dialogs"}},
     {2700, 2749, "crash recovery: its dialog, messages, warning", {"editor/recovery_", "editor/form_formula_recovery"}},
-    {2750, 2750, "the TeX dialog's error for a text too long, added before the ranges were", {"dialogs/tex_"}},
-    {2751, 2799, "the main window's names of the items", {"editor/"}},
+    {2750, 2799, "the main window's names of the items", {"editor/"}},
 };
 
 const KeyRange* RangeOf(int key)
