@@ -69,7 +69,9 @@ QString BoundsText(const TRect& r)
 
 }  // namespace
 
-TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(start), dialogs_(dialogs)
+TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs)
+    : start_(start), dialogs_(dialogs), session_(start.Embedded), formula_(session_.Formula()),
+      signs_(session_.Signs())
 {
     setObjectName("FormFormula");
     resize(455, 383);
@@ -101,19 +103,17 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(
     BuildPopupMenu();
     ApplyTexts();
     ConnectSheet();
-    SetModified(false);
     FindHelpFile();
     ConnectCommands();
-    if (start_.Embedded) {
+    ListenToSession();
+    if (start_.Embedded)
         EnterEmbeddedMode();
-        UpdateCaption();
-    }
     // Menus are windows of their own and would otherwise take the application's font; some,
     // as the menu bar's overflow, come into being only later.
     QApplication::setFont(font, "QMenu");
     UpdateToolButtons();
     UpdateAllMenus();
-    CreateHistory();
+    ConnectUndo();
     StartRecovery();
     // The key preview: keys come to the sheet, or pass up to the window when a control leaves them.
     installEventFilter(this);
@@ -123,8 +123,9 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : start_(
 
 TFormFormula::~TFormFormula()
 {
-    // The undo history still reports its clearing to the window as it goes; the keeper goes first.
+    // The session still reports to the window as it goes; the keeper goes first.
     recovery_.reset();
+    session_.SetListeners({});
     formula_.SetAreaChanged(nullptr);
     host_.CloseHostBlocks();
 }
@@ -219,7 +220,7 @@ void TFormFormula::BuildMenus()
     m.mmContents = AddItem(m.mmHelp, "mmContents", QKeySequence(Qt::Key_F1));
     for (QMenu* menu : {m.mmFile, m.mmEdit, m.mmView, m.mmProperty, m.mmTools})
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-            NoteSelectionBefore();
+            session_.NoteSelectionBefore();
             UpdateMenu(menu);
         });
 }
@@ -373,26 +374,21 @@ void TFormFormula::ConnectCommands()
     });
 }
 
-void TFormFormula::SetModified(bool modified)
+void TFormFormula::ShowModified(bool modified)
 {
-    // the state now is the one saved or opened
-    if (!modified && history_)
-        history_->SetClean();
+    panelModified_->setText(modified ? LangText("2002", "Módosult") : QString());
     // with nothing unsaved, a copy would only offer what is already in the file
     if (!modified && recovery_)
         recovery_->Drop();
-    // every move of a drag marks the change; the mark itself needs setting once
-    if (modified == modified_)
-        return;
-    modified_ = modified;
-    panelModified_->setText(modified ? LangText("2002", "Módosult") : QString());
 }
 
 void TFormFormula::UpdateCaption()
 {
     QString caption = LangText("2000", "Képlet szerkesztő");
-    if (!start_.CurrentFileName.isEmpty())
-        caption += QString(" - [%1]").arg(start_.CurrentFileName);
+    // the host's formula has no file: the caption names it for what it is
+    const QString shown = session_.Embedded() ? LangText("2003", "beépített képlet") : session_.FileName();
+    if (!shown.isEmpty())
+        caption += QString(" - [%1]").arg(shown);
     setWindowTitle(caption);
 }
 
@@ -417,11 +413,11 @@ void TFormFormula::UpdateStatus()
     } else if (selIndex == 0) {
         // the members are known while they only move, so a group drag costs nothing per other item
         TRect bounds{};
-        for (const int position : SelectedMembers())
+        for (const int position : session_.SelectedMembers())
             bounds = UnionRect(bounds, formula_.GetItem(position)->Rect);
-        const QString count = QString::number(SelectedMembers().size());
+        const QString count = QString::number(session_.SelectedMembers().size());
         panelBounds_->setText(BoundsText(bounds) + "  : " + LangText("2005", "%d kijelölt elem").replace("%d", count));
-    } else if (dragging_ && rubberBand_) {
+    } else if (RubberBandDragged()) {
         panelBounds_->setText(BoundsText(rubberRect_) + " : " + LangText("2006", "csoport kijelölés ..."));
     } else {
         panelBounds_->clear();
@@ -448,7 +444,7 @@ void TFormFormula::UpdateMenu(QMenu* menu)
     const int selIndex = formula_.SelIndex();
     if (menu == m.mmFile) {
         // a formula that has no name was never saved: Save asks for a name, as Save as does
-        m.mmSave->setEnabled(n > 0 && (modified_ || start_.CurrentFileName.isEmpty()) && !readOnly_);
+        m.mmSave->setEnabled(n > 0 && (session_.IsModified() || session_.FileName().isEmpty()) && !session_.ReadOnly());
         m.mmSaveAs->setEnabled(n > 0);
         m.mmRecent->setEnabled(!settings_.RecentFiles.empty());
         m.mmExport->setEnabled(n > 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/editor_settings.h"
+#include "editor/formula_session.h"
 #include "editor/host_link.h"
 #include "editor/start_values.h"
 #include "editor/undo_history.h"
@@ -27,6 +28,14 @@ struct TFoundCopy;
 struct TRecoveryContent;
 class TToolPalette;
 class TWorkSheet;
+
+// What opening a formula file came to.
+enum class TLoadResult {
+    Loaded,
+    NoSuchFile,  // nothing changes and nothing is told
+    Unreadable,  // not read, or no formula: told when there is something to tell
+    Declined,    // read-only, and the user chose not to open it
+};
 
 // The menu items, named as the commands they run.
 struct TPopupMenuItems {
@@ -59,7 +68,7 @@ public:
     ~TFormFormula() override;
 
     // File commands
-    int LoadFormulaFile(const QString& name);
+    TLoadResult LoadFormulaFile(const QString& name);
     void LibOpen(const QString& name);
     bool SaveFormula(QString name);
     QString AskSaveName();
@@ -107,33 +116,25 @@ public:
     void ApplyFormBounds();
 
     // Window routines
-    void SetModified(bool modified);
     void UpdateCaption();
     void Redraw();
     void UpdateStatus();
     void UpdateToolButtons();
     void UpdateMenu(QMenu* menu);
     void ResetTool();
-    // Every change to the formula ends here: it marks the formula modified and becomes an undo
-    // step, merged with the step before when both have the same kind and merge key.
+    // Every change to the formula ends here: the session makes it an undo step.
     void FormulaChanged(TEditKind kind, std::vector<int> mergeKey = {});
-    // Records the change of a gesture still going on; undo must not lose it.
-    void CommitChange();
-    // Forgets every step: the formula as it is now was opened.
-    void ResetHistory();
-    const TUndoHistory& History() const { return *history_; }
 
-    TmFormula& Formula() { return formula_; }
-    SignList& Signs() { return signs_; }
+    TFormulaSession& Session() { return session_; }
+    TmFormula& Formula() { return session_.Formula(); }
+    SignList& Signs() { return session_.Signs(); }
     const TEditorSettings& Settings() const { return settings_; }
-    bool Modified() const { return modified_; }
-    bool ReadOnly() const { return readOnly_; }
     int Tool() const { return tool_; }
     const TMainMenuItems& Menu() const { return menu_; }
     const TPopupMenuItems& Popup() const { return popup_; }
     TPropertyTarget PropertyTarget() const { return propertyTarget_; }
     // A rubber band is drawn on the sheet, over the formula, while the mouse spans it.
-    bool RubberBandDragged() const { return dragging_ && rubberBand_; }
+    bool RubberBandDragged() const { return session_.InGesture() && rubberBand_; }
     TWorkSheet& Sheet() { return *sheet_; }
     // The host's blocks in embedded mode; none are open in normal mode.
     const THostLink& HostLink() const { return host_; }
@@ -169,7 +170,9 @@ private:
 
     // File commands
     bool FormCloseQuery();
-    bool SaveChangesBeforeOpening();
+    // What the formula goes for, as the save-changes question asks about it.
+    enum class TFormulaGoes { ForNew, ForOpened, ForClosing };
+    bool SaveChangesBefore(TFormulaGoes reason);
     void OpenChosenFile(const QString& name);
     // Opens the file as Open would once it is chosen: the unsaved changes are asked about first.
     void OpenNamedFile(const QString& name);
@@ -208,7 +211,6 @@ private:
     void DragGroup(int& x, int& y);
     void FollowWithPointer(int& x, int& y, int dx, int dy);
     void SelectInRubberBand(int x, int y);
-    const std::vector<int>& SelectedMembers();
 
     // Properties
     void ConnectPropertyCommands();
@@ -219,12 +221,12 @@ private:
     void AddCopies(void (TmFormula::*copy)(), TEditKind kind);
     TPoint TexInsertionPoint() const;
 
-    // Undo
-    void CreateHistory();
-    void NoteSelectionBefore();
-    void ApplyState(const TFormulaState& state);
-    TRect SelectionArea();
-    void HistoryChanged();
+    // The session's news shown: caption, read-only and modified marks, Undo and Redo
+    void ListenToSession();
+    void ShowModified(bool modified);
+    void ShowRestoredState(std::optional<TRect> area);
+    void ShowHistory();
+    void ConnectUndo();
 
     // The sheet: how it draws the formula and learns of changes, exact pixels or smooth
     void ConnectSheet();
@@ -250,14 +252,14 @@ private:
 
     TStartValues& start_;
     TUserDialogs& dialogs_;
-    TmFormula formula_;
-    SignList signs_;
+    TFormulaSession session_;
+    // the session's, named as every handler names them
+    TmFormula& formula_;
+    SignList& signs_;
     TLibItem activeSign_;
     TFormulaFileWriter fileWriter_;
     TEditorSettings settings_;
     THostLink host_;
-    bool modified_ = false;
-    bool readOnly_ = false;
     QString partlyReadFile_;  // the file last opened, when it was read only in part
     int tool_ = -1;
     bool startupQueued_ = false;
@@ -267,28 +269,13 @@ private:
     QString lastSaveFile_;    // ... in the save dialog
     QString lastExportFile_;  // ... in the export dialog
 
-    // Mouse editing: the tracked press, in sheet pixels
-    bool dragging_ = false;
+    // Mouse editing: the tracked press, in sheet pixels; the session knows whether it goes on
     int pressX_ = 0, pressY_ = 0;
     bool rubberBand_ = false;
     std::optional<TPoint> lastPress_;  // where the sheet was last pressed; none before the first press
     TRect rubberRect_{};
     TRect groupRect_{};
-    // The selected positions, valid while the formula's revision stays: moves keep it
-    std::vector<int> members_;
-    uint64_t membersRevision_ = UINT64_MAX;
     TPropertyTarget propertyTarget_ = TPropertyTarget::Options;
-
-    // Undo: the formula as the newest step left it, the selection the present input found,
-    // and a change whose gesture goes on
-    struct TPendingStep {
-        TEditKind Kind;
-        std::vector<int> MergeKey;
-    };
-    std::unique_ptr<TUndoHistory> history_;
-    TFormulaState current_;
-    TSelectionState selectionBefore_;
-    std::optional<TPendingStep> pending_;
 
     TMainMenuItems menu_{};
     TPopupMenuItems popup_{};

@@ -66,7 +66,7 @@ void TFormFormula::mmExportClick()
     request.Folder = DialogStartFolder(ExportFolder(), settings_.LastFolder);
     request.Filters = ExportFilters();
     request.FilterIndex = FirstExportFilter(PictureFormatNamed(settings_.ExportType), formula_.IsMultiColored());
-    request.FileName = PictureNameOf(start_.CurrentFileName);
+    request.FileName = PictureNameOf(session_.FileName());
     request.DefaultSuffix = QString::fromStdString(ExportTypeOf(request.FilterIndex));
     request.PictureSize = TPictureSize{settings_.ExportScale, settings_.ExportTransparent};
     const QString chosen = dialogs_.SaveFile(request);

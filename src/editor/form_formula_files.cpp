@@ -37,10 +37,10 @@ TFileDialogRequest TFormFormula::FormulaDialog(const QString& lastFile, bool for
     return request;
 }
 
-int TFormFormula::LoadFormulaFile(const QString& name)
+TLoadResult TFormFormula::LoadFormulaFile(const QString& name)
 {
     if (!IsFile(name))
-        return -1;
+        return TLoadResult::NoSuchFile;
     const FormulaSource source = ReadFormulaSource(PathOf(name));
     if (source.Status == FormulaSourceStatus::PictureWithoutFormula)
         ShowMessage(dialogs_, MessageKind::Error,
@@ -48,28 +48,21 @@ int TFormFormula::LoadFormulaFile(const QString& name)
     if (source.Status == FormulaSourceStatus::NotAFormula)
         ShowMessage(dialogs_, MessageKind::Error, WithFileName(LangText("170", "%s nem képletfájl."), name));
     if (source.Status != FormulaSourceStatus::Read)
-        return -2;
+        return TLoadResult::Unreadable;
     const bool readOnly = !source.FromPicture && IsReadOnlyFile(PathOf(name));
     if (readOnly && !ConfirmOpenReadOnly())
-        return -3;
-    readOnly_ = readOnly;
-    SetModified(false);
-    bool whole = true;
-    LoadFormulaText(formula_, source.Lines, signs_, &whole);
-    ResetHistory();
-    Redraw();
+        return TLoadResult::Declined;
     // A formula taken out of a picture is a new one: saving it must never write over the picture.
-    start_.CurrentFileName = source.FromPicture ? QString() : name;
+    const bool whole = session_.Replace(&source.Lines, source.FromPicture ? QString() : name, readOnly,
+                                        TFormulaSession::TSavedState::Saved);
     partlyReadFile_ = whole ? QString() : name;
     RememberFile(name);
-    UpdateCaption();
-    UpdateToolButtons();
     if (!whole)
         ShowMessage(dialogs_, MessageKind::Error,
                     WithFileName(LangText("171", "%s sérült, csak egy része olvasható."), name) + "\r" +
                         LangText("172", "Mentéskor a program új fájlnevet kér, és a sérült fájlt csak kérdés után "
                                         "írja felül."));
-    return 0;
+    return TLoadResult::Loaded;
 }
 
 bool TFormFormula::ConfirmOpenReadOnly()
@@ -89,27 +82,13 @@ void TFormFormula::LibOpen(const QString& name)
 
 void TFormFormula::mmNewClick()
 {
-    if (modified_) {
-        const int answer = ShowMessage(dialogs_, MessageKind::WarningYesNoCancel,
-                                       LangText("117", "Kívánja menteni a változtatásokat?"));
-        // Without the changes saved, going on would lose them.
-        if (answer == kResultCancel || (answer == kResultYes && !SaveAsClick()))
-            return;
-    }
-    SetModified(false);
-    formula_.Clear();
-    ResetHistory();
-    Redraw();
-    start_.CurrentFileName.clear();
-    UpdateCaption();
-    readOnly_ = false;
-    ShowReadOnlyState();
-    UpdateToolButtons();
+    if (SaveChangesBefore(TFormulaGoes::ForNew))
+        session_.Replace(nullptr, QString(), false, TFormulaSession::TSavedState::Saved);
 }
 
 void TFormFormula::mmOpenClick()
 {
-    if (!SaveChangesBeforeOpening())
+    if (!SaveChangesBefore(TFormulaGoes::ForOpened))
         return;
     TFileDialogRequest request = FormulaDialog(lastOpenFile_, false);
     const QString chosen = dialogs_.OpenFile(request);
@@ -117,17 +96,24 @@ void TFormFormula::mmOpenClick()
         lastOpenFile_ = chosen;
         OpenChosenFile(chosen);
     }
-    ShowReadOnlyState();
 }
 
-// False when the user cancelled, or the changes to save could not be saved.
-bool TFormFormula::SaveChangesBeforeOpening()
+// The one question about unsaved changes before the formula goes; false when the user
+// cancelled, or the changes to save could not be saved. Its cases differ where the editor always
+// has: before opening, an empty formula is not asked about, since the file opened replaces
+// nothing worth keeping; and New saves through Save as, which asks for the name to save under.
+bool TFormFormula::SaveChangesBefore(TFormulaGoes reason)
 {
-    if (!modified_ || formula_.ItemCount() == 0)
+    if (!session_.IsModified() || (reason == TFormulaGoes::ForOpened && formula_.ItemCount() == 0))
         return true;
     const int answer =
         ShowMessage(dialogs_, MessageKind::WarningYesNoCancel, LangText("117", "Kívánja menteni a változtatásokat?"));
-    return answer != kResultCancel && (answer != kResultYes || SaveFormula(start_.CurrentFileName));
+    if (answer == kResultCancel)
+        return false;
+    // without the changes saved, going on would lose them
+    if (answer != kResultYes)
+        return true;
+    return reason == TFormulaGoes::ForNew ? SaveAsClick() : SaveFormula(session_.FileName());
 }
 
 void TFormFormula::OpenChosenFile(const QString& name)
@@ -141,14 +127,13 @@ void TFormFormula::OpenChosenFile(const QString& name)
 
 void TFormFormula::OpenNamedFile(const QString& name)
 {
-    if (SaveChangesBeforeOpening())
+    if (SaveChangesBefore(TFormulaGoes::ForOpened))
         OpenChosenFile(name);
-    ShowReadOnlyState();
 }
 
-void TFormFormula::ShowReadOnlyState() { panelReadOnly_->setVisible(readOnly_); }
+void TFormFormula::ShowReadOnlyState() { panelReadOnly_->setVisible(session_.ReadOnly()); }
 
-void TFormFormula::mmSaveClick() { SaveFormula(start_.CurrentFileName); }
+void TFormFormula::mmSaveClick() { SaveFormula(session_.FileName()); }
 
 bool TFormFormula::SaveAsClick()
 {
@@ -218,14 +203,11 @@ bool TFormFormula::SaveFormula(QString name)
     }
     if (!ConfirmWritingInPlace(name) || !WriteFormulaText(name))
         return false;
-    start_.CurrentFileName = name;
+    session_.SavedAs(name, IsReadOnlyFile(PathOf(name)));
     RememberFile(name);
-    UpdateCaption();
-    readOnly_ = IsReadOnlyFile(PathOf(name));
-    ShowReadOnlyState();
     if (settings_.AutoExport)
         AutoExport(name);
-    SetModified(false);
+    session_.MarkSaved();
     return true;
 }
 
@@ -239,28 +221,20 @@ bool TFormFormula::WriteFormulaText(const QString& name)
     return false;
 }
 
-bool TFormFormula::FormCloseQuery()
-{
-    if (!modified_)
-        return true;
-    const int answer =
-        ShowMessage(dialogs_, MessageKind::WarningYesNoCancel, LangText("117", "Kívánja menteni a változtatásokat?"));
-    if (answer == kResultCancel)
-        return false;
-    return answer != kResultYes || SaveFormula(start_.CurrentFileName);
-}
+bool TFormFormula::FormCloseQuery() { return SaveChangesBefore(TFormulaGoes::ForClosing); }
 
 void TFormFormula::mmExitClick()
 {
-    if (start_.Embedded)
-        modified_ = false;
+    // leaving without accepting gives the changes up: the host keeps the formula it handed over
+    if (session_.Embedded())
+        session_.MarkSaved();
     close();
 }
 
 void TFormFormula::mmApplyClick()
 {
     // a formula the host could not take keeps the window open
-    if (modified_ && !SaveFormula(start_.CurrentFileName))
+    if (session_.IsModified() && !SaveFormula(session_.FileName()))
         return;
     close();
 }

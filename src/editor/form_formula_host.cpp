@@ -18,11 +18,8 @@ void TFormFormula::EnterEmbeddedMode()
     m.mmApply->setVisible(true);
     host_.OpenHostBlocks(start_.SharedId);
     const std::optional<TextLines> text = host_.HandedOverText();
-    start_.CurrentFileName = LangText("2003", "beépített képlet");
-    if (text && text->size() >= 2) {
-        SetModified(false);
-        LoadFormulaText(formula_, *text, signs_);
-    }
+    if (text && text->size() >= 2)
+        session_.Replace(&*text, QString(), false, TFormulaSession::TSavedState::Saved);
 }
 
 // Told once the window shows, before any work is done that could not be handed back.
@@ -42,8 +39,7 @@ bool TFormFormula::SaveToHost()
     EnsureFrame();
     switch (host_.HandBack(FormulaTextWithSigns(formula_, signs_))) {
     case THandBack::Written:
-        UpdateCaption();
-        SetModified(false);
+        session_.MarkSaved();
         return true;
     case THandBack::TooLarge:
         ShowMessage(dialogs_, MessageKind::Error,

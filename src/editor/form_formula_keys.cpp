@@ -61,11 +61,11 @@ bool TFormFormula::KeyPreview(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // a disabled item swallows its shortcut: its enabling must follow the state of now
-        NoteSelectionBefore();
+        session_.NoteSelectionBefore();
         UpdateAllMenus();
         return false;
     case QEvent::KeyPress: {
-        NoteSelectionBefore();
+        session_.NoteSelectionBefore();
         const auto& key = static_cast<const QKeyEvent&>(*event);
         // a key that ran a command types nothing: the Enter that opened the properties is no
         // carriage return typed into the text
@@ -77,7 +77,7 @@ bool TFormFormula::KeyPreview(QObject* watched, QEvent* event)
         return used;
     }
     case QEvent::InputMethod: {
-        NoteSelectionBefore();
+        session_.NoteSelectionBefore();
         bool used = false;
         for (const char32_t c : static_cast<const QInputMethodEvent&>(*event).commitString().toStdU32String())
             used = FormKeyPress(c) || used;
@@ -130,7 +130,7 @@ bool TFormFormula::NudgeSelection(int dx, int dy, bool resize)
         return false;
     // presses of one key on one selection are one step
     std::vector<int> sameKeyAndSelection{dx, dy, resize};
-    for (const int position : SelectedMembers()) {
+    for (const int position : session_.SelectedMembers()) {
         ChangeItemSize(position, dx, dy, resize);
         sameKeyAndSelection.push_back(position);
     }

@@ -31,7 +31,7 @@ bool Lies(const TRect& inner, const TRect& outer)
 
 void TFormFormula::imgWorkMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    NoteSelectionBefore();
+    session_.NoteSelectionBefore();
     lastPress_ = TPoint{x, y};
     if (button == Qt::RightButton) {
         // the pop-up takes the release of a button held meanwhile: a drag ends here, as on its release
@@ -68,7 +68,7 @@ void TFormFormula::OpenPopup(int x, int y)
     for (QAction* item : {p.pmBringToFront, p.pmSendToBack})
         item->setEnabled(n > 1 && s == 1 && onSelected);
     propertyTarget_ = onSelected ? TPropertyTarget::SelectedItems : TPropertyTarget::Options;
-    NoteSelectionBefore();
+    session_.NoteSelectionBefore();
     p.PopupMenu1->popup(sheet_->GlobalPointOf(x, y));
 }
 
@@ -92,7 +92,7 @@ void TFormFormula::PressToSelect(Qt::KeyboardModifiers shift, int x, int y)
         rubberBand_ = true;
         rubberRect_ = {};
     }
-    dragging_ = true;
+    session_.BeginGesture();
     pressX_ = x;
     pressY_ = y;
 }
@@ -110,7 +110,7 @@ void TFormFormula::PressToCreate(Qt::KeyboardModifiers shift, int x, int y)
     formula_.AddItem(std::move(created));
     const int position = formula_.ItemCount() - 1;
     // the new item can be dragged at once; creating and dragging it are one step
-    dragging_ = true;
+    session_.BeginGesture();
     pressX_ = x;
     pressY_ = y;
     FormulaChanged(TEditKind::Create);
@@ -152,7 +152,7 @@ void TFormFormula::SetActiveSign(std::string_view name)
 
 void TFormFormula::imgWorkMouseMove(int x, int y)
 {
-    if (dragging_) {
+    if (session_.InGesture()) {
         // the report of the pointer that a drag moved itself, or no move at all
         if (x == pressX_ && y == pressY_)
             return;
@@ -197,7 +197,7 @@ void TFormFormula::DragGroup(int& x, int& y)
     const int64_t dx = int64_t{r1.Left} - r0.Left;
     const int64_t dy = int64_t{r1.Top} - r0.Top;
     groupRect_ = OffsetRect(groupRect_, dx, dy);
-    for (const int position : SelectedMembers())
+    for (const int position : session_.SelectedMembers())
         formula_.SetItemRect(position, OffsetRect(formula_.GetItem(position)->Rect, dx, dy));
     FollowWithPointer(x, y, static_cast<int>(dx), static_cast<int>(dy));
     FormulaChanged(TEditKind::Move);
@@ -215,23 +215,13 @@ void TFormFormula::FollowWithPointer(int& x, int& y, int dx, int dy)
     QCursor::setPos(sheet_->GlobalPointOf(x, y));
 }
 
-const std::vector<int>& TFormFormula::SelectedMembers()
-{
-    if (membersRevision_ != formula_.Revision()) {
-        members_ = formula_.SelectedPositions();
-        membersRevision_ = formula_.Revision();
-    }
-    return members_;
-}
-
 void TFormFormula::imgWorkMouseUp(int x, int y)
 {
-    if (!dragging_)
+    if (!session_.InGesture())
         return;
     if (rubberBand_ && x != pressX_ && y != pressY_)
         SelectInRubberBand(x, y);
-    dragging_ = false;
-    CommitChange();
+    session_.EndGesture();
     sheet_->SetRubberBand(std::nullopt);
     Redraw();
     rubberBand_ = false;

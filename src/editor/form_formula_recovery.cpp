@@ -25,12 +25,13 @@ void TFormFormula::StartRecovery()
 // A host's formula is named by its link, never by the caption's stand-in name.
 std::optional<TRecoveryContent> TFormFormula::RecoveryContent() const
 {
-    if (!modified_)
+    if (!session_.IsModified())
         return std::nullopt;
-    if (start_.Embedded)
-        return TRecoveryContent{current_.Snapshot, QString(), start_.SharedId};
-    const QString file = start_.CurrentFileName.isEmpty() ? QString() : QFileInfo(start_.CurrentFileName).absoluteFilePath();
-    return TRecoveryContent{current_.Snapshot, file, 0};
+    if (session_.Embedded())
+        return TRecoveryContent{session_.CurrentSnapshot(), QString(), start_.SharedId};
+    const QString& name = session_.FileName();
+    const QString file = name.isEmpty() ? QString() : QFileInfo(name).absoluteFilePath();
+    return TRecoveryContent{session_.CurrentSnapshot(), file, 0};
 }
 
 // Not in embedded mode: a host waits for its editor, and no question may stand in the way.
@@ -65,15 +66,7 @@ void TFormFormula::OpenRecoveredCopy(const TFoundCopy& found)
         return;
     }
     const TRecoveryHead& head = found.Copy.Head;
-    LoadFormulaText(formula_, found.Copy.Formula, signs_);
-    start_.CurrentFileName = head.HostLink == 0 ? QString::fromStdString(head.File) : QString();
-    readOnly_ = false;
-    ResetHistory();
-    history_->ForgetClean();
-    SetModified(true);
-    Redraw();
-    UpdateCaption();
-    ShowReadOnlyState();
-    UpdateToolButtons();
+    const QString file = head.HostLink == 0 ? QString::fromStdString(head.File) : QString();
+    session_.Replace(&found.Copy.Formula, file, false, TFormulaSession::TSavedState::Unsaved);
     recovery_->Keep();
 }

@@ -64,17 +64,12 @@ void TFormFormula::FormActivate()
         LibOpen(library);
     ReportStartUpIfAsked(library, signs_.size(), helpFile_);
     start_.StartingUp = false;
-    const bool opened =
-        !start_.Embedded && !start_.CurrentFileName.isEmpty() && LoadFormulaFile(start_.CurrentFileName) == 0;
+    const bool opened = !start_.Embedded && !start_.StartFile.isEmpty() &&
+                        LoadFormulaFile(start_.StartFile) == TLoadResult::Loaded;
     if (!opened) {
-        // A start file that was declined or could not be read must not stay the target of Save.
-        if (!start_.Embedded)
-            start_.CurrentFileName.clear();
-        UpdateCaption();
         Redraw();
         UpdateToolButtons();
     }
-    ShowReadOnlyState();
     if (start_.Embedded)
         WarnIfHostCannotTakeTheFormula();
     recovery_->SetInterval(settings_.RecoveryInterval);

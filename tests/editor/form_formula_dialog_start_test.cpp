@@ -31,10 +31,10 @@ protected:
     // Closes the window without saving and starts it again, as the user's next run, without a file.
     void Restart()
     {
-        if (Window().Modified())
+        if (Window().Session().IsModified())
             dialogs_.AnswerMessage(kResultNo);
         ASSERT_TRUE(Window().close());
-        start_.CurrentFileName.clear();
+        start_.StartFile.clear();
         Start();
     }
 

@@ -31,7 +31,7 @@ TEST_F(EditorMouse, EveryToolCreatesItsItemAtThePressAndReturnsToSelecting)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Tool);
         window.Formula().Clear();
-        window.SetModified(false);
+        window.Session().MarkSaved();
         ChooseTool(c.Tool);
         EXPECT_EQ(window.Tool(), c.Kind);
         Press(50, 40);
@@ -41,7 +41,7 @@ TEST_F(EditorMouse, EveryToolCreatesItsItemAtThePressAndReturnsToSelecting)
         EXPECT_EQ(item.Rect, c.Box);
         EXPECT_EQ(Formula().SelIndex(), 1);
         EXPECT_EQ(Formula().Current(), &item);
-        EXPECT_TRUE(window.Modified());
+        EXPECT_TRUE(window.Session().IsModified());
         EXPECT_EQ(window.Tool(), -1);
         EXPECT_TRUE(window.findChild<QToolButton*>("tbSelect")->isChecked());
         EXPECT_EQ(ToolEnabled("tbBound"), c.Kind != fkBound);
@@ -161,14 +161,14 @@ TEST_F(EditorMouse, DraggingMovesTheItemAndShowsThePointer)
 {
     StartEditing();
     const int sqr = Place("tbSqr", 20, 20);
-    Window().SetModified(false);
+    Window().Session().MarkSaved();
     Press(30, 25);
     Move(33, 27);
     EXPECT_EQ(PanelText("PanelMouse"), "33:27");
     Move(45, 40);
     Release(45, 40);
     EXPECT_EQ(Formula().GetItem(sqr)->Rect, (TRect{35, 35, 105, 65}));
-    EXPECT_TRUE(Window().Modified());
+    EXPECT_TRUE(Window().Session().IsModified());
 }
 
 TEST_F(EditorMouse, WithSnappingItemsMoveInGridStepsAndThePointerJumpsWithThem)
@@ -210,13 +210,13 @@ TEST_F(EditorMouse, ARightClickDuringADragEndsTheDragWhereItIs)
     Press(30, 25);
     Move(40, 30);
     const TRect dropped = Formula().GetItem(sqr)->Rect;
-    const int steps = Window().History().Count();
+    const int steps = Window().Session().History().Count();
     Press(40, 30, {}, Qt::RightButton);
     ASSERT_TRUE(Window().Popup().PopupMenu1->isVisible());
     Window().Popup().PopupMenu1->hide();
     Move(80, 70);
     EXPECT_EQ(Formula().GetItem(sqr)->Rect, dropped);
-    EXPECT_EQ(Window().History().Count(), steps + 1) << "the move so far is a step of its own";
+    EXPECT_EQ(Window().Session().History().Count(), steps + 1) << "the move so far is a step of its own";
 }
 
 // The status bar shows what it can of a long text and leaves the window as wide as it is.

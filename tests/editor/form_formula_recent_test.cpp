@@ -56,7 +56,7 @@ protected:
     void Restart()
     {
         ASSERT_TRUE(Window().close());
-        start_.CurrentFileName.clear();
+        start_.StartFile.clear();
         Start();
     }
 };
@@ -88,18 +88,18 @@ TEST_F(RecentFiles, AChosenEntryOpensWithTheQuestionsOfOpen)
     OpenThroughMenu(FormulaFile("second.frm"));
     ASSERT_EQ(RecentCaptions().value(1), "&2 " + QString(first).replace("&", "&&"));
     AddItem(Window().Formula(), fkSumma, {10, 10, 40, 60});
-    Window().SetModified(true);
+    Window().Session().MarkUnsaved();
 
     dialogs_.AnswerMessage(kResultCancel);  // the changes: neither saved nor lost
     ChooseRecent("&2 ");
-    EXPECT_EQ(start_.CurrentFileName, File("second.frm"));
+    EXPECT_EQ(Window().Session().FileName(), File("second.frm"));
     EXPECT_EQ(Window().Formula().ItemCount(), 2);
 
     dialogs_.AnswerMessage(kResultNo);
     ChooseRecent("&2 ");
-    EXPECT_EQ(start_.CurrentFileName, first);
+    EXPECT_EQ(Window().Session().FileName(), first);
     EXPECT_EQ(Window().Formula().ItemCount(), 1);
-    EXPECT_FALSE(Window().Modified());
+    EXPECT_FALSE(Window().Session().IsModified());
     EXPECT_TRUE(RecentCaptions().value(0).endsWith("a && b.frm")) << "reopened, it comes first";
 }
 
@@ -115,14 +115,14 @@ TEST_F(RecentFiles, AMissingFileIsTakenOffWithAMessage)
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
     EXPECT_EQ(dialogs_.Messages()[0].Text,
               File("gone.frm") + " nem található, ezért kikerült a legutóbbi fájlok közül.");
-    EXPECT_EQ(start_.CurrentFileName, File("kept.frm"));
+    EXPECT_EQ(Window().Session().FileName(), File("kept.frm"));
     EXPECT_EQ(RecentCaptions(), Captions({File("kept.frm")}));
 }
 
 // Saving and the file named on the command line count as opening does.
 TEST_F(RecentFiles, TheListOutlivesTheWindowAndClearingEmptiesItForGood)
 {
-    start_.CurrentFileName = FormulaFile("started.frm");
+    start_.StartFile = FormulaFile("started.frm");
     Start();
     AddItem(Window().Formula(), fkSumma, {10, 10, 40, 60});
     dialogs_.ChooseFile(File("saved.frm"));

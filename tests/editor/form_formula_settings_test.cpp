@@ -77,7 +77,7 @@ TEST_F(WindowSettings, ClosingStoresTheValuesInForceAndThePlacement)
     gridded.SetGridVisible(true);
     AddItem(gridded, fkHLine, {0, 0, 10, 10});
     WriteFormulaFile(File("gridded.frm"), gridded);
-    start_.CurrentFileName = File("gridded.frm");
+    start_.StartFile = File("gridded.frm");
     TFormFormula& window = Create();
     window.ApplyFormBounds();
     ShowAndStartUp();
@@ -146,7 +146,7 @@ TEST_F(WindowSettings, ARefusedCloseStoresNothing)
 {
     TFormFormula& window = Start();
     AddItem(window.Formula(), fkHLine, {0, 0, 10, 10});
-    window.SetModified(true);
+    window.Session().MarkUnsaved();
     dialogs_.AnswerMessage(kResultCancel);
 
     EXPECT_FALSE(window.close());

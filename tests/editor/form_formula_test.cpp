@@ -58,7 +58,7 @@ TEST_F(EditorWindow, FirstRunStartsWithTheDefaultsAndANewFormula)
     EXPECT_NE(picture.Pixel(10, 10), picture.Pixel(15, 15)) << "a grid dot every 10 pixels";
     EXPECT_EQ(formula.ItemCount(), 0);
     EXPECT_EQ(window.windowTitle(), "Képlet szerkesztő");
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
     EXPECT_EQ(PanelText("PanelModified"), "");
     EXPECT_FALSE(PanelShown("PanelReadOnly"));
     EXPECT_EQ(window.Tool(), -1);
@@ -82,14 +82,14 @@ TEST_F(EditorWindow, TheStartFileIsOpenedAndDrawn)
     TmFormula formula;
     AddItem(formula, fkHLine, {20, 30, 80, 40}, kRed);
     WriteFormulaFile(File("start.frm"), formula);
-    start_.CurrentFileName = File("start.frm");
+    start_.StartFile = File("start.frm");
 
     TFormFormula& window = Start();
 
     EXPECT_EQ(window.Formula().ItemCount(), 1);
     EXPECT_EQ(window.windowTitle(), "Képlet szerkesztő - [" + File("start.frm") + "]");
     EXPECT_TRUE(HasPixelOf(window.Sheet().Picture(), {20, 30, 80, 40}, kRed));
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
 }
 
 // A start file that is not loaded leaves a new formula: its name must not stay the target of Save.
@@ -120,7 +120,7 @@ TEST_F(EditorWindow, AStartFileThatIsNotLoadedLeavesANewUnnamedFormula)
             dialogs_.AnswerMessage(c.Answer);
         QString captionWhileAsked;
         dialogs_.WhileAsking([this, &captionWhileAsked] { captionWhileAsked = Window().windowTitle(); });
-        start_.CurrentFileName = name;
+        start_.StartFile = name;
 
         TFormFormula& window = Start();
 
@@ -129,7 +129,7 @@ TEST_F(EditorWindow, AStartFileThatIsNotLoadedLeavesANewUnnamedFormula)
         }
 
         EXPECT_EQ(window.Formula().ItemCount(), c.Loaded ? 1 : 0);
-        EXPECT_EQ(start_.CurrentFileName, c.Loaded ? name : QString());
+        EXPECT_EQ(Window().Session().FileName(), c.Loaded ? name : QString());
         EXPECT_EQ(window.windowTitle(), c.Loaded ? "Képlet szerkesztő - [" + name + "]" : "Képlet szerkesztő");
         EXPECT_EQ(PanelShown("PanelReadOnly"), c.Loaded && c.ReadOnly);
     }
@@ -241,7 +241,7 @@ TEST_F(EditorWindow, TheWindowsTextsShareOneFontAndEveryPanelShowsItsTextWhole)
         SCOPED_TRACE(c.Name);
         UseLanguageFile(c.LanguageFile);
         TFormFormula& window = Start();
-        window.SetModified(true);
+        window.Session().MarkUnsaved();
         window.findChild<QLabel*>("PanelMouse")->setText("-1600:-1200");
 
         const QFontInfo font(window.font());
@@ -267,9 +267,9 @@ TEST_F(EditorWindow, TheWindowsTextsShareOneFontAndEveryPanelShowsItsTextWhole)
 TEST_F(EditorWindow, ModifiedMarkShowsInTheStatusBar)
 {
     TFormFormula& window = Start();
-    window.SetModified(true);
+    window.Session().MarkUnsaved();
     EXPECT_EQ(PanelText("PanelModified"), "Módosult");
-    window.SetModified(false);
+    window.Session().MarkSaved();
     EXPECT_EQ(PanelText("PanelModified"), "");
 }
 
@@ -314,7 +314,7 @@ TEST_F(EditorWindow, MenusEnableTheirItemsWhenTheyOpen)
                 MakeReadOnly(name);
                 dialogs_.AnswerMessage(kResultYes);
             }
-            ASSERT_EQ(window.LoadFormulaFile(name), 0);
+            ASSERT_EQ(window.LoadFormulaFile(name), TLoadResult::Loaded);
         }
         TmFormula& formula = window.Formula();
         formula.Clear();
@@ -331,7 +331,8 @@ TEST_F(EditorWindow, MenusEnableTheirItemsWhenTheyOpen)
         }
         if (c.Copied)
             formula.Buffer().push_back("%Item");
-        window.SetModified(c.Modified);
+        if (c.Modified)
+            window.Session().MarkUnsaved();
 
         for (QMenu* menu : {m.mmFile, m.mmEdit, m.mmProperty, m.mmTools})
             emit menu->aboutToShow();
@@ -340,7 +341,7 @@ TEST_F(EditorWindow, MenusEnableTheirItemsWhenTheyOpen)
             EXPECT_EQ(window.findChild<QAction*>(item)->isEnabled(), c.Enabled.contains(item)) << item;
         for (const char* item : always)
             EXPECT_TRUE(window.findChild<QAction*>(item)->isEnabled()) << item;
-        window.SetModified(false);
+        window.Session().MarkSaved();
     }
 }
 
@@ -351,7 +352,7 @@ TEST_F(EditorWindow, FrameToolIsDisabledWhileTheFormulaHasAFrame)
     WriteFormulaFile(File("framed.frm"), framed);
     TFormFormula& window = Start();
 
-    ASSERT_EQ(window.LoadFormulaFile(File("framed.frm")), 0);
+    ASSERT_EQ(window.LoadFormulaFile(File("framed.frm")), TLoadResult::Loaded);
     EXPECT_FALSE(ToolEnabled("tbBound"));
     window.mmNewClick();
     EXPECT_TRUE(ToolEnabled("tbBound"));
@@ -359,7 +360,6 @@ TEST_F(EditorWindow, FrameToolIsDisabledWhileTheFormulaHasAFrame)
 
 TEST_F(EditorWindow, EmbeddedModeOffersOnlyAcceptingAndLeaving)
 {
-    start_.ParamP = 5;
     start_.SharedId = 7;
     start_.Embedded = true;
     dialogs_.AnswerMessage(kResultOk);  // no host made the blocks: the user is told at start
@@ -374,7 +374,7 @@ TEST_F(EditorWindow, EmbeddedModeOffersOnlyAcceptingAndLeaving)
     EXPECT_EQ(window.windowTitle(), "Képlet szerkesztő - [beépített képlet]");
 
     AddItem(window.Formula(), fkHLine, {0, 0, 30, 10});
-    window.SetModified(true);
+    window.Session().MarkUnsaved();
     window.mmExitClick();
     EXPECT_FALSE(window.isVisible()) << "leaving without accepting asks nothing";
 }
@@ -406,7 +406,7 @@ TEST_F(EditorWindow, SheetFollowsTheAreaWhenTheWindowOrItsPartsChange)
     window.Menu().mmViewStatus->trigger();
     ExpectSheetFollowsArea();
     EXPECT_GT(window.Sheet().SheetHeight(), height + 60);
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
 }
 
 TEST_F(EditorWindow, GridItemHidesTheGridWithoutMarkingAChange)
@@ -417,7 +417,7 @@ TEST_F(EditorWindow, GridItemHidesTheGridWithoutMarkingAChange)
     EXPECT_FALSE(window.Formula().GridVisible());
     const TBitmap& picture = window.Sheet().Picture();
     EXPECT_EQ(picture.Pixel(10, 10), picture.Pixel(15, 15));
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
 }
 
 TEST_F(EditorWindow, HelpItemOpensTheHelpPageBesideTheProgram)
