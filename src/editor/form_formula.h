@@ -13,12 +13,15 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 class QAction;
+struct TCommand;
+enum class TMenuId;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -37,28 +40,8 @@ enum class TLoadResult {
     Declined,    // read-only, and the user chose not to open it
 };
 
-// The menu items, named as the commands they run.
-struct TPopupMenuItems {
-    QMenu* PopupMenu1;
-    QAction *pmSelectAll, *pmCut, *pmCopy, *pmPaste, *pmDuplicate, *pmDelete, *pmBringToFront, *pmSendToBack;
-    QAction* pmProperty;
-};
-
 // What the pop-up's Properties item opens: decided by where the pop-up was opened.
 enum class TPropertyTarget { Options, SelectedItems };
-
-struct TMainMenuItems {
-    QMenu *mmFile, *mmEdit, *mmProperty, *mmTools, *mmView, *mmHelp;
-    QMenu* mmRecent;  // the recent files, filled as it opens, and the command that clears them
-    QAction* mmClearRecent;
-    QAction *mmNew, *mmOpen, *mmSave, *mmSaveAs, *N3, *mmExport, *N1, *mmApply, *mmExit;
-    QAction *mmUndo, *mmRedo;
-    QAction* mmCopyPicture;
-    QAction *mmSelectAll, *mmCut, *mmCopy, *mmPaste, *mmDuplicate, *mmDelete, *mmSendToBack, *mmBringToFront;
-    QAction* mmTexInput;
-    QAction *mmItemProp, *mmEditorProp, *mmSetFrameSize, *mmRender;
-    QAction *mmViewTools, *mmViewGrid, *mmViewStatus, *mmViewExactPixels, *mmZoomIn, *mmZoomOut, *mmZoomReset, *mmAbout, *mmContents;
-};
 
 // The editor's main window: the work sheet in a scrolling area, the tool palette, the
 // status bar and the menus. Each concern lives in a source file of its own.
@@ -80,25 +63,8 @@ public:
     void mmApplyClick();
     void mmExportClick();
 
-    // Edit commands
-    void mmSelectAllClick();
-    void mmCutClick();
-    void mmCopyClick();
-    void mmCopyPictureClick();
-    void mmPasteClick();
-    void mmDuplicateClick();
-    void mmDeleteClick();
-    void mmSendToBackClick();
-    void mmBringToFrontClick();
-    void mmRenderClick();
-    // Fits the frame around the other items (the Tools menu's command).
-    void SetSizeOfFrame();
-    // Places a formula typed in TeX as the selected group.
-    void mmTexInputClick();
-
-    // Properties: of the selected items, and of the editor
-    void mmItemPropClick();
-    void mmEditorPropClick();
+    // Runs a command of the menus as its item would, with the steps that follow a change.
+    void RunCommand(std::string_view name);
 
     // Mouse editing on the sheet, in sheet pixels
     void imgWorkMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -130,8 +96,6 @@ public:
     SignList& Signs() { return session_.Signs(); }
     const TEditorSettings& Settings() const { return settings_; }
     int Tool() const { return tool_; }
-    const TMainMenuItems& Menu() const { return menu_; }
-    const TPopupMenuItems& Popup() const { return popup_; }
     TPropertyTarget PropertyTarget() const { return propertyTarget_; }
     // A rubber band is drawn on the sheet, over the formula, while the mouse spans it.
     bool RubberBandDragged() const { return session_.InGesture() && rubberBand_; }
@@ -148,25 +112,56 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Creation and texts
+    // The commands and the menus built from them
+    static const std::vector<TCommand>& Commands();
+    static const TCommand& CommandNamed(std::string_view name);
+    static const TCommand* PopupCommand(std::string_view name);
     void BuildMenus();
+    QAction* CommandItem(QMenu* menu, const TCommand& command);
+    void BuildPopupMenu();
+    void ApplyCommandTexts();
+    QAction* Item(std::string_view name) const;
+    void EnableItem(const TCommand& command, bool enabled);
+    void UpdateAllMenus();
+    void UpdatePopup(bool overSelection);
+    void RunCommand(const TCommand& command);
+
+    // Creation and texts
     void BuildStatusBar();
     void ApplyTexts();
     void FindHelpFile();
     // Shows the help page, or where it is when no program can show it.
     void OpenHelpPage();
     void ConnectCommands();
-    void BuildPopupMenu();
-    void ConnectEditCommands();
-    void UpdateAllMenus();
+
+    // Edit commands; each says whether it changed the formula
+    void mmSelectAllClick();
+    bool mmCutClick();
+    void mmCopyClick();
+    void mmCopyPictureClick();
+    bool mmPasteClick();
+    bool mmDuplicateClick();
+    bool mmDeleteClick();
+    bool mmSendToBackClick();
+    bool mmBringToFrontClick();
+    bool mmRenderClick();
+    // Fits the frame around the other items (the Tools menu's command).
+    bool SetSizeOfFrame();
+    // Places a formula typed in TeX as the selected group.
+    bool mmTexInputClick();
+
+    // Properties: of the selected items, and of the editor
+    bool mmItemPropClick();
+    void mmEditorPropClick();
 
     // Start-up, resizing and settings
     void FormActivate();
     void ApplySheetSize();
     void AutosizeSheet();
     void WriteSettings();
-    void ToggleView(QAction* item, QWidget* part);
+    void ToggleView(const char* item, QWidget* part);
     void ToggleGrid();
+    void ToggleExactPixels();
 
     // File commands
     bool FormCloseQuery();
@@ -184,7 +179,7 @@ private:
     TFileDialogRequest FormulaDialog(const QString& lastFile, bool forSaving) const;
 
     // Recent files, and the folder used last
-    void BuildRecentMenu();
+    QMenu* BuildRecentMenu(QMenu* fileMenu);
     void FillRecentMenu();
     // A formula file opened or saved: first in the recent files, its folder the one used last.
     void RememberFile(const QString& name);
@@ -213,12 +208,11 @@ private:
     void SelectInRubberBand(int x, int y);
 
     // Properties
-    void ConnectPropertyCommands();
     void LoadOptions(TFormOptions& dialog) const;
     void TakeOptions(const TFormOptions& dialog);
 
     // Edit commands
-    void AddCopies(void (TmFormula::*copy)(), TEditKind kind);
+    bool AddCopies(void (TmFormula::*copy)());
     TPoint TexInsertionPoint() const;
 
     // The session's news shown: caption, read-only and modified marks, Undo and Redo
@@ -226,14 +220,12 @@ private:
     void ShowModified(bool modified);
     void ShowRestoredState(std::optional<TRect> area);
     void ShowHistory();
-    void ConnectUndo();
 
     // The sheet: how it draws the formula and learns of changes, exact pixels or smooth
     void ConnectSheet();
     void ApplyExactPixels();
 
     // Zoom
-    void ConnectZoom();
     int SteppedZoom(int steps) const;
     void ZoomBy(int steps, QPoint anchor);
     // By key: keeps the selection, else the frame, else the formula in view.
@@ -277,8 +269,9 @@ private:
     TRect groupRect_{};
     TPropertyTarget propertyTarget_ = TPropertyTarget::Options;
 
-    TMainMenuItems menu_{};
-    TPopupMenuItems popup_{};
+    std::map<TMenuId, QMenu*> menus_;
+    std::map<std::string_view, QAction*> items_;  // by object name, the pop-up's too
+    QMenu* popupMenu_ = nullptr;
     QScrollArea* scrollBox_ = nullptr;
     TWorkSheet* sheet_ = nullptr;
     TToolPalette* palette_ = nullptr;

@@ -5,48 +5,19 @@
 #include "editor/messages.h"
 #include "support/lang_texts.h"
 
-#include <QAction>
-
-void TFormFormula::ConnectEditCommands()
-{
-    const TMainMenuItems& m = menu_;
-    const TPopupMenuItems& p = popup_;
-    const auto both = [this](QAction* main, QAction* popup, void (TFormFormula::*command)()) {
-        connect(main, &QAction::triggered, this, command);
-        if (popup)
-            connect(popup, &QAction::triggered, this, command);
-    };
-    both(m.mmSelectAll, p.pmSelectAll, &TFormFormula::mmSelectAllClick);
-    both(m.mmCut, p.pmCut, &TFormFormula::mmCutClick);
-    both(m.mmCopy, p.pmCopy, &TFormFormula::mmCopyClick);
-    both(m.mmCopyPicture, nullptr, &TFormFormula::mmCopyPictureClick);
-    both(m.mmPaste, p.pmPaste, &TFormFormula::mmPasteClick);
-    both(m.mmDuplicate, p.pmDuplicate, &TFormFormula::mmDuplicateClick);
-    both(m.mmDelete, p.pmDelete, &TFormFormula::mmDeleteClick);
-    both(m.mmSendToBack, p.pmSendToBack, &TFormFormula::mmSendToBackClick);
-    both(m.mmBringToFront, p.pmBringToFront, &TFormFormula::mmBringToFrontClick);
-    both(m.mmSetFrameSize, nullptr, &TFormFormula::SetSizeOfFrame);
-    both(m.mmRender, nullptr, &TFormFormula::mmRenderClick);
-    both(m.mmTexInput, nullptr, &TFormFormula::mmTexInputClick);
-}
-
 void TFormFormula::mmSelectAllClick()
 {
     formula_.SelectAll();
     Redraw();
-    formula_.SelectionBounds(groupRect_);
 }
 
-void TFormFormula::mmCutClick()
+bool TFormFormula::mmCutClick()
 {
     if (formula_.SelIndex() < 0)
-        return;
+        return false;
     const int before = formula_.ItemCount();
     formula_.CopySelection(true);
-    Redraw();
-    UpdateToolButtons();
-    if (formula_.ItemCount() != before)
-        FormulaChanged(TEditKind::Cut);
+    return formula_.ItemCount() != before;
 }
 
 void TFormFormula::mmCopyClick()
@@ -55,74 +26,51 @@ void TFormFormula::mmCopyClick()
         formula_.CopySelection(false);
 }
 
-void TFormFormula::mmPasteClick() { AddCopies(&TmFormula::Paste, TEditKind::Paste); }
+bool TFormFormula::mmPasteClick() { return AddCopies(&TmFormula::Paste); }
 
-void TFormFormula::mmDuplicateClick()
-{
-    if (formula_.SelIndex() >= 0)
-        AddCopies(&TmFormula::Duplicate, TEditKind::Duplicate);
-}
+bool TFormFormula::mmDuplicateClick() { return formula_.SelIndex() >= 0 && AddCopies(&TmFormula::Duplicate); }
 
 // Pasting and duplicating add items as the new selection, the frame growing to hold them so that
 // pictures show them whole; adding none is no change.
-void TFormFormula::AddCopies(void (TmFormula::*copy)(), TEditKind kind)
+bool TFormFormula::AddCopies(void (TmFormula::*copy)())
 {
     const int before = formula_.ItemCount();
     (formula_.*copy)();
     formula_.GrowFrameToSelection();
-    Redraw();
-    UpdateToolButtons();
-    if (formula_.ItemCount() != before)
-        FormulaChanged(kind);
+    return formula_.ItemCount() != before;
 }
 
-void TFormFormula::mmDeleteClick()
+bool TFormFormula::mmDeleteClick()
 {
     if (formula_.SelIndex() < 0)
-        return;
+        return false;
     if (settings_.ConfirmDel &&
         ShowMessage(dialogs_, MessageKind::WarningYesNo,
                     LangText("119", "Valóban törölni akarja a kijelölt eleme(ke)t?")) != kResultYes)
-        return;
+        return false;
     formula_.DeleteSelection();
     formula_.DeselectAll();
-    Redraw();
-    UpdateToolButtons();
-    FormulaChanged(TEditKind::Delete);
+    return true;
 }
 
-void TFormFormula::mmSendToBackClick()
+bool TFormFormula::mmSendToBackClick()
 {
     const int position = formula_.SelIndex() - 1;
     if (position < 1 || position >= formula_.ItemCount())
-        return;
+        return false;
     formula_.SendToBack(position);
-    Redraw();
-    FormulaChanged(TEditKind::Restack);
+    return true;
 }
 
-void TFormFormula::mmBringToFrontClick()
+bool TFormFormula::mmBringToFrontClick()
 {
     const int position = formula_.SelIndex() - 1;
     if (position < 0 || position >= formula_.ItemCount() - 1)
-        return;
+        return false;
     formula_.BringToFront(position);
-    Redraw();
-    FormulaChanged(TEditKind::Restack);
+    return true;
 }
 
-void TFormFormula::SetSizeOfFrame()
-{
-    if (formula_.ItemCount() == 0)
-        return;
-    if (formula_.SetSizeOfFrame())
-        FormulaChanged(TEditKind::FitFrame);
-    Redraw();
-}
+bool TFormFormula::SetSizeOfFrame() { return formula_.ItemCount() > 0 && formula_.SetSizeOfFrame(); }
 
-void TFormFormula::mmRenderClick()
-{
-    if (formula_.Comb())
-        FormulaChanged(TEditKind::Comb);
-    Redraw();
-}
+bool TFormFormula::mmRenderClick() { return formula_.Comb(); }

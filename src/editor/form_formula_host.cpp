@@ -5,17 +5,10 @@
 #include "formula/formula_signs.h"
 #include "support/lang_texts.h"
 
-#include <QAction>
-#include <QMenu>
 
-// The file commands give way to accepting, and the host's formula is taken over. The sheet is
-// drawn later, by the start-up step.
+// The host's formula is taken over; the sheet is drawn later, by the start-up step.
 void TFormFormula::EnterEmbeddedMode()
 {
-    const TMainMenuItems& m = menu_;
-    for (QAction* item : {m.mmNew, m.mmOpen, m.mmRecent->menuAction(), m.mmSave, m.mmSaveAs, m.N3, m.mmExport, m.N1})
-        item->setVisible(false);
-    m.mmApply->setVisible(true);
     host_.OpenHostBlocks(start_.SharedId);
     const std::optional<TextLines> text = host_.HandedOverText();
     if (text && text->size() >= 2)

@@ -98,7 +98,7 @@ bool TFormFormula::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     case Qt::Key_F2:
         if (formula_.SelIndex() < 0)
             break;
-        mmItemPropClick();
+        RunCommand("mmItemProp");
         used = true;
         break;
     case Qt::Key_PageDown:

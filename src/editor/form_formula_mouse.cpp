@@ -50,26 +50,18 @@ void TFormFormula::imgWorkMouseDown(Qt::MouseButton button, Qt::KeyboardModifier
 
 void TFormFormula::OpenPopup(int x, int y)
 {
-    int s = formula_.SelectedCount();
     const int h = formula_.HitTest(x, y);
-    const int n = formula_.ItemCount();
     bool onSelected = h >= 0 && formula_.IsSelected(h);
-    if (s == 0 && h >= 0) {
+    // a press on an item with nothing selected selects it, for the commands to act on
+    if (formula_.SelectedCount() == 0 && h >= 0) {
         formula_.SetSelIndex(h + 1);
-        s = 1;
         Redraw();
         onSelected = true;
     }
-    const TPopupMenuItems& p = popup_;
-    p.pmSelectAll->setEnabled(n > 0 && n > s);
-    for (QAction* item : {p.pmCut, p.pmCopy, p.pmDuplicate, p.pmDelete})
-        item->setEnabled(s > 0 && onSelected);
-    p.pmPaste->setEnabled(formula_.CanPaste());
-    for (QAction* item : {p.pmBringToFront, p.pmSendToBack})
-        item->setEnabled(n > 1 && s == 1 && onSelected);
+    UpdatePopup(onSelected);
     propertyTarget_ = onSelected ? TPropertyTarget::SelectedItems : TPropertyTarget::Options;
     session_.NoteSelectionBefore();
-    p.PopupMenu1->popup(sheet_->GlobalPointOf(x, y));
+    popupMenu_->popup(sheet_->GlobalPointOf(x, y));
 }
 
 void TFormFormula::PressToSelect(Qt::KeyboardModifiers shift, int x, int y)
@@ -114,8 +106,11 @@ void TFormFormula::PressToCreate(Qt::KeyboardModifiers shift, int x, int y)
     pressX_ = x;
     pressY_ = y;
     FormulaChanged(TEditKind::Create);
-    if (frame)
+    // fitting the new frame is part of the creation's step
+    if (frame) {
         SetSizeOfFrame();
+        Redraw();
+    }
     formula_.SetSelected(position, true);
     if (formula_.SelIndex() != 0)
         formula_.SetSelIndex(formula_.ItemCount());

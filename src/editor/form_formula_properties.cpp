@@ -20,38 +20,24 @@ int32_t FieldValue(const TIntEdit* field) { return field->ClampValue(field->Valu
 
 }  // namespace
 
-void TFormFormula::ConnectPropertyCommands()
-{
-    connect(menu_.mmItemProp, &QAction::triggered, this, &TFormFormula::mmItemPropClick);
-    connect(menu_.mmEditorProp, &QAction::triggered, this, &TFormFormula::mmEditorPropClick);
-    connect(popup_.pmProperty, &QAction::triggered, this, [this] {
-        if (propertyTarget_ == TPropertyTarget::SelectedItems)
-            mmItemPropClick();
-        else
-            mmEditorPropClick();
-    });
-}
-
-void TFormFormula::mmItemPropClick()
+bool TFormFormula::mmItemPropClick()
 {
     if (formula_.SelIndex() < 0)
-        return;
+        return false;
     TFormProp dialog(this, {&signs_, &activeSign_, settings_.PathLibrary, QString::fromStdString(settings_.SignEditor),
                             [this](const QString& file) { LibOpen(file); }},
                    host_.InfoBlock());
     dialog.FontNames() = formula_.Fonts();
-    const int result = dialog.EditItemProperties(formula_);
-    // the outside sign editor may have replaced the library, confirmed or not
-    UpdateToolButtons();
-    if (result != 1)
-        return;
+    // the outside sign editor may have replaced the library, confirmed or not: the command's
+    // run updates the tool buttons either way
+    if (dialog.EditItemProperties(formula_) != QDialog::Accepted)
+        return false;
     formula_.Fonts() = dialog.FontNames();
     if (formula_.Fonts().size() > kFontsOfVersion10)
         formula_.SetFormulaVersion(fv1_1);
     if (TFormulaItem* current = formula_.Current(); current && (current->Kind == fkText || current->Kind == fkSymbol))
         formula_.FitToText(*current);
-    Redraw();
-    FormulaChanged(TEditKind::Properties);
+    return true;
 }
 
 void TFormFormula::mmEditorPropClick()
@@ -65,7 +51,7 @@ void TFormFormula::mmEditorPropClick()
         },
         host_.InfoBlock());
     LoadOptions(dialog);
-    if (dialog.exec() != 1)
+    if (dialog.exec() != QDialog::Accepted)
         return;
     TakeOptions(dialog);
     AutosizeSheet();
@@ -109,7 +95,7 @@ void TFormFormula::TakeOptions(const TFormOptions& dialog)
     formula_.SetSnapToGrid(c.cbSnapToGrid->isChecked());
     s.GridMode = dialog.GridMode(s.GridMode);
     formula_.SetGridMode(DrawnGridMode(s.GridMode));
-    menu_.mmViewGrid->setChecked(formula_.GridVisible());
+    Item("mmViewGrid")->setChecked(formula_.GridVisible());
     s.UseDefPath = c.cbUseDefPath->isChecked();
     s.PathFormula = c.ePathFormula->text();
     s.PathLibrary = c.ePathLibrary->text();

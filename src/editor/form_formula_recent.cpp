@@ -19,20 +19,22 @@ QString NumberedCaption(size_t index, QString name)
 
 }  // namespace
 
-void TFormFormula::BuildRecentMenu()
+QMenu* TFormFormula::BuildRecentMenu(QMenu* fileMenu)
 {
-    menu_.mmRecent = menu_.mmFile->addMenu(QString());
-    menu_.mmRecent->setObjectName("mmRecent");
+    QMenu* recent = fileMenu->addMenu(QString());
+    recent->setObjectName("mmRecent");
     // The menu is refilled each time it opens, and this item must outlive its refills.
-    menu_.mmClearRecent = new QAction(this);
-    menu_.mmClearRecent->setObjectName("mmClearRecent");
-    connect(menu_.mmRecent, &QMenu::aboutToShow, this, &TFormFormula::FillRecentMenu);
-    connect(menu_.mmClearRecent, &QAction::triggered, this, [this] { settings_.RecentFiles.clear(); });
+    auto* clear = new QAction(this);
+    clear->setObjectName("mmClearRecent");
+    items_["mmClearRecent"] = clear;
+    connect(recent, &QMenu::aboutToShow, this, &TFormFormula::FillRecentMenu);
+    connect(clear, &QAction::triggered, this, [this] { settings_.RecentFiles.clear(); });
+    return recent;
 }
 
 void TFormFormula::FillRecentMenu()
 {
-    QMenu* menu = menu_.mmRecent;
+    QMenu* menu = Item("mmRecent")->menu();
     menu->clear();
     const std::vector<std::string>& files = settings_.RecentFiles;
     for (size_t index = 0; index < files.size(); ++index) {
@@ -41,8 +43,8 @@ void TFormFormula::FillRecentMenu()
                 [this, name] { OpenRecentFile(name); });
     }
     menu->addSeparator();
-    menu->addAction(menu_.mmClearRecent);
-    menu_.mmClearRecent->setEnabled(!files.empty());
+    menu->addAction(Item("mmClearRecent"));
+    Item("mmClearRecent")->setEnabled(!files.empty());
 }
 
 void TFormFormula::RememberFile(const QString& name)

@@ -14,10 +14,13 @@ void TFormFormula::ConnectSheet()
         [this](TCanvas& marks, const TRect& band) { formula_.DrawSelectionMark(marks, band); },
     });
     formula_.SetAreaChanged([this](const TRect& area) { sheet_->Invalidate(area); });
-    connect(menu_.mmViewExactPixels, &QAction::triggered, this, [this](bool exact) {
-        settings_.ExactPixels = exact;
-        sheet_->SetExactPixels(exact);
-    });
+}
+
+void TFormFormula::ToggleExactPixels()
+{
+    const bool exact = Item("mmViewExactPixels")->isChecked();
+    settings_.ExactPixels = exact;
+    sheet_->SetExactPixels(exact);
 }
 
 // Until chosen, a screen that shows a pixel as one pixel gets the exact ones, a sharper screen
@@ -26,5 +29,5 @@ void TFormFormula::ApplyExactPixels()
 {
     const bool exact = settings_.ExactPixels.value_or(devicePixelRatioF() <= 1);
     sheet_->SetExactPixels(exact);
-    menu_.mmViewExactPixels->setChecked(exact);
+    Item("mmViewExactPixels")->setChecked(exact);
 }

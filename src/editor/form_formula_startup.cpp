@@ -7,6 +7,7 @@
 #include "editor/work_sheet.h"
 #include "support/lang_texts.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -56,7 +57,7 @@ void TFormFormula::FormActivate()
     formula_.SetGridVisible(settings_.GridVisible);
     formula_.SetSnapToGrid(settings_.SnapToGrid);
     formula_.SetGridMode(settings_.GridMode == gridLine ? gridLine : gridDot);
-    menu_.mmViewGrid->setChecked(formula_.GridVisible());
+    Item("mmViewGrid")->setChecked(formula_.GridVisible());
     ApplyExactPixels();
     ApplySheetSize();
     const QString library = settings_.PathLibrary + "Alap.Tlb";

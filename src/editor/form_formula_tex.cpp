@@ -7,25 +7,22 @@
 
 #include <QScrollArea>
 
-void TFormFormula::mmTexInputClick()
+bool TFormFormula::mmTexInputClick()
 {
     TFormTex dialog(this, {&signs_, settings_.TexPointSize, settings_.TexDisplay, settings_.TexHistory});
-    if (dialog.exec() != 1)
-        return;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
     settings_.TexPointSize = dialog.PointSize();
     settings_.TexDisplay = dialog.Display();
     RememberTexLine(settings_.TexHistory, dialog.Text());
     TFormulaFragment fragment = dialog.TakeFragment();
     MoveFragment(fragment, TexInsertionPoint());
     if (formula_.InsertFragment(std::move(fragment)) == 0)
-        return;
+        return false;
     // a formula that has a frame can be exported at once, and the frame holds all that is typed
     if (!formula_.EnsureFrame())
         formula_.GrowFrameToSelection();
-    formula_.SelectionBounds(groupRect_);
-    UpdateToolButtons();
-    Redraw();
-    FormulaChanged(TEditKind::TexInput);
+    return true;
 }
 
 // The point last pressed on the sheet, else inside the top-left corner of the sheet's visible part.

@@ -2,6 +2,7 @@
 // modified marks, and the formula a step undone or redone left.
 #include "editor/form_formula.h"
 
+#include "editor/command_table.h"
 #include "editor/work_sheet.h"
 #include "support/lang_texts.h"
 
@@ -25,12 +26,6 @@ void TFormFormula::ListenToSession()
     });
 }
 
-void TFormFormula::ConnectUndo()
-{
-    connect(menu_.mmUndo, &QAction::triggered, this, [this] { session_.Undo(); });
-    connect(menu_.mmRedo, &QAction::triggered, this, [this] { session_.Redo(); });
-}
-
 void TFormFormula::FormulaChanged(TEditKind kind, std::vector<int> mergeKey) { session_.Changed(kind, std::move(mergeKey)); }
 
 // A gesture that was going on ended with the step; only what can look different is repainted.
@@ -52,10 +47,12 @@ void TFormFormula::ShowRestoredState(std::optional<TRect> area)
 void TFormFormula::ShowHistory()
 {
     const TUndoHistory& history = session_.History();
-    const QString undo = LangText("2163", "&Visszavonás");
-    const QString redo = LangText("2164", "&Ismét");
-    menu_.mmUndo->setEnabled(history.CanUndo());
-    menu_.mmUndo->setText(history.CanUndo() ? undo + ": " + history.UndoText() : undo);
-    menu_.mmRedo->setEnabled(history.CanRedo());
-    menu_.mmRedo->setText(history.CanRedo() ? redo + ": " + history.RedoText() : redo);
+    const TCommand& undo = CommandNamed("mmUndo");
+    const TCommand& redo = CommandNamed("mmRedo");
+    const QString undoText = LangText(undo.TextKey, undo.Text);
+    const QString redoText = LangText(redo.TextKey, redo.Text);
+    Item(undo.Name)->setEnabled(history.CanUndo());
+    Item(undo.Name)->setText(history.CanUndo() ? undoText + ": " + history.UndoText() : undoText);
+    Item(redo.Name)->setEnabled(history.CanRedo());
+    Item(redo.Name)->setText(history.CanRedo() ? redoText + ": " + history.RedoText() : redoText);
 }

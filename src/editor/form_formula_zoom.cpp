@@ -3,7 +3,6 @@
 
 #include "editor/work_sheet.h"
 
-#include <QAction>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -32,14 +31,6 @@ TRect PartToKeepInView(const TmFormula& formula)
 }
 
 }  // namespace
-
-void TFormFormula::ConnectZoom()
-{
-    const TMainMenuItems& m = menu_;
-    connect(m.mmZoomIn, &QAction::triggered, this, [this] { ZoomKeepingFormulaInView(SteppedZoom(1)); });
-    connect(m.mmZoomOut, &QAction::triggered, this, [this] { ZoomKeepingFormulaInView(SteppedZoom(-1)); });
-    connect(m.mmZoomReset, &QAction::triggered, this, [this] { ZoomKeepingFormulaInView(1); });
-}
 
 int TFormFormula::SteppedZoom(int steps) const
 {

@@ -21,7 +21,7 @@ protected:
             dialogs_.ChooseFile(chosen, filter);
         switch (command) {
         case Command::Open: PressKey(Qt::Key_O, Qt::ControlModifier); break;
-        case Command::SaveAs: ChooseMenuItem(Window().Menu().mmSaveAs); break;
+        case Command::SaveAs: ChooseMenuItem(Action("mmSaveAs")); break;
         case Command::Export: PressKey(Qt::Key_E, Qt::ControlModifier); break;
         }
         EXPECT_EQ(dialogs_.FileDialogs().size(), 1u);

@@ -48,8 +48,8 @@ protected:
 
     bool SaveEnabled()
     {
-        emit Window().Menu().mmFile->aboutToShow();
-        return Window().Menu().mmSave->isEnabled();
+        emit MenuNamed("mmFile")->aboutToShow();
+        return Action("mmSave")->isEnabled();
     }
 
     static int ItemsInFile(const QString& name)
@@ -221,7 +221,7 @@ TEST_F(FileCommands, FileDialogsStartInTheDefaultFolderWhenItExistsElseInTheDocu
             dialogs_.CancelFile();
 
         PressKey(Qt::Key_O, Qt::ControlModifier);
-        ChooseMenuItem(window.Menu().mmSaveAs);
+        ChooseMenuItem(Action("mmSaveAs"));
         PressKey(Qt::Key_E, Qt::ControlModifier);
 
         ASSERT_EQ(dialogs_.FileDialogs().size(), 3u);
@@ -305,7 +305,7 @@ TEST_F(FileCommands, SavingAwayFromAReadOnlyFileEndsTheReadOnlyState)
     window.Session().MarkUnsaved();
     dialogs_.ChooseFile(File("free.frm"));
 
-    ChooseMenuItem(window.Menu().mmSaveAs);
+    ChooseMenuItem(Action("mmSaveAs"));
 
     EXPECT_FALSE(window.Session().ReadOnly());
     EXPECT_FALSE(PanelShown("PanelReadOnly"));

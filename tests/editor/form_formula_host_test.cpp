@@ -92,7 +92,7 @@ protected:
 
     // A change made by hand: a line drawn with the line tool.
     void ChangeByHand() { Place("tbHLine", 150, 100); }
-    void Accept() { Window().Menu().mmApply->trigger(); }
+    void Accept() { Action("mmApply")->trigger(); }
 
     void ExpectMessage(const char* text, int flags)
     {
@@ -111,8 +111,8 @@ TEST_F(EmbeddedWindow, TheHandedOverFormulaIsShownUnderTheBuiltInName)
     HandOver(SmallFormulaText(true));
     TFormFormula& window = StartEditing();
 
-    EXPECT_TRUE(window.Menu().mmApply->isVisible());
-    EXPECT_FALSE(window.Menu().mmRecent->menuAction()->isVisible()) << "no file of its own to open";
+    EXPECT_TRUE(Action("mmApply")->isVisible());
+    EXPECT_FALSE(MenuNamed("mmRecent")->menuAction()->isVisible()) << "no file of its own to open";
     EXPECT_EQ(window.windowTitle(), kBuiltInCaption);
     EXPECT_EQ(ItemRecords(WindowText()), ItemRecords(SmallFormulaText(true).Bytes()));
     EXPECT_FALSE(window.Session().IsModified());
@@ -247,7 +247,7 @@ TEST_F(EmbeddedWindow, LeavingWithoutAChangeOrWithoutAcceptingLeavesTheBlockAsIt
         StartEditing();
         if (changed) {
             ChangeByHand();
-            Window().Menu().mmExit->trigger();
+            Action("mmExit")->trigger();
         } else {
             Accept();
         }
@@ -319,7 +319,7 @@ TEST_F(EmbeddedWindow, AFormulaTooLargeForTheBlockIsKeptAndTheWindowStaysOpen)
     EXPECT_TRUE(Window().isVisible()) << "answering yes to the close question does not lose the changes";
     EXPECT_EQ(TextBlockBytes(), before);
 
-    Window().Menu().mmExit->trigger();
+    Action("mmExit")->trigger();
     EXPECT_FALSE(Window().isVisible());
     EXPECT_EQ(TextBlockBytes(), before);
 }
@@ -439,7 +439,7 @@ TEST_F(EmbeddedWindow, TheBlocksAreHeldFromCreationUntilTheWindowGoes)
     Start();
     for (const THostBlock block : kHostBlocks)
         EXPECT_GT(SharedObjectUses(HostBlockName(block, id_)), testOwn[block]) << HostBlockName(block, id_);
-    Window().Menu().mmExit->trigger();
+    Action("mmExit")->trigger();
     EXPECT_GT(SharedObjectUses(HostBlockName(THostBlock::Text, id_)), testOwn[THostBlock::Text])
         << "closed, not yet destroyed";
 

@@ -29,10 +29,10 @@ protected:
     void ChoosePopupProperties(int x, int y)
     {
         Press(x, y, {}, Qt::RightButton);
-        QMenu* popup = Window().Popup().PopupMenu1;
+        QMenu* popup = MenuNamed("PopupMenu1");
         ASSERT_TRUE(popup->isVisible());
         QTest::keyClick(popup, Qt::Key_Up);
-        ASSERT_EQ(popup->activeAction(), Window().Popup().pmProperty);
+        ASSERT_EQ(popup->activeAction(), Action("pmProperty"));
         QTest::keyClick(popup, Qt::Key_Return);
     }
     TFormulaItem& Item(int position) { return *Formula().GetItem(position); }

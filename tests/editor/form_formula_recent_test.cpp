@@ -11,10 +11,10 @@ protected:
     // The captions the recent files' menu shows as it opens.
     QStringList RecentCaptions()
     {
-        emit Window().Menu().mmFile->aboutToShow();
-        emit Window().Menu().mmRecent->aboutToShow();
+        emit MenuNamed("mmFile")->aboutToShow();
+        emit MenuNamed("mmRecent")->aboutToShow();
         QStringList captions;
-        for (const QAction* item : Window().Menu().mmRecent->actions()) {
+        for (const QAction* item : MenuNamed("mmRecent")->actions()) {
             if (!item->isSeparator())
                 captions << item->text();
         }
@@ -25,7 +25,7 @@ protected:
     void ChooseRecent(const QString& start)
     {
         RecentCaptions();
-        for (QAction* item : Window().Menu().mmRecent->actions()) {
+        for (QAction* item : MenuNamed("mmRecent")->actions()) {
             if (item->text().startsWith(start)) {
                 item->trigger();
                 return;
@@ -65,14 +65,14 @@ TEST_F(RecentFiles, TheNewestComesFirstEachFileOnceAndTenAtMost)
 {
     Start();
     EXPECT_EQ(RecentCaptions(), Captions({}));
-    EXPECT_FALSE(Window().Menu().mmRecent->isEnabled());
+    EXPECT_FALSE(MenuNamed("mmRecent")->isEnabled());
     QStringList newestFirst;
     for (int n = 1; n <= 11; ++n) {
         OpenThroughMenu(FormulaFile(QString("f%1.frm").arg(n)));
         newestFirst.prepend(File(QString("f%1.frm").arg(n)));
     }
     EXPECT_EQ(RecentCaptions(), Captions(newestFirst.mid(0, 10)));
-    EXPECT_TRUE(Window().Menu().mmRecent->isEnabled());
+    EXPECT_TRUE(MenuNamed("mmRecent")->isEnabled());
 
     OpenThroughMenu(File("f5.frm"));
     newestFirst.move(newestFirst.indexOf(File("f5.frm")), 0);
@@ -133,9 +133,9 @@ TEST_F(RecentFiles, TheListOutlivesTheWindowAndClearingEmptiesItForGood)
     Restart();
     EXPECT_EQ(RecentCaptions(), expected);
 
-    ChooseMenuItem(Window().Menu().mmClearRecent);
+    ChooseMenuItem(Action("mmClearRecent"));
     EXPECT_EQ(RecentCaptions(), Captions({}));
-    EXPECT_FALSE(Window().Menu().mmClearRecent->isEnabled());
+    EXPECT_FALSE(Action("mmClearRecent")->isEnabled());
     Restart();
     EXPECT_EQ(RecentCaptions(), Captions({}));
 }

@@ -50,7 +50,7 @@ TEST_F(WindowSettings, StoredValuesApplyAtStartUp)
     EXPECT_EQ(formula.GridMode(), gridLine);
     EXPECT_FALSE(formula.GridVisible());
     EXPECT_TRUE(formula.SnapToGrid());
-    EXPECT_FALSE(window.Menu().mmViewGrid->isChecked());
+    EXPECT_FALSE(Action("mmViewGrid")->isChecked());
     EXPECT_TRUE(ToolEnabled("tbUser")) << "the library comes from the stored folder";
 
     window.resize(window.width() + 50, window.height() + 50);
@@ -81,7 +81,7 @@ TEST_F(WindowSettings, ClosingStoresTheValuesInForceAndThePlacement)
     TFormFormula& window = Create();
     window.ApplyFormBounds();
     ShowAndStartUp();
-    window.Menu().mmViewGrid->trigger();
+    Action("mmViewGrid")->trigger();
     const int sheetWidth = window.Sheet().SheetWidth();
     const int sheetHeight = window.Sheet().SheetHeight();
 
@@ -109,10 +109,10 @@ TEST_F(WindowSettings, TheGridCheckMarkFollowsAnOpenedFile)
     window.mmOpenClick();
     ASSERT_TRUE(window.Formula().GridVisible());
 
-    ChooseMenuItem(window.Menu().mmViewGrid);
+    ChooseMenuItem(Action("mmViewGrid"));
 
     EXPECT_FALSE(window.Formula().GridVisible()) << "the command hides the grid the file showed";
-    EXPECT_FALSE(window.Menu().mmViewGrid->isChecked());
+    EXPECT_FALSE(Action("mmViewGrid")->isChecked());
 }
 
 TEST_F(WindowSettings, WithoutAStoredPlacementTheWindowTakesTheBuiltInOne)

@@ -53,7 +53,7 @@ TEST_F(EditorWindow, FirstRunStartsWithTheDefaultsAndANewFormula)
     EXPECT_TRUE(formula.GridVisible());
     EXPECT_EQ(formula.GridMode(), gridDot);
     EXPECT_FALSE(formula.SnapToGrid());
-    EXPECT_TRUE(window.Menu().mmViewGrid->isChecked());
+    EXPECT_TRUE(Action("mmViewGrid")->isChecked());
     const TBitmap& picture = window.Sheet().Picture();
     EXPECT_NE(picture.Pixel(10, 10), picture.Pixel(15, 15)) << "a grid dot every 10 pixels";
     EXPECT_EQ(formula.ItemCount(), 0);
@@ -302,7 +302,6 @@ TEST_F(EditorWindow, MenusEnableTheirItemsWhenTheyOpen)
                                  "mmSetFrameSize", "mmRender"};
     const char* const always[] = {"mmNew", "mmOpen", "mmExit", "mmEditorProp"};
     TFormFormula& window = Start();
-    const TMainMenuItems& m = window.Menu();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         window.mmNewClick();
@@ -334,7 +333,7 @@ TEST_F(EditorWindow, MenusEnableTheirItemsWhenTheyOpen)
         if (c.Modified)
             window.Session().MarkUnsaved();
 
-        for (QMenu* menu : {m.mmFile, m.mmEdit, m.mmProperty, m.mmTools})
+        for (QMenu* menu : {MenuNamed("mmFile"), MenuNamed("mmEdit"), MenuNamed("mmProperty"), MenuNamed("mmTools")})
             emit menu->aboutToShow();
 
         for (const char* item : ruled)
@@ -364,13 +363,12 @@ TEST_F(EditorWindow, EmbeddedModeOffersOnlyAcceptingAndLeaving)
     start_.Embedded = true;
     dialogs_.AnswerMessage(kResultOk);  // no host made the blocks: the user is told at start
     TFormFormula& window = Start();
-    const TMainMenuItems& m = window.Menu();
 
-    for (const QAction* item : {m.mmNew, m.mmOpen, m.mmSave, m.mmSaveAs, m.N3, m.mmExport, m.N1})
+    for (const QAction* item : {Action("mmNew"), Action("mmOpen"), Action("mmSave"), Action("mmSaveAs"), Action("N3"), Action("mmExport"), Action("N1")})
         EXPECT_FALSE(item->isVisible()) << item->objectName().toStdString();
-    EXPECT_TRUE(m.mmApply->isVisible());
-    EXPECT_EQ(m.mmApply->text(), "&Elfogadás és kilépés");
-    EXPECT_EQ(m.mmExit->text(), "&Kilépés elfogadás nélkül");
+    EXPECT_TRUE(Action("mmApply")->isVisible());
+    EXPECT_EQ(Action("mmApply")->text(), "&Elfogadás és kilépés");
+    EXPECT_EQ(Action("mmExit")->text(), "&Kilépés elfogadás nélkül");
     EXPECT_EQ(window.windowTitle(), "Képlet szerkesztő - [beépített képlet]");
 
     AddItem(window.Formula(), fkHLine, {0, 0, 30, 10});
@@ -381,10 +379,10 @@ TEST_F(EditorWindow, EmbeddedModeOffersOnlyAcceptingAndLeaving)
 
 TEST_F(EditorWindow, NormalModeHidesAcceptingAndNamesTheExitPlainly)
 {
-    const TMainMenuItems& m = Start().Menu();
-    EXPECT_FALSE(m.mmApply->isVisible());
-    EXPECT_TRUE(m.mmSave->isVisible());
-    EXPECT_EQ(m.mmExit->text(), "&Kilépés");
+    Start();
+    EXPECT_FALSE(Action("mmApply")->isVisible());
+    EXPECT_TRUE(Action("mmSave")->isVisible());
+    EXPECT_EQ(Action("mmExit")->text(), "&Kilépés");
 }
 
 TEST_F(EditorWindow, SheetFollowsTheAreaWhenTheWindowOrItsPartsChange)
@@ -398,12 +396,12 @@ TEST_F(EditorWindow, SheetFollowsTheAreaWhenTheWindowOrItsPartsChange)
     EXPECT_EQ(window.Sheet().SheetWidth(), width + 100);
     EXPECT_EQ(window.Sheet().SheetHeight(), height + 60);
 
-    window.Menu().mmViewTools->trigger();
-    EXPECT_FALSE(window.Menu().mmViewTools->isChecked());
+    Action("mmViewTools")->trigger();
+    EXPECT_FALSE(Action("mmViewTools")->isChecked());
     ExpectSheetFollowsArea();
     EXPECT_GT(window.Sheet().SheetWidth(), width + 100);
 
-    window.Menu().mmViewStatus->trigger();
+    Action("mmViewStatus")->trigger();
     ExpectSheetFollowsArea();
     EXPECT_GT(window.Sheet().SheetHeight(), height + 60);
     EXPECT_FALSE(window.Session().IsModified());
@@ -412,7 +410,7 @@ TEST_F(EditorWindow, SheetFollowsTheAreaWhenTheWindowOrItsPartsChange)
 TEST_F(EditorWindow, GridItemHidesTheGridWithoutMarkingAChange)
 {
     TFormFormula& window = Start();
-    window.Menu().mmViewGrid->trigger();
+    Action("mmViewGrid")->trigger();
 
     EXPECT_FALSE(window.Formula().GridVisible());
     const TBitmap& picture = window.Sheet().Picture();
@@ -427,14 +425,14 @@ TEST_F(EditorWindow, HelpItemOpensTheHelpPageBesideTheProgram)
         if (present)
             WriteBytes(start_.ProgramFolder + "tovira2.html", "<html></html>");
         TFormFormula& window = Start();
-        EXPECT_EQ(window.Menu().mmContents->isVisible(), present);
+        EXPECT_EQ(Action("mmContents")->isVisible(), present);
         if (present) {
-            window.Menu().mmContents->trigger();
+            Action("mmContents")->trigger();
             EXPECT_EQ(dialogs_.HelpUrls(),
                       QStringList{QUrl::fromLocalFile(start_.ProgramFolder + "tovira2.html").toString() + "#FormulaEditor"});
         }
     }
-    Window().Menu().mmAbout->trigger();
+    Action("mmAbout")->trigger();
     EXPECT_EQ(dialogs_.AboutCount(), 1);
 }
 
