@@ -4,6 +4,7 @@
 #include "editor/item_description.h"
 #include "editor/messages.h"
 #include "editor/recovery_keeper.h"
+#include "editor/sheet_gestures.h"
 #include "editor/status_panel.h"
 #include "editor/tool_palette.h"
 #include "editor/work_sheet.h"
@@ -73,6 +74,7 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs)
     scrollBox_->setObjectName("ScrollBox1");
     scrollBox_->setBackgroundRole(QPalette::Base);
     sheet_ = new TWorkSheet(scrollBox_);
+    gestures_ = std::make_unique<TSheetGestures>(session_, *sheet_);
     scrollBox_->setWidget(sheet_);
     // The sheet holds the keyboard, so that every key comes through the window's key preview.
     scrollBox_->setFocusPolicy(Qt::NoFocus);
@@ -237,8 +239,8 @@ void TFormFormula::UpdateStatus()
             bounds = UnionRect(bounds, formula_.GetItem(position)->Rect);
         const QString count = QString::number(session_.SelectedMembers().size());
         panelBounds_->setText(BoundsText(bounds) + "  : " + LangText("2005", "%d kijelölt elem").replace("%d", count));
-    } else if (RubberBandDragged()) {
-        panelBounds_->setText(BoundsText(rubberRect_) + " : " + LangText("2006", "csoport kijelölés ..."));
+    } else if (const std::optional<TRect> band = gestures_->DraggedBand()) {
+        panelBounds_->setText(BoundsText(*band) + " : " + LangText("2006", "csoport kijelölés ..."));
     } else {
         panelBounds_->clear();
     }

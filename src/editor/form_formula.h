@@ -27,6 +27,7 @@ class QMenu;
 class QScrollArea;
 class TFormOptions;
 class TRecoveryKeeper;
+class TSheetGestures;
 struct TFoundCopy;
 struct TRecoveryContent;
 class TToolPalette;
@@ -98,7 +99,7 @@ public:
     int Tool() const { return tool_; }
     TPropertyTarget PropertyTarget() const { return propertyTarget_; }
     // A rubber band is drawn on the sheet, over the formula, while the mouse spans it.
-    bool RubberBandDragged() const { return session_.InGesture() && rubberBand_; }
+    bool RubberBandDragged() const;
     TWorkSheet& Sheet() { return *sheet_; }
     // The host's blocks in embedded mode; none are open in normal mode.
     const THostLink& HostLink() const { return host_; }
@@ -199,13 +200,7 @@ private:
 
     // Mouse editing
     void OpenPopup(int x, int y);
-    void PressToSelect(Qt::KeyboardModifiers shift, int x, int y);
     void PressToCreate(Qt::KeyboardModifiers shift, int x, int y);
-    void DragRubberBand(int x, int y);
-    void DragSingle(int& x, int& y);
-    void DragGroup(int& x, int& y);
-    void FollowWithPointer(int& x, int& y, int dx, int dy);
-    void SelectInRubberBand(int x, int y);
 
     // Properties
     void LoadOptions(TFormOptions& dialog) const;
@@ -235,7 +230,6 @@ private:
     // Keys
     bool KeyPreview(QObject* watched, QEvent* event);
     bool NudgeSelection(int dx, int dy, bool resize);
-    void ChangeItemSize(int position, int dx, int dy, bool resize);
 
     // Export
     bool EnsureFrame();
@@ -261,12 +255,7 @@ private:
     QString lastSaveFile_;    // ... in the save dialog
     QString lastExportFile_;  // ... in the export dialog
 
-    // Mouse editing: the tracked press, in sheet pixels; the session knows whether it goes on
-    int pressX_ = 0, pressY_ = 0;
-    bool rubberBand_ = false;
-    std::optional<TPoint> lastPress_;  // where the sheet was last pressed; none before the first press
-    TRect rubberRect_{};
-    TRect groupRect_{};
+    std::unique_ptr<TSheetGestures> gestures_;
     TPropertyTarget propertyTarget_ = TPropertyTarget::Options;
 
     std::map<TMenuId, QMenu*> menus_;

@@ -3,6 +3,7 @@
 // Page Up and Down step it, and characters are typed into the selected text.
 #include "editor/form_formula.h"
 
+#include "editor/sheet_gestures.h"
 #include "editor/work_sheet.h"
 #include "support/model_text.h"
 
@@ -19,8 +20,6 @@ constexpr char32_t kCtrlB = 2;
 constexpr char32_t kBackspace = 8;
 constexpr char32_t kTab = 9;  // also Ctrl+I
 constexpr char32_t kDelete = 127;
-constexpr int kMaxFontSize = 100;
-constexpr int kMinFontSize = 3;
 
 // The characters a key press types: Ctrl with a letter gives its control character whatever
 // text the platform sends with it, other Ctrl combinations type nothing, and Alt combinations
@@ -122,43 +121,12 @@ bool TFormFormula::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     return used;
 }
 
-// Moves every selected item by one pixel, or with resize grows or shrinks it (a text changes
-// its font size instead); snapping does not apply.
 bool TFormFormula::NudgeSelection(int dx, int dy, bool resize)
 {
-    if (formula_.SelIndex() < 0)
+    if (!gestures_->Nudge(dx, dy, resize))
         return false;
-    // presses of one key on one selection are one step
-    std::vector<int> sameKeyAndSelection{dx, dy, resize};
-    for (const int position : session_.SelectedMembers()) {
-        ChangeItemSize(position, dx, dy, resize);
-        sameKeyAndSelection.push_back(position);
-    }
     Redraw();
-    FormulaChanged(resize ? TEditKind::Resize : TEditKind::Move, std::move(sameKeyAndSelection));
     return true;
-}
-
-void TFormFormula::ChangeItemSize(int position, int dx, int dy, bool resize)
-{
-    TFormulaItem& item = *formula_.GetItem(position);
-    const TRect& r = item.Rect;
-    if (!resize) {
-        formula_.SetItemRect(position, OffsetRect(r, dx, dy));
-        return;
-    }
-    if (item.Kind != fkText && item.Kind != fkSymbol) {
-        formula_.SetItemRect(position, {SaturateToInt32(int64_t{r.Left} - dx), SaturateToInt32(int64_t{r.Top} - dy),
-                                        SaturateToInt32(int64_t{r.Right} + dx), SaturateToInt32(int64_t{r.Bottom} + dy)});
-        return;
-    }
-    if (dy > 0 && item.FontSize < kMaxFontSize)
-        ++item.FontSize;
-    else if (dy < 0 && item.FontSize > kMinFontSize)
-        --item.FontSize;
-    else
-        return;
-    formula_.FitToText(item);
 }
 
 bool TFormFormula::FormKeyPress(char32_t key)

@@ -3,6 +3,7 @@
 #include "editor/form_formula.h"
 
 #include "dialogs/tex_dialog.h"
+#include "editor/sheet_gestures.h"
 #include "editor/work_sheet.h"
 
 #include <QScrollArea>
@@ -28,8 +29,8 @@ bool TFormFormula::mmTexInputClick()
 // The point last pressed on the sheet, else inside the top-left corner of the sheet's visible part.
 TPoint TFormFormula::TexInsertionPoint() const
 {
-    if (lastPress_)
-        return *lastPress_;
+    if (const std::optional<TPoint> press = gestures_->LastPress())
+        return *press;
     const QPoint corner = sheet_->SheetPointOf(sheet_->mapFrom(scrollBox_->viewport(), QPoint(0, 0)));
     return TmFormula::PlaceInside({corner.x(), corner.y()});
 }

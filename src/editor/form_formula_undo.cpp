@@ -3,6 +3,7 @@
 #include "editor/form_formula.h"
 
 #include "editor/command_table.h"
+#include "editor/sheet_gestures.h"
 #include "editor/work_sheet.h"
 #include "support/lang_texts.h"
 
@@ -31,8 +32,7 @@ void TFormFormula::FormulaChanged(TEditKind kind, std::vector<int> mergeKey) { s
 // A gesture that was going on ended with the step; only what can look different is repainted.
 void TFormFormula::ShowRestoredState(std::optional<TRect> area)
 {
-    rubberBand_ = false;
-    sheet_->SetRubberBand(std::nullopt);
+    gestures_->Cancel();
     UpdateToolButtons();
     if (!area) {
         Redraw();

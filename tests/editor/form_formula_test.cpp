@@ -424,7 +424,7 @@ TEST_F(EditorWindow, HelpItemOpensTheHelpPageBesideTheProgram)
         SCOPED_TRACE(present ? "with a help page" : "without a help page");
         if (present)
             WriteBytes(start_.ProgramFolder + "tovira2.html", "<html></html>");
-        TFormFormula& window = Start();
+        Start();
         EXPECT_EQ(Action("mmContents")->isVisible(), present);
         if (present) {
             Action("mmContents")->trigger();
