@@ -1,5 +1,5 @@
 // The window itself: its parts, menus, texts, caption, status bar and enabling rules.
-#include "editor/form_formula.h"
+#include "editor/form_formula_private.h"
 
 #include "editor/item_description.h"
 #include "editor/messages.h"
@@ -55,8 +55,7 @@ QString BoundsText(const TRect& r)
 }  // namespace
 
 TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs)
-    : start_(start), dialogs_(dialogs), session_(start.Embedded), formula_(session_.Formula()),
-      signs_(session_.Signs())
+: d_(std::make_unique<TPrivate>(start, dialogs))
 {
     setObjectName("FormFormula");
     resize(455, 383);
@@ -69,21 +68,21 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs)
     column->setSpacing(0);
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
-    palette_ = new TToolPalette(central);
-    scrollBox_ = new QScrollArea(central);
-    scrollBox_->setObjectName("ScrollBox1");
-    scrollBox_->setBackgroundRole(QPalette::Base);
-    sheet_ = new TWorkSheet(scrollBox_);
-    gestures_ = std::make_unique<TSheetGestures>(session_, *sheet_);
-    scrollBox_->setWidget(sheet_);
+    d_->palette_ = new TToolPalette(central);
+    d_->scrollBox_ = new QScrollArea(central);
+    d_->scrollBox_->setObjectName("ScrollBox1");
+    d_->scrollBox_->setBackgroundRole(QPalette::Base);
+    d_->sheet_ = new TWorkSheet(d_->scrollBox_);
+    d_->gestures_ = std::make_unique<TSheetGestures>(d_->session_, *d_->sheet_);
+    d_->scrollBox_->setWidget(d_->sheet_);
     // The sheet holds the keyboard, so that every key comes through the window's key preview.
-    scrollBox_->setFocusPolicy(Qt::NoFocus);
-    sheet_->setFocusPolicy(Qt::StrongFocus);
-    row->addWidget(palette_);
-    row->addWidget(scrollBox_, 1);
+    d_->scrollBox_->setFocusPolicy(Qt::NoFocus);
+    d_->sheet_->setFocusPolicy(Qt::StrongFocus);
+    row->addWidget(d_->palette_);
+    row->addWidget(d_->scrollBox_, 1);
     column->addLayout(row, 1);
     BuildStatusBar();
-    column->addWidget(panelFoot_);
+    column->addWidget(d_->panelFoot_);
     setCentralWidget(central);
     BuildMenus();
     BuildPopupMenu();
@@ -92,7 +91,7 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs)
     FindHelpFile();
     ConnectCommands();
     ListenToSession();
-    if (start_.Embedded)
+    if (d_->start_.Embedded)
         EnterEmbeddedMode();
     // Menus are windows of their own and would otherwise take the application's font; some,
     // as the menu bar's overflow, come into being only later.
@@ -102,51 +101,61 @@ TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs)
     StartRecovery();
     // The key preview: keys come to the sheet, or pass up to the window when a control leaves them.
     installEventFilter(this);
-    sheet_->installEventFilter(this);
+    d_->sheet_->installEventFilter(this);
     setAcceptDrops(true);
 }
 
 TFormFormula::~TFormFormula()
 {
     // The session still reports to the window as it goes; the keeper goes first.
-    recovery_.reset();
-    session_.SetListeners({});
-    formula_.SetAreaChanged(nullptr);
-    host_.CloseHostBlocks();
+    d_->recovery_.reset();
+    d_->session_.SetListeners({});
+    d_->formula_.SetAreaChanged(nullptr);
+    d_->host_.CloseHostBlocks();
 }
+
+TFormulaSession& TFormFormula::Session() { return d_->session_; }
+TmFormula& TFormFormula::Formula() { return d_->formula_; }
+SignList& TFormFormula::Signs() { return d_->signs_; }
+const TEditorSettings& TFormFormula::Settings() const { return d_->settings_; }
+int TFormFormula::Tool() const { return d_->tool_; }
+TPropertyTarget TFormFormula::PropertyTarget() const { return d_->propertyTarget_; }
+TWorkSheet& TFormFormula::Sheet() { return *d_->sheet_; }
+const THostLink& TFormFormula::HostLink() const { return d_->host_; }
+const TLibItem& TFormFormula::ActiveSign() const { return d_->activeSign_; }
 
 void TFormFormula::BuildStatusBar()
 {
-    panelFoot_ = new QWidget(this);
-    panelFoot_->setObjectName("PanelFoot");
-    panelFoot_->setFixedHeight(kFootHeight);
-    panelFoot_->setAutoFillBackground(true);
-    QPalette colours = panelFoot_->palette();
+    d_->panelFoot_ = new QWidget(this);
+    d_->panelFoot_->setObjectName("PanelFoot");
+    d_->panelFoot_->setFixedHeight(kFootHeight);
+    d_->panelFoot_->setAutoFillBackground(true);
+    QPalette colours = d_->panelFoot_->palette();
     colours.setColor(QPalette::Window, QColor(0, 96, 128));
     colours.setColor(QPalette::WindowText, Qt::white);
-    panelFoot_->setPalette(colours);
-    auto* row = new QHBoxLayout(panelFoot_);
+    d_->panelFoot_->setPalette(colours);
+    auto* row = new QHBoxLayout(d_->panelFoot_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    panelLogo_ = FootPanel(panelFoot_, "PanelLogo", 49);
-    panelLogo_->setText("Nimbrosa");
-    panelReadOnly_ = FootPanel(panelFoot_, "PanelReadOnly", 60);
-    panelReadOnly_->hide();
-    panelModified_ = FootPanel(panelFoot_, "PanelModified", 60);
-    panelMouse_ = FootPanel(panelFoot_, "PanelMouse", 60);
-    panelBounds_ = FootPanel(panelFoot_, "PanelBounds", 0);
-    for (QLabel* panel : {panelLogo_, panelReadOnly_, panelModified_, panelMouse_})
+    d_->panelLogo_ = FootPanel(d_->panelFoot_, "PanelLogo", 49);
+    d_->panelLogo_->setText("Nimbrosa");
+    d_->panelReadOnly_ = FootPanel(d_->panelFoot_, "PanelReadOnly", 60);
+    d_->panelReadOnly_->hide();
+    d_->panelModified_ = FootPanel(d_->panelFoot_, "PanelModified", 60);
+    d_->panelMouse_ = FootPanel(d_->panelFoot_, "PanelMouse", 60);
+    d_->panelBounds_ = FootPanel(d_->panelFoot_, "PanelBounds", 0);
+    for (QLabel* panel : {d_->panelLogo_, d_->panelReadOnly_, d_->panelModified_, d_->panelMouse_})
         row->addWidget(panel);
-    row->addWidget(panelBounds_, 1);
+    row->addWidget(d_->panelBounds_, 1);
 }
 
 void TFormFormula::ApplyTexts()
 {
     setWindowTitle(LangText("2000", "Képlet szerkesztő"));
-    panelReadOnly_->setText(LangText("2001", "Írásvédett"));
+    d_->panelReadOnly_->setText(LangText("2001", "Írásvédett"));
     ApplyCommandTexts();
     Item("mmClearRecent")->setText(LangText("2169", "&Lista törlése"));
-    palette_->SetHints({
+    d_->palette_->SetHints({
         LangText("2011", "Kijelölés"), LangText("2012", "Határoló elem"), LangText("2013", "Szöveg"),
         LangText("2014", "Görög írásjelek"), LangText("2015", "Saját elemek"), LangText("2016", "Szumma jel"),
         LangText("2017", "Gyökjel"), LangText("2018", "Integráljel"), LangText("2019", "Nyitó zárójel"),
@@ -155,10 +164,10 @@ void TFormFormula::ApplyTexts()
         LangText("2024", "Záró kapcsos zárójel"), LangText("2025", "Vízszintes vonal"),
         LangText("2026", "Függőleges vonal"),
     });
-    FitPanelTo(panelLogo_, panelLogo_->text());
-    FitPanelTo(panelReadOnly_, panelReadOnly_->text());
-    FitPanelTo(panelModified_, LangText("2002", "Módosult"));
-    FitPanelTo(panelMouse_, kWidestMousePosition);
+    FitPanelTo(d_->panelLogo_, d_->panelLogo_->text());
+    FitPanelTo(d_->panelReadOnly_, d_->panelReadOnly_->text());
+    FitPanelTo(d_->panelModified_, LangText("2002", "Módosult"));
+    FitPanelTo(d_->panelMouse_, kWidestMousePosition);
 }
 
 // The help page beside the program: its own name with ".html", else "tovira2.html"; with English
@@ -170,45 +179,45 @@ void TFormFormula::FindHelpFile()
     const QString own = QFileInfo(QApplication::applicationFilePath()).completeBaseName();
     for (const QString& base : {own, QString("tovira2")}) {
         for (const QString& ending : endings) {
-            if (helpFile_.isEmpty() && QFileInfo::exists(start_.ProgramFolder + base + ending))
-                helpFile_ = start_.ProgramFolder + base + ending;
+            if (d_->helpFile_.isEmpty() && QFileInfo::exists(d_->start_.ProgramFolder + base + ending))
+                d_->helpFile_ = d_->start_.ProgramFolder + base + ending;
         }
     }
-    Item("mmContents")->setVisible(!helpFile_.isEmpty());
+    Item("mmContents")->setVisible(!d_->helpFile_.isEmpty());
 }
 
 void TFormFormula::OpenHelpPage()
 {
-    if (dialogs_.OpenHelp(QUrl::fromLocalFile(helpFile_).toString() + "#FormulaEditor"))
+    if (d_->dialogs_.OpenHelp(QUrl::fromLocalFile(d_->helpFile_).toString() + "#FormulaEditor"))
         return;
     const QString text = LangText("144", "A súgót egy program sem tudja megnyitni.|A súgó itt található: %s");
-    ShowMessage(dialogs_, MessageKind::Error, WithFileName(text, helpFile_));
+    ShowMessage(d_->dialogs_, MessageKind::Error, WithFileName(text, d_->helpFile_));
 }
 
 void TFormFormula::ConnectCommands()
 {
-    palette_->SetOnToolChosen([this](int tool) { tool_ = tool; });
-    sheet_->SetMouseHandlers({
+    d_->palette_->SetOnToolChosen([this](int tool) { d_->tool_ = tool; });
+    d_->sheet_->SetMouseHandlers({
         [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) { imgWorkMouseDown(button, shift, x, y); },
         [this](int x, int y) { imgWorkMouseMove(x, y); },
         [this](int x, int y) { imgWorkMouseUp(x, y); },
-        [this](int steps, QPoint at) { ZoomBy(steps, sheet_->mapTo(scrollBox_->viewport(), at)); },
+        [this](int steps, QPoint at) { ZoomBy(steps, d_->sheet_->mapTo(d_->scrollBox_->viewport(), at)); },
     });
 }
 
 void TFormFormula::ShowModified(bool modified)
 {
-    panelModified_->setText(modified ? LangText("2002", "Módosult") : QString());
+    d_->panelModified_->setText(modified ? LangText("2002", "Módosult") : QString());
     // with nothing unsaved, a copy would only offer what is already in the file
-    if (!modified && recovery_)
-        recovery_->Drop();
+    if (!modified && d_->recovery_)
+        d_->recovery_->Drop();
 }
 
 void TFormFormula::UpdateCaption()
 {
     QString caption = LangText("2000", "Képlet szerkesztő");
     // the host's formula has no file: the caption names it for what it is
-    const QString shown = session_.Embedded() ? LangText("2003", "beépített képlet") : session_.FileName();
+    const QString shown = d_->session_.Embedded() ? LangText("2003", "beépített képlet") : d_->session_.FileName();
     if (!shown.isEmpty())
         caption += QString(" - [%1]").arg(shown);
     setWindowTitle(caption);
@@ -216,46 +225,46 @@ void TFormFormula::UpdateCaption()
 
 void TFormFormula::Redraw()
 {
-    if (start_.StartingUp)
+    if (d_->start_.StartingUp)
         return;
-    sheet_->InvalidateAll();
+    d_->sheet_->InvalidateAll();
     UpdateStatus();
 }
 
 void TFormFormula::UpdateStatus()
 {
-    const int selIndex = formula_.SelIndex();
+    const int selIndex = d_->formula_.SelIndex();
     if (selIndex >= 1) {
-        const TFormulaItem* item = formula_.GetItem(selIndex - 1);
+        const TFormulaItem* item = d_->formula_.GetItem(selIndex - 1);
         if (!item) {
-            panelBounds_->clear();
+            d_->panelBounds_->clear();
             return;
         }
-        panelBounds_->setText(BoundsText(item->Rect) + "  : " + ItemDescription(formula_, *item));
+        d_->panelBounds_->setText(BoundsText(item->Rect) + "  : " + ItemDescription(d_->formula_, *item));
     } else if (selIndex == 0) {
         // the members are known while they only move, so a group drag costs nothing per other item
         TRect bounds{};
-        for (const int position : session_.SelectedMembers())
-            bounds = UnionRect(bounds, formula_.GetItem(position)->Rect);
-        const QString count = QString::number(session_.SelectedMembers().size());
-        panelBounds_->setText(BoundsText(bounds) + "  : " + LangText("2005", "%d kijelölt elem").replace("%d", count));
-    } else if (const std::optional<TRect> band = gestures_->DraggedBand()) {
-        panelBounds_->setText(BoundsText(*band) + " : " + LangText("2006", "csoport kijelölés ..."));
+        for (const int position : d_->session_.SelectedMembers())
+            bounds = UnionRect(bounds, d_->formula_.GetItem(position)->Rect);
+        const QString count = QString::number(d_->session_.SelectedMembers().size());
+        d_->panelBounds_->setText(BoundsText(bounds) + "  : " + LangText("2005", "%d kijelölt elem").replace("%d", count));
+    } else if (const std::optional<TRect> band = d_->gestures_->DraggedBand()) {
+        d_->panelBounds_->setText(BoundsText(*band) + " : " + LangText("2006", "csoport kijelölés ..."));
     } else {
-        panelBounds_->clear();
+        d_->panelBounds_->clear();
     }
 }
 
 void TFormFormula::UpdateToolButtons()
 {
-    palette_->SetKindEnabled(fkBound, !formula_.HasFrame());
-    palette_->SetKindEnabled(fkUser, !signs_.empty());
+    d_->palette_->SetKindEnabled(fkBound, !d_->formula_.HasFrame());
+    d_->palette_->SetKindEnabled(fkUser, !d_->signs_.empty());
 }
 
 void TFormFormula::ResetTool()
 {
-    palette_->ResetTool();
-    tool_ = TToolPalette::kSelectTool;
+    d_->palette_->ResetTool();
+    d_->tool_ = TToolPalette::kSelectTool;
 }
 
 void TFormFormula::ToggleView(const char* item, QWidget* part)
@@ -268,6 +277,6 @@ void TFormFormula::ToggleView(const char* item, QWidget* part)
 
 void TFormFormula::ToggleGrid()
 {
-    formula_.SetGridVisible(Item("mmViewGrid")->isChecked());
+    d_->formula_.SetGridVisible(Item("mmViewGrid")->isChecked());
     Redraw();
 }

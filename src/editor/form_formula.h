@@ -7,13 +7,11 @@
 #include "editor/undo_history.h"
 #include "editor/user_dialogs.h"
 #include "formula/formula_document.h"
-#include "formula/formula_file.h"
 #include "signs/sign_library.h"
 
 #include <QMainWindow>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -26,6 +24,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class TFormOptions;
+class TFormulaFileWriter;
 class TRecoveryKeeper;
 class TSheetGestures;
 struct TFoundCopy;
@@ -73,7 +72,7 @@ public:
     void imgWorkMouseUp(int x, int y);
     std::unique_ptr<TFormulaItem> CreateToolItem(int x, int y, int tool);
     void SetActiveSign(std::string_view name);
-    const TLibItem& ActiveSign() const { return activeSign_; }
+    const TLibItem& ActiveSign() const;
 
     // Keys, seen before the focused control sees them; true when the key was used
     bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
@@ -92,17 +91,17 @@ public:
     // Every change to the formula ends here: the session makes it an undo step.
     void FormulaChanged(TEditKind kind, std::vector<int> mergeKey = {});
 
-    TFormulaSession& Session() { return session_; }
-    TmFormula& Formula() { return session_.Formula(); }
-    SignList& Signs() { return session_.Signs(); }
-    const TEditorSettings& Settings() const { return settings_; }
-    int Tool() const { return tool_; }
-    TPropertyTarget PropertyTarget() const { return propertyTarget_; }
+    TFormulaSession& Session();
+    TmFormula& Formula();
+    SignList& Signs();
+    const TEditorSettings& Settings() const;
+    int Tool() const;
+    TPropertyTarget PropertyTarget() const;
     // A rubber band is drawn on the sheet, over the formula, while the mouse spans it.
     bool RubberBandDragged() const;
-    TWorkSheet& Sheet() { return *sheet_; }
+    TWorkSheet& Sheet();
     // The host's blocks in embedded mode; none are open in normal mode.
-    const THostLink& HostLink() const { return host_; }
+    const THostLink& HostLink() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -236,36 +235,7 @@ private:
     void AutoExport(const QString& formulaName);
     QString ExportFolder() const;
 
-    TStartValues& start_;
-    TUserDialogs& dialogs_;
-    TFormulaSession session_;
-    // the session's, named as every handler names them
-    TmFormula& formula_;
-    SignList& signs_;
-    TLibItem activeSign_;
-    TFormulaFileWriter fileWriter_;
-    TEditorSettings settings_;
-    THostLink host_;
-    QString partlyReadFile_;  // the file last opened, when it was read only in part
-    int tool_ = -1;
-    bool startupQueued_ = false;
-    bool startedUp_ = false;
-    QString helpFile_;
-    QString lastOpenFile_;    // the file last chosen in the open dialog
-    QString lastSaveFile_;    // ... in the save dialog
-    QString lastExportFile_;  // ... in the export dialog
-
-    std::unique_ptr<TSheetGestures> gestures_;
-    TPropertyTarget propertyTarget_ = TPropertyTarget::Options;
-
-    std::map<TMenuId, QMenu*> menus_;
-    std::map<std::string_view, QAction*> items_;  // by object name, the pop-up's too
-    QMenu* popupMenu_ = nullptr;
-    QScrollArea* scrollBox_ = nullptr;
-    TWorkSheet* sheet_ = nullptr;
-    TToolPalette* palette_ = nullptr;
-    QWidget* panelFoot_ = nullptr;
-    QLabel *panelLogo_ = nullptr, *panelReadOnly_ = nullptr, *panelModified_ = nullptr;
-    QLabel *panelMouse_ = nullptr, *panelBounds_ = nullptr;
-    std::unique_ptr<TRecoveryKeeper> recovery_;
+    // The window's state, apart from the header every part of the window includes.
+    struct TPrivate;
+    std::unique_ptr<TPrivate> d_;
 };

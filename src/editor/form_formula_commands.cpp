@@ -1,7 +1,7 @@
 // The command table: every menu command once, with its item, text, shortcuts, pop-up twin,
 // handler, enabling rule and undo kind; the menus, the pop-up, their texts and enabling are
 // built from it, and one runner does what follows every command.
-#include "editor/form_formula.h"
+#include "editor/form_formula_private.h"
 
 #include "editor/command_table.h"
 #include "editor/tool_palette.h"
@@ -52,24 +52,24 @@ constexpr const char* kPopupOrder[] = {"pmSelectAll", "N9",       "pmCut",      
 const std::vector<TCommand>& TFormFormula::Commands()
 {
     using W = const TFormFormula&;
-    static const auto hasItems = [](W w) { return w.formula_.ItemCount() > 0; };
-    static const auto hasSelection = [](W w) { return w.formula_.SelIndex() >= 0; };
-    static const auto oneOfMany = [](W w) { return w.formula_.ItemCount() > 1 && w.formula_.SelectedCount() == 1; };
+    static const auto hasItems = [](W w) { return w.d_->formula_.ItemCount() > 0; };
+    static const auto hasSelection = [](W w) { return w.d_->formula_.SelIndex() >= 0; };
+    static const auto oneOfMany = [](W w) { return w.d_->formula_.ItemCount() > 1 && w.d_->formula_.SelectedCount() == 1; };
     static const std::vector<TCommand> commands = {
         {.Name = "mmNew", .Menu = TMenuId::File, .TextKey = "2101", .Text = "&Új", .Shortcuts = {QKeySequence("Ctrl+N")},
          .Run = Calls(&TFormFormula::mmNewClick), .Offered = TOffered::NormalMode},
         {.Name = "mmOpen", .Menu = TMenuId::File, .TextKey = "2102", .Text = "&Megnyitás...",
          .Shortcuts = {QKeySequence("Ctrl+O")}, .Run = Calls(&TFormFormula::mmOpenClick), .Offered = TOffered::NormalMode},
         {.Name = "mmRecent", .Menu = TMenuId::File, .Entry = TEntry::RecentFiles, .TextKey = "2109",
-         .Text = "&Legutóbbi fájlok", .Enabled = [](W w) { return !w.settings_.RecentFiles.empty(); },
+         .Text = "&Legutóbbi fájlok", .Enabled = [](W w) { return !w.d_->settings_.RecentFiles.empty(); },
          .Offered = TOffered::NormalMode},
         // a formula that has no name was never saved: Save asks for a name, as Save as does
         {.Name = "mmSave", .Menu = TMenuId::File, .TextKey = "2103", .Text = "M&entés", .Shortcuts = {QKeySequence("Ctrl+S")},
          .Run = Calls(&TFormFormula::mmSaveClick),
          .Enabled =
              [](W w) {
-                 const TFormulaSession& s = w.session_;
-                 return w.formula_.ItemCount() > 0 && (s.IsModified() || s.FileName().isEmpty()) && !s.ReadOnly();
+                 const TFormulaSession& s = w.d_->session_;
+                 return w.d_->formula_.ItemCount() > 0 && (s.IsModified() || s.FileName().isEmpty()) && !s.ReadOnly();
              },
          .Offered = TOffered::NormalMode},
         {.Name = "mmSaveAs", .Menu = TMenuId::File, .TextKey = "2104", .Text = "Menté&s másként...",
@@ -87,14 +87,14 @@ const std::vector<TCommand>& TFormFormula::Commands()
 
         // Undo and Redo are enabled and named by the history
         {.Name = "mmUndo", .Menu = TMenuId::Edit, .TextKey = "2163", .Text = "&Visszavonás",
-         .Shortcuts = {QKeySequence::Undo}, .Run = [](TFormFormula& w) { w.session_.Undo(); return false; }},
+         .Shortcuts = {QKeySequence::Undo}, .Run = [](TFormFormula& w) { w.d_->session_.Undo(); return false; }},
         {.Name = "mmRedo", .Menu = TMenuId::Edit, .TextKey = "2164", .Text = "&Ismét",
          .Shortcuts = {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")},
-         .Run = [](TFormFormula& w) { w.session_.Redo(); return false; }},
+         .Run = [](TFormFormula& w) { w.d_->session_.Redo(); return false; }},
         {.Name = "N10", .Menu = TMenuId::Edit, .Entry = TEntry::Separator},
         {.Name = "mmSelectAll", .Menu = TMenuId::Edit, .TextKey = "2111", .Text = "M&indet kijelöli",
          .Shortcuts = {QKeySequence("Ctrl+A")}, .PopupTwin = "pmSelectAll", .Run = Calls(&TFormFormula::mmSelectAllClick),
-         .Enabled = [](W w) { return w.formula_.ItemCount() > 0 && w.formula_.SelectedCount() < w.formula_.ItemCount(); }},
+         .Enabled = [](W w) { return w.d_->formula_.ItemCount() > 0 && w.d_->formula_.SelectedCount() < w.d_->formula_.ItemCount(); }},
         {.Name = "N8", .Menu = TMenuId::Edit, .Entry = TEntry::Separator},
         {.Name = "mmCut", .Menu = TMenuId::Edit, .TextKey = "2112", .Text = "&Kivágás", .Shortcuts = {QKeySequence("Ctrl+X")},
          .PopupTwin = "pmCut", .Run = Calls(&TFormFormula::mmCutClick), .Enabled = hasSelection,
@@ -107,7 +107,7 @@ const std::vector<TCommand>& TFormFormula::Commands()
          .Enabled = hasItems},
         {.Name = "mmPaste", .Menu = TMenuId::Edit, .TextKey = "2114", .Text = "&Beillesztés",
          .Shortcuts = {QKeySequence("Ctrl+V")}, .PopupTwin = "pmPaste", .Run = Calls(&TFormFormula::mmPasteClick),
-         .Enabled = [](W w) { return w.formula_.CanPaste(); }, .UndoKind = TEditKind::Paste},
+         .Enabled = [](W w) { return w.d_->formula_.CanPaste(); }, .UndoKind = TEditKind::Paste},
         {.Name = "mmDuplicate", .Menu = TMenuId::Edit, .TextKey = "2115", .Text = "&Duplikálás",
          .Shortcuts = {QKeySequence("Ctrl+D")}, .PopupTwin = "pmDuplicate", .Run = Calls(&TFormFormula::mmDuplicateClick),
          .Enabled = hasSelection, .UndoKind = TEditKind::Duplicate, .OnSelection = true},
@@ -135,7 +135,7 @@ const std::vector<TCommand>& TFormFormula::Commands()
         {.Name = "pmProperty", .Menu = TMenuId::None, .TextKey = "2130", .Text = "&Tulajdonságok",
          .Run =
              [](TFormFormula& w) {
-                 if (w.propertyTarget_ == TPropertyTarget::SelectedItems)
+                 if (w.d_->propertyTarget_ == TPropertyTarget::SelectedItems)
                      w.RunCommand("mmItemProp");
                  else
                      w.mmEditorPropClick();
@@ -143,20 +143,20 @@ const std::vector<TCommand>& TFormFormula::Commands()
              }},
 
         {.Name = "mmSetFrameSize", .Menu = TMenuId::Tools, .TextKey = "2141", .Text = "&Határoló elem méretezése",
-         .Run = Calls(&TFormFormula::SetSizeOfFrame), .Enabled = [](W w) { return w.formula_.HasFrame(); },
+         .Run = Calls(&TFormFormula::SetSizeOfFrame), .Enabled = [](W w) { return w.d_->formula_.HasFrame(); },
          .UndoKind = TEditKind::FitFrame},
         {.Name = "mmRender", .Menu = TMenuId::Tools, .TextKey = "2142", .Text = "&Fésülés",
          .Run = Calls(&TFormFormula::mmRenderClick), .Enabled = hasItems, .UndoKind = TEditKind::Comb},
 
         {.Name = "mmViewTools", .Menu = TMenuId::View, .TextKey = "2151", .Text = "&Eszköz paletta",
-         .Run = [](TFormFormula& w) { w.ToggleView("mmViewTools", w.palette_); return false; },
+         .Run = [](TFormFormula& w) { w.ToggleView("mmViewTools", w.d_->palette_); return false; },
          .Check = TCheck::CheckedAtStart},
         // an opened file brings its own grid setting
         {.Name = "mmViewGrid", .Menu = TMenuId::View, .TextKey = "2152", .Text = "&Rácsozat",
-         .Run = Calls(&TFormFormula::ToggleGrid), .Checked = [](W w) { return w.formula_.GridVisible(); },
+         .Run = Calls(&TFormFormula::ToggleGrid), .Checked = [](W w) { return w.d_->formula_.GridVisible(); },
          .Check = TCheck::CheckedAtStart},
         {.Name = "mmViewStatus", .Menu = TMenuId::View, .TextKey = "2153", .Text = "Állapot kijelző",
-         .Run = [](TFormFormula& w) { w.ToggleView("mmViewStatus", w.panelFoot_); return false; },
+         .Run = [](TFormFormula& w) { w.ToggleView("mmViewStatus", w.d_->panelFoot_); return false; },
          .Check = TCheck::CheckedAtStart},
         {.Name = "N11", .Menu = TMenuId::View, .Entry = TEntry::Separator},
         {.Name = "mmZoomIn", .Menu = TMenuId::View, .TextKey = "2165", .Text = "Nagyítás",
@@ -172,7 +172,7 @@ const std::vector<TCommand>& TFormFormula::Commands()
          .Run = Calls(&TFormFormula::ToggleExactPixels), .Check = TCheck::Checkable},
 
         {.Name = "mmAbout", .Menu = TMenuId::Help, .TextKey = "2161", .Text = "&Névjegy",
-         .Run = [](TFormFormula& w) { w.dialogs_.ShowAbout(); return false; }},
+         .Run = [](TFormFormula& w) { w.d_->dialogs_.ShowAbout(); return false; }},
         {.Name = "mmContents", .Menu = TMenuId::Help, .TextKey = "2162", .Text = "&Leírás",
          .Shortcuts = {QKeySequence(Qt::Key_F1)}, .Run = Calls(&TFormFormula::OpenHelpPage)},
     };
@@ -194,13 +194,13 @@ void TFormFormula::BuildMenus()
     for (const TMenuTitle& title : kMenuTitles) {
         QMenu* menu = bar->addMenu(QString());
         menu->setObjectName(title.Name);
-        menus_[title.Menu] = menu;
+        d_->menus_[title.Menu] = menu;
     }
-    const bool embedded = session_.Embedded();
+    const bool embedded = d_->session_.Embedded();
     for (const TCommand& command : Commands()) {
         if (command.Menu == TMenuId::None)
             continue;
-        QMenu* menu = menus_.at(command.Menu);
+        QMenu* menu = d_->menus_.at(command.Menu);
         QAction* item = nullptr;
         switch (command.Entry) {
         case TEntry::Command: item = CommandItem(menu, command); break;
@@ -209,11 +209,11 @@ void TFormFormula::BuildMenus()
         }
         item->setObjectName(command.Name);
         item->setVisible(command.Offered == TOffered::Always || (command.Offered == TOffered::EmbeddedMode) == embedded);
-        items_[command.Name] = item;
+        d_->items_[command.Name] = item;
     }
-    for (QMenu* menu : menus_ | std::views::values)
+    for (QMenu* menu : d_->menus_ | std::views::values)
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-            session_.NoteSelectionBefore();
+            d_->session_.NoteSelectionBefore();
             UpdateMenu(menu);
         });
 }
@@ -230,15 +230,15 @@ QAction* TFormFormula::CommandItem(QMenu* menu, const TCommand& command)
 
 void TFormFormula::BuildPopupMenu()
 {
-    popupMenu_ = new QMenu(this);
-    popupMenu_->setObjectName("PopupMenu1");
+    d_->popupMenu_ = new QMenu(this);
+    d_->popupMenu_->setObjectName("PopupMenu1");
     for (const char* name : kPopupOrder) {
         const TCommand* twin = PopupCommand(name);
-        QAction* item = twin ? popupMenu_->addAction(QString()) : popupMenu_->addSeparator();
+        QAction* item = twin ? d_->popupMenu_->addAction(QString()) : d_->popupMenu_->addSeparator();
         item->setObjectName(name);
         if (twin)
             connect(item, &QAction::triggered, this, [this, twin] { RunCommand(*twin); });
-        items_[name] = item;
+        d_->items_[name] = item;
     }
 }
 
@@ -255,8 +255,8 @@ const TCommand* TFormFormula::PopupCommand(std::string_view name)
 void TFormFormula::ApplyCommandTexts()
 {
     for (const TMenuTitle& title : kMenuTitles)
-        menus_.at(title.Menu)->setTitle(LangText(title.TextKey, title.Text));
-    const bool embedded = session_.Embedded();
+        d_->menus_.at(title.Menu)->setTitle(LangText(title.TextKey, title.Text));
+    const bool embedded = d_->session_.Embedded();
     for (const TCommand& command : Commands()) {
         if (!command.TextKey)
             continue;
@@ -271,7 +271,7 @@ void TFormFormula::ApplyCommandTexts()
     }
 }
 
-QAction* TFormFormula::Item(std::string_view name) const { return items_.at(name); }
+QAction* TFormFormula::Item(std::string_view name) const { return d_->items_.at(name); }
 
 // A submenu is enabled as a widget: its item follows it.
 void TFormFormula::EnableItem(const TCommand& command, bool enabled)
@@ -284,14 +284,14 @@ void TFormFormula::EnableItem(const TCommand& command, bool enabled)
 
 void TFormFormula::UpdateAllMenus()
 {
-    for (QMenu* menu : menus_ | std::views::values)
+    for (QMenu* menu : d_->menus_ | std::views::values)
         UpdateMenu(menu);
 }
 
 void TFormFormula::UpdateMenu(QMenu* menu)
 {
     for (const TCommand& command : Commands()) {
-        if (command.Menu == TMenuId::None || menus_.at(command.Menu) != menu)
+        if (command.Menu == TMenuId::None || d_->menus_.at(command.Menu) != menu)
             continue;
         if (command.Enabled)
             EnableItem(command, command.Enabled(*this));

@@ -1,7 +1,7 @@
 // The keyboard: keys are seen before the focused control sees them, as the window's key
 // preview; Enter and F2 open the selection's properties, arrows move and resize the selection,
 // Page Up and Down step it, and characters are typed into the selected text.
-#include "editor/form_formula.h"
+#include "editor/form_formula_private.h"
 
 #include "editor/sheet_gestures.h"
 #include "editor/work_sheet.h"
@@ -60,11 +60,11 @@ bool TFormFormula::KeyPreview(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // a disabled item swallows its shortcut: its enabling must follow the state of now
-        session_.NoteSelectionBefore();
+        d_->session_.NoteSelectionBefore();
         UpdateAllMenus();
         return false;
     case QEvent::KeyPress: {
-        session_.NoteSelectionBefore();
+        d_->session_.NoteSelectionBefore();
         const auto& key = static_cast<const QKeyEvent&>(*event);
         // a key that ran a command types nothing: the Enter that opened the properties is no
         // carriage return typed into the text
@@ -76,7 +76,7 @@ bool TFormFormula::KeyPreview(QObject* watched, QEvent* event)
         return used;
     }
     case QEvent::InputMethod: {
-        session_.NoteSelectionBefore();
+        d_->session_.NoteSelectionBefore();
         bool used = false;
         for (const char32_t c : static_cast<const QInputMethodEvent&>(*event).commitString().toStdU32String())
             used = FormKeyPress(c) || used;
@@ -95,19 +95,19 @@ bool TFormFormula::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_F2:
-        if (formula_.SelIndex() < 0)
+        if (d_->formula_.SelIndex() < 0)
             break;
         RunCommand("mmItemProp");
         used = true;
         break;
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:
-        if (formula_.SelIndex() < 1)
+        if (d_->formula_.SelIndex() < 1)
             return false;
         if (key == Qt::Key_PageDown)
-            formula_.SelectNext();
+            d_->formula_.SelectNext();
         else
-            formula_.SelectPrev();
+            d_->formula_.SelectPrev();
         Redraw();
         used = true;
         break;
@@ -123,7 +123,7 @@ bool TFormFormula::FormKeyDown(int key, Qt::KeyboardModifiers shift)
 
 bool TFormFormula::NudgeSelection(int dx, int dy, bool resize)
 {
-    if (!gestures_->Nudge(dx, dy, resize))
+    if (!d_->gestures_->Nudge(dx, dy, resize))
         return false;
     Redraw();
     return true;
@@ -131,8 +131,8 @@ bool TFormFormula::NudgeSelection(int dx, int dy, bool resize)
 
 bool TFormFormula::FormKeyPress(char32_t key)
 {
-    TFormulaItem* item = formula_.Current();
-    if (formula_.SelIndex() < 1 || !item || (item->Kind != fkText && item->Kind != fkSymbol))
+    TFormulaItem* item = d_->formula_.Current();
+    if (d_->formula_.SelIndex() < 1 || !item || (item->Kind != fkText && item->Kind != fkSymbol))
         return false;
     const bool formatting = key == kTab || key == kCtrlB;
     // Escape and the other control characters are no edit; neither is Backspace with nothing to remove
@@ -143,7 +143,7 @@ bool TFormFormula::FormKeyPress(char32_t key)
     const TRect old = item->Rect;
     if (formatting) {
         (key == kTab ? item->Italic : item->Bold) ^= true;
-        formula_.FitTextItem(*item);
+        d_->formula_.FitTextItem(*item);
     } else {
         if (key != kBackspace) {
             const std::optional<unsigned char> byte = FontByte(key, item->Kind == fkSymbol);
@@ -155,12 +155,12 @@ bool TFormFormula::FormKeyPress(char32_t key)
         } else {
             item->Text.pop_back();
         }
-        formula_.FitToText(*item);
+        d_->formula_.FitToText(*item);
     }
-    sheet_->Invalidate(UnionRect(old, item->Rect));
+    d_->sheet_->Invalidate(UnionRect(old, item->Rect));
     UpdateStatus();
     // a run of typing into one item is one step
     FormulaChanged(formatting ? TEditKind::Format : TEditKind::Type,
-                   formatting ? TUndoHistory::kNoMerge : std::vector<int>{formula_.SelIndex()});
+                   formatting ? TUndoHistory::kNoMerge : std::vector<int>{d_->formula_.SelIndex()});
     return true;
 }

@@ -1,6 +1,6 @@
 // Undo and redo, and what the window shows of the session: its caption, the read-only and
 // modified marks, and the formula a step undone or redone left.
-#include "editor/form_formula.h"
+#include "editor/form_formula_private.h"
 
 #include "editor/command_table.h"
 #include "editor/sheet_gestures.h"
@@ -12,7 +12,7 @@
 
 void TFormFormula::ListenToSession()
 {
-    session_.SetListeners({
+    d_->session_.SetListeners({
         [this] {
             Redraw();
             UpdateToolButtons();
@@ -27,26 +27,26 @@ void TFormFormula::ListenToSession()
     });
 }
 
-void TFormFormula::FormulaChanged(TEditKind kind, std::vector<int> mergeKey) { session_.Changed(kind, std::move(mergeKey)); }
+void TFormFormula::FormulaChanged(TEditKind kind, std::vector<int> mergeKey) { d_->session_.Changed(kind, std::move(mergeKey)); }
 
 // A gesture that was going on ended with the step; only what can look different is repainted.
 void TFormFormula::ShowRestoredState(std::optional<TRect> area)
 {
-    gestures_->Cancel();
+    d_->gestures_->Cancel();
     UpdateToolButtons();
     if (!area) {
         Redraw();
         return;
     }
-    const TRect shown = IntersectRect(*area, {0, 0, sheet_->SheetWidth(), sheet_->SheetHeight()});
+    const TRect shown = IntersectRect(*area, {0, 0, d_->sheet_->SheetWidth(), d_->sheet_->SheetHeight()});
     if (!IsEmptyRect(shown))
-        sheet_->Invalidate(shown);
+        d_->sheet_->Invalidate(shown);
     UpdateStatus();
 }
 
 void TFormFormula::ShowHistory()
 {
-    const TUndoHistory& history = session_.History();
+    const TUndoHistory& history = d_->session_.History();
     const TCommand& undo = CommandNamed("mmUndo");
     const TCommand& redo = CommandNamed("mmRedo");
     const QString undoText = LangText(undo.TextKey, undo.Text);
