@@ -20,16 +20,10 @@
 class QAction;
 struct TCommand;
 enum class TMenuId;
-class QLabel;
 class QMenu;
-class QScrollArea;
 class TFormOptions;
-class TFormulaFileWriter;
-class TRecoveryKeeper;
-class TSheetGestures;
 struct TFoundCopy;
 struct TRecoveryContent;
-class TToolPalette;
 class TWorkSheet;
 
 // What opening a formula file came to.

@@ -9,6 +9,10 @@
 
 #include <map>
 
+class QLabel;
+class QScrollArea;
+class TToolPalette;
+
 struct TFormFormula::TPrivate {
     TPrivate(TStartValues& start, TUserDialogs& dialogs)
         : start_(start), dialogs_(dialogs), session_(start.Embedded), formula_(session_.Formula()),
