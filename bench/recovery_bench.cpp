@@ -57,7 +57,7 @@ struct Scene {
             formula.AddItem(std::move(item));
         }
         formula.SetSelIndex(1);
-        window->ResetHistory();
+        window->Session().ResetHistory();
     }
 };
 

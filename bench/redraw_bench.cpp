@@ -119,7 +119,7 @@ void BM_DrawAll(benchmark::State& state)
     AddItemsElsewhere(formula, static_cast<int>(state.range(0)), kSheetWidth - 300, kSheetHeight - 200);
     TBitmap sheet(kSheetWidth, kSheetHeight);
     for (auto _ : state)
-        formula.DrawAll(sheet.Canvas(), {0, 0, kSheetWidth, kSheetHeight});
+        formula.DrawUnindexedForComparison(sheet.Canvas(), {0, 0, kSheetWidth, kSheetHeight});
 }
 
 BENCHMARK(BM_RedrawArea)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Repetitions(8);
@@ -137,7 +137,7 @@ void PrintSummary(const SummaryReporter& reporter)
                 reporter.Ratio("BM_RedrawArea/100000", "BM_RedrawArea/10000"));
     std::printf("move and repaint among 10,000 items (index rebuilt) = %.1f us a repaint\n",
                 reporter.Seconds("BM_RedrawAfterMove/10000") * 1e6 / 2);
-    std::printf("DrawAll of 1,000 items on 1600 x 1200 = %.2f ms\n", reporter.Seconds("BM_DrawAll/1000") * 1e3);
+    std::printf("unindexed drawing of 1,000 items on 1600 x 1200 = %.2f ms\n", reporter.Seconds("BM_DrawAll/1000") * 1e3);
 }
 
 }  // namespace

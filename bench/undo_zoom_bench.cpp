@@ -54,7 +54,7 @@ struct Scene {
         }
         formula.SetItemRect(0, {kDragArea.Left, kDragArea.Top, kDragArea.Right - 1, kDragArea.Bottom});
         formula.SetSelIndex(1);
-        window->ResetHistory();
+        window->Session().ResetHistory();
     }
 };
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "editor/editor_settings.h"
+#include "editor/formula_session.h"
 #include "editor/host_link.h"
 #include "editor/start_values.h"
 #include "editor/undo_history.h"
 #include "editor/user_dialogs.h"
 #include "formula/formula_document.h"
-#include "formula/formula_file.h"
 #include "signs/sign_library.h"
 
 #include <QMainWindow>
@@ -18,38 +18,24 @@
 #include <vector>
 
 class QAction;
-class QLabel;
+struct TCommand;
+enum class TMenuId;
 class QMenu;
-class QScrollArea;
 class TFormOptions;
-class TRecoveryKeeper;
 struct TFoundCopy;
 struct TRecoveryContent;
-class TToolPalette;
 class TWorkSheet;
 
-// The menu items, named as the commands they run.
-struct TPopupMenuItems {
-    QMenu* PopupMenu1;
-    QAction *pmSelectAll, *pmCut, *pmCopy, *pmPaste, *pmDuplicate, *pmDelete, *pmBringToFront, *pmSendToBack;
-    QAction* pmProperty;
+// What opening a formula file came to.
+enum class TLoadResult {
+    Loaded,
+    NoSuchFile,  // nothing changes and nothing is told
+    Unreadable,  // not read, or no formula: told when there is something to tell
+    Declined,    // read-only, and the user chose not to open it
 };
 
 // What the pop-up's Properties item opens: decided by where the pop-up was opened.
 enum class TPropertyTarget { Options, SelectedItems };
-
-struct TMainMenuItems {
-    QMenu *mmFile, *mmEdit, *mmProperty, *mmTools, *mmView, *mmHelp;
-    QMenu* mmRecent;  // the recent files, filled as it opens, and the command that clears them
-    QAction* mmClearRecent;
-    QAction *mmNew, *mmOpen, *mmSave, *mmSaveAs, *N3, *mmExport, *N1, *mmApply, *mmExit;
-    QAction *mmUndo, *mmRedo;
-    QAction* mmCopyPicture;
-    QAction *mmSelectAll, *mmCut, *mmCopy, *mmPaste, *mmDuplicate, *mmDelete, *mmSendToBack, *mmBringToFront;
-    QAction* mmTexInput;
-    QAction *mmItemProp, *mmEditorProp, *mmSetFrameSize, *mmRender;
-    QAction *mmViewTools, *mmViewGrid, *mmViewStatus, *mmViewExactPixels, *mmZoomIn, *mmZoomOut, *mmZoomReset, *mmAbout, *mmContents;
-};
 
 // The editor's main window: the work sheet in a scrolling area, the tool palette, the
 // status bar and the menus. Each concern lives in a source file of its own.
@@ -59,7 +45,7 @@ public:
     ~TFormFormula() override;
 
     // File commands
-    int LoadFormulaFile(const QString& name);
+    TLoadResult LoadFormulaFile(const QString& name);
     void LibOpen(const QString& name);
     bool SaveFormula(QString name);
     QString AskSaveName();
@@ -71,25 +57,8 @@ public:
     void mmApplyClick();
     void mmExportClick();
 
-    // Edit commands
-    void mmSelectAllClick();
-    void mmCutClick();
-    void mmCopyClick();
-    void mmCopyPictureClick();
-    void mmPasteClick();
-    void mmDuplicateClick();
-    void mmDeleteClick();
-    void mmSendToBackClick();
-    void mmBringToFrontClick();
-    void mmRenderClick();
-    // Fits the frame around the other items (the Tools menu's command).
-    void SetSizeOfFrame();
-    // Places a formula typed in TeX as the selected group.
-    void mmTexInputClick();
-
-    // Properties: of the selected items, and of the editor
-    void mmItemPropClick();
-    void mmEditorPropClick();
+    // Runs a command of the menus as its item would, with the steps that follow a change.
+    void RunCommand(std::string_view name);
 
     // Mouse editing on the sheet, in sheet pixels
     void imgWorkMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -97,7 +66,7 @@ public:
     void imgWorkMouseUp(int x, int y);
     std::unique_ptr<TFormulaItem> CreateToolItem(int x, int y, int tool);
     void SetActiveSign(std::string_view name);
-    const TLibItem& ActiveSign() const { return activeSign_; }
+    const TLibItem& ActiveSign() const;
 
     // Keys, seen before the focused control sees them; true when the key was used
     bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
@@ -107,36 +76,26 @@ public:
     void ApplyFormBounds();
 
     // Window routines
-    void SetModified(bool modified);
     void UpdateCaption();
     void Redraw();
     void UpdateStatus();
     void UpdateToolButtons();
     void UpdateMenu(QMenu* menu);
     void ResetTool();
-    // Every change to the formula ends here: it marks the formula modified and becomes an undo
-    // step, merged with the step before when both have the same kind and merge key.
+    // Every change to the formula ends here: the session makes it an undo step.
     void FormulaChanged(TEditKind kind, std::vector<int> mergeKey = {});
-    // Records the change of a gesture still going on; undo must not lose it.
-    void CommitChange();
-    // Forgets every step: the formula as it is now was opened.
-    void ResetHistory();
-    const TUndoHistory& History() const { return *history_; }
 
-    TmFormula& Formula() { return formula_; }
-    SignList& Signs() { return signs_; }
-    const TEditorSettings& Settings() const { return settings_; }
-    bool Modified() const { return modified_; }
-    bool ReadOnly() const { return readOnly_; }
-    int Tool() const { return tool_; }
-    const TMainMenuItems& Menu() const { return menu_; }
-    const TPopupMenuItems& Popup() const { return popup_; }
-    TPropertyTarget PropertyTarget() const { return propertyTarget_; }
+    TFormulaSession& Session();
+    TmFormula& Formula();
+    SignList& Signs();
+    const TEditorSettings& Settings() const;
+    int Tool() const;
+    TPropertyTarget PropertyTarget() const;
     // A rubber band is drawn on the sheet, over the formula, while the mouse spans it.
-    bool RubberBandDragged() const { return dragging_ && rubberBand_; }
-    TWorkSheet& Sheet() { return *sheet_; }
+    bool RubberBandDragged() const;
+    TWorkSheet& Sheet();
     // The host's blocks in embedded mode; none are open in normal mode.
-    const THostLink& HostLink() const { return host_; }
+    const THostLink& HostLink() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -147,29 +106,62 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Creation and texts
+    // The commands and the menus built from them
+    static const std::vector<TCommand>& Commands();
+    static const TCommand& CommandNamed(std::string_view name);
+    static const TCommand* PopupCommand(std::string_view name);
     void BuildMenus();
+    QAction* CommandItem(QMenu* menu, const TCommand& command);
+    void BuildPopupMenu();
+    void ApplyCommandTexts();
+    QAction* Item(std::string_view name) const;
+    void EnableItem(const TCommand& command, bool enabled);
+    void UpdateAllMenus();
+    void UpdatePopup(bool overSelection);
+    void RunCommand(const TCommand& command);
+
+    // Creation and texts
     void BuildStatusBar();
     void ApplyTexts();
     void FindHelpFile();
     // Shows the help page, or where it is when no program can show it.
     void OpenHelpPage();
     void ConnectCommands();
-    void BuildPopupMenu();
-    void ConnectEditCommands();
-    void UpdateAllMenus();
+
+    // Edit commands; each says whether it changed the formula
+    void mmSelectAllClick();
+    bool mmCutClick();
+    void mmCopyClick();
+    void mmCopyPictureClick();
+    bool mmPasteClick();
+    bool mmDuplicateClick();
+    bool mmDeleteClick();
+    bool mmSendToBackClick();
+    bool mmBringToFrontClick();
+    bool mmRenderClick();
+    // Fits the frame around the other items (the Tools menu's command).
+    bool SetSizeOfFrame();
+    // Places a formula typed in TeX as the selected group.
+    bool mmTexInputClick();
+
+    // Properties: of the selected items, and of the editor
+    bool mmItemPropClick();
+    void mmEditorPropClick();
 
     // Start-up, resizing and settings
     void FormActivate();
     void ApplySheetSize();
     void AutosizeSheet();
     void WriteSettings();
-    void ToggleView(QAction* item, QWidget* part);
+    void ToggleView(const char* item, QWidget* part);
     void ToggleGrid();
+    void ToggleExactPixels();
 
     // File commands
     bool FormCloseQuery();
-    bool SaveChangesBeforeOpening();
+    // What the formula goes for, as the save-changes question asks about it.
+    enum class TFormulaGoes { ForNew, ForOpened, ForClosing };
+    bool SaveChangesBefore(TFormulaGoes reason);
     void OpenChosenFile(const QString& name);
     // Opens the file as Open would once it is chosen: the unsaved changes are asked about first.
     void OpenNamedFile(const QString& name);
@@ -181,7 +173,7 @@ private:
     TFileDialogRequest FormulaDialog(const QString& lastFile, bool forSaving) const;
 
     // Recent files, and the folder used last
-    void BuildRecentMenu();
+    QMenu* BuildRecentMenu(QMenu* fileMenu);
     void FillRecentMenu();
     // A formula file opened or saved: first in the recent files, its folder the one used last.
     void RememberFile(const QString& name);
@@ -201,37 +193,27 @@ private:
 
     // Mouse editing
     void OpenPopup(int x, int y);
-    void PressToSelect(Qt::KeyboardModifiers shift, int x, int y);
     void PressToCreate(Qt::KeyboardModifiers shift, int x, int y);
-    void DragRubberBand(int x, int y);
-    void DragSingle(int& x, int& y);
-    void DragGroup(int& x, int& y);
-    void FollowWithPointer(int& x, int& y, int dx, int dy);
-    void SelectInRubberBand(int x, int y);
-    const std::vector<int>& SelectedMembers();
 
     // Properties
-    void ConnectPropertyCommands();
     void LoadOptions(TFormOptions& dialog) const;
     void TakeOptions(const TFormOptions& dialog);
 
     // Edit commands
-    void AddCopies(void (TmFormula::*copy)(), TEditKind kind);
+    bool AddCopies(void (TmFormula::*copy)());
     TPoint TexInsertionPoint() const;
 
-    // Undo
-    void CreateHistory();
-    void NoteSelectionBefore();
-    void ApplyState(const TFormulaState& state);
-    TRect SelectionArea();
-    void HistoryChanged();
+    // The session's news shown: caption, read-only and modified marks, Undo and Redo
+    void ListenToSession();
+    void ShowModified(bool modified);
+    void ShowRestoredState(std::optional<TRect> area);
+    void ShowHistory();
 
     // The sheet: how it draws the formula and learns of changes, exact pixels or smooth
     void ConnectSheet();
     void ApplyExactPixels();
 
     // Zoom
-    void ConnectZoom();
     int SteppedZoom(int steps) const;
     void ZoomBy(int steps, QPoint anchor);
     // By key: keeps the selection, else the frame, else the formula in view.
@@ -241,62 +223,13 @@ private:
     // Keys
     bool KeyPreview(QObject* watched, QEvent* event);
     bool NudgeSelection(int dx, int dy, bool resize);
-    void ChangeItemSize(int position, int dx, int dy, bool resize);
 
     // Export
     bool EnsureFrame();
     void AutoExport(const QString& formulaName);
     QString ExportFolder() const;
 
-    TStartValues& start_;
-    TUserDialogs& dialogs_;
-    TmFormula formula_;
-    SignList signs_;
-    TLibItem activeSign_;
-    TFormulaFileWriter fileWriter_;
-    TEditorSettings settings_;
-    THostLink host_;
-    bool modified_ = false;
-    bool readOnly_ = false;
-    QString partlyReadFile_;  // the file last opened, when it was read only in part
-    int tool_ = -1;
-    bool startupQueued_ = false;
-    bool startedUp_ = false;
-    QString helpFile_;
-    QString lastOpenFile_;    // the file last chosen in the open dialog
-    QString lastSaveFile_;    // ... in the save dialog
-    QString lastExportFile_;  // ... in the export dialog
-
-    // Mouse editing: the tracked press, in sheet pixels
-    bool dragging_ = false;
-    int pressX_ = 0, pressY_ = 0;
-    bool rubberBand_ = false;
-    std::optional<TPoint> lastPress_;  // where the sheet was last pressed; none before the first press
-    TRect rubberRect_{};
-    TRect groupRect_{};
-    // The selected positions, valid while the formula's revision stays: moves keep it
-    std::vector<int> members_;
-    uint64_t membersRevision_ = UINT64_MAX;
-    TPropertyTarget propertyTarget_ = TPropertyTarget::Options;
-
-    // Undo: the formula as the newest step left it, the selection the present input found,
-    // and a change whose gesture goes on
-    struct TPendingStep {
-        TEditKind Kind;
-        std::vector<int> MergeKey;
-    };
-    std::unique_ptr<TUndoHistory> history_;
-    TFormulaState current_;
-    TSelectionState selectionBefore_;
-    std::optional<TPendingStep> pending_;
-
-    TMainMenuItems menu_{};
-    TPopupMenuItems popup_{};
-    QScrollArea* scrollBox_ = nullptr;
-    TWorkSheet* sheet_ = nullptr;
-    TToolPalette* palette_ = nullptr;
-    QWidget* panelFoot_ = nullptr;
-    QLabel *panelLogo_ = nullptr, *panelReadOnly_ = nullptr, *panelModified_ = nullptr;
-    QLabel *panelMouse_ = nullptr, *panelBounds_ = nullptr;
-    std::unique_ptr<TRecoveryKeeper> recovery_;
+    // The window's state, apart from the header every part of the window includes.
+    struct TPrivate;
+    std::unique_ptr<TPrivate> d_;
 };

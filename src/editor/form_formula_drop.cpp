@@ -1,5 +1,5 @@
 // A formula file dropped on the window is opened as Open would open it.
-#include "editor/form_formula.h"
+#include "editor/form_formula_private.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -25,13 +25,13 @@ QString DroppedFormula(const QMimeData* data)
 
 void TFormFormula::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!start_.Embedded && !DroppedFormula(event->mimeData()).isEmpty())
+    if (!d_->start_.Embedded && !DroppedFormula(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void TFormFormula::dropEvent(QDropEvent* event)
 {
-    const QString name = start_.Embedded ? QString() : DroppedFormula(event->mimeData());
+    const QString name = d_->start_.Embedded ? QString() : DroppedFormula(event->mimeData());
     if (name.isEmpty())
         return;
     event->acceptProposedAction();

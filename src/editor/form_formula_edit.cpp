@@ -1,128 +1,76 @@
 // Edit commands: select all, the copy buffer, delete, the stacking order, fitting the frame
 // and combing.
-#include "editor/form_formula.h"
+#include "editor/form_formula_private.h"
 
 #include "editor/messages.h"
 #include "support/lang_texts.h"
 
-#include <QAction>
-
-void TFormFormula::ConnectEditCommands()
-{
-    const TMainMenuItems& m = menu_;
-    const TPopupMenuItems& p = popup_;
-    const auto both = [this](QAction* main, QAction* popup, void (TFormFormula::*command)()) {
-        connect(main, &QAction::triggered, this, command);
-        if (popup)
-            connect(popup, &QAction::triggered, this, command);
-    };
-    both(m.mmSelectAll, p.pmSelectAll, &TFormFormula::mmSelectAllClick);
-    both(m.mmCut, p.pmCut, &TFormFormula::mmCutClick);
-    both(m.mmCopy, p.pmCopy, &TFormFormula::mmCopyClick);
-    both(m.mmCopyPicture, nullptr, &TFormFormula::mmCopyPictureClick);
-    both(m.mmPaste, p.pmPaste, &TFormFormula::mmPasteClick);
-    both(m.mmDuplicate, p.pmDuplicate, &TFormFormula::mmDuplicateClick);
-    both(m.mmDelete, p.pmDelete, &TFormFormula::mmDeleteClick);
-    both(m.mmSendToBack, p.pmSendToBack, &TFormFormula::mmSendToBackClick);
-    both(m.mmBringToFront, p.pmBringToFront, &TFormFormula::mmBringToFrontClick);
-    both(m.mmSetFrameSize, nullptr, &TFormFormula::SetSizeOfFrame);
-    both(m.mmRender, nullptr, &TFormFormula::mmRenderClick);
-    both(m.mmTexInput, nullptr, &TFormFormula::mmTexInputClick);
-}
-
 void TFormFormula::mmSelectAllClick()
 {
-    formula_.SelectAll();
+    d_->formula_.SelectAll();
     Redraw();
-    formula_.SelectionBounds(groupRect_);
 }
 
-void TFormFormula::mmCutClick()
+bool TFormFormula::mmCutClick()
 {
-    if (formula_.SelIndex() < 0)
-        return;
-    const int before = formula_.ItemCount();
-    formula_.CopySelection(true);
-    Redraw();
-    UpdateToolButtons();
-    if (formula_.ItemCount() != before)
-        FormulaChanged(TEditKind::Cut);
+    if (d_->formula_.SelIndex() < 0)
+        return false;
+    const int before = d_->formula_.ItemCount();
+    d_->formula_.CopySelection(true);
+    return d_->formula_.ItemCount() != before;
 }
 
 void TFormFormula::mmCopyClick()
 {
-    if (formula_.SelIndex() >= 0)
-        formula_.CopySelection(false);
+    if (d_->formula_.SelIndex() >= 0)
+        d_->formula_.CopySelection(false);
 }
 
-void TFormFormula::mmPasteClick() { AddCopies(&TmFormula::Paste, TEditKind::Paste); }
+bool TFormFormula::mmPasteClick() { return AddCopies(&TmFormula::Paste); }
 
-void TFormFormula::mmDuplicateClick()
-{
-    if (formula_.SelIndex() >= 0)
-        AddCopies(&TmFormula::Duplicate, TEditKind::Duplicate);
-}
+bool TFormFormula::mmDuplicateClick() { return d_->formula_.SelIndex() >= 0 && AddCopies(&TmFormula::Duplicate); }
 
 // Pasting and duplicating add items as the new selection, the frame growing to hold them so that
 // pictures show them whole; adding none is no change.
-void TFormFormula::AddCopies(void (TmFormula::*copy)(), TEditKind kind)
+bool TFormFormula::AddCopies(void (TmFormula::*copy)())
 {
-    const int before = formula_.ItemCount();
-    (formula_.*copy)();
-    formula_.GrowFrameToSelection();
-    Redraw();
-    UpdateToolButtons();
-    if (formula_.ItemCount() != before)
-        FormulaChanged(kind);
+    const int before = d_->formula_.ItemCount();
+    (d_->formula_.*copy)();
+    d_->formula_.GrowFrameToSelection();
+    return d_->formula_.ItemCount() != before;
 }
 
-void TFormFormula::mmDeleteClick()
+bool TFormFormula::mmDeleteClick()
 {
-    if (formula_.SelIndex() < 0)
-        return;
-    if (settings_.ConfirmDel &&
-        ShowMessage(dialogs_, MessageKind::WarningYesNo,
+    if (d_->formula_.SelIndex() < 0)
+        return false;
+    if (d_->settings_.ConfirmDel &&
+        ShowMessage(d_->dialogs_, MessageKind::WarningYesNo,
                     LangText("119", "Valóban törölni akarja a kijelölt eleme(ke)t?")) != kResultYes)
-        return;
-    formula_.DeleteSelection();
-    formula_.DeselectAll();
-    Redraw();
-    UpdateToolButtons();
-    FormulaChanged(TEditKind::Delete);
+        return false;
+    d_->formula_.DeleteSelection();
+    d_->formula_.DeselectAll();
+    return true;
 }
 
-void TFormFormula::mmSendToBackClick()
+bool TFormFormula::mmSendToBackClick()
 {
-    const int position = formula_.SelIndex() - 1;
-    if (position < 1 || position >= formula_.ItemCount())
-        return;
-    formula_.SendToBack(position);
-    Redraw();
-    FormulaChanged(TEditKind::Restack);
+    const int position = d_->formula_.SelIndex() - 1;
+    if (position < 1 || position >= d_->formula_.ItemCount())
+        return false;
+    d_->formula_.SendToBack(position);
+    return true;
 }
 
-void TFormFormula::mmBringToFrontClick()
+bool TFormFormula::mmBringToFrontClick()
 {
-    const int position = formula_.SelIndex() - 1;
-    if (position < 0 || position >= formula_.ItemCount() - 1)
-        return;
-    formula_.BringToFront(position);
-    Redraw();
-    FormulaChanged(TEditKind::Restack);
+    const int position = d_->formula_.SelIndex() - 1;
+    if (position < 0 || position >= d_->formula_.ItemCount() - 1)
+        return false;
+    d_->formula_.BringToFront(position);
+    return true;
 }
 
-void TFormFormula::SetSizeOfFrame()
-{
-    if (formula_.ItemCount() == 0)
-        return;
-    if (formula_.SetSizeOfFrame())
-        FormulaChanged(TEditKind::FitFrame);
-    Redraw();
-}
+bool TFormFormula::SetSizeOfFrame() { return d_->formula_.ItemCount() > 0 && d_->formula_.SetSizeOfFrame(); }
 
-void TFormFormula::mmRenderClick()
-{
-    if (formula_.Comb())
-        FormulaChanged(TEditKind::Comb);
-    Redraw();
-}
+bool TFormFormula::mmRenderClick() { return d_->formula_.Comb(); }

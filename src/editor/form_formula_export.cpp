@@ -1,5 +1,5 @@
 // Picture export: the Export command and the automatic export after every save.
-#include "editor/form_formula.h"
+#include "editor/form_formula_private.h"
 
 #include "editor/dialog_folder.h"
 #include "editor/export_choices.h"
@@ -44,7 +44,7 @@ void WritePicture(const TmFormula& formula, const SignList* carried, TUserDialog
 
 bool TFormFormula::EnsureFrame()
 {
-    if (!formula_.EnsureFrame())
+    if (!d_->formula_.EnsureFrame())
         return false;
     FormulaChanged(TEditKind::Create);
     UpdateToolButtons();
@@ -54,42 +54,42 @@ bool TFormFormula::EnsureFrame()
 
 QString TFormFormula::ExportFolder() const
 {
-    if (settings_.UseDefPath && !settings_.PathExport.isEmpty())
-        return settings_.PathExport;
-    return lastExportFile_.isEmpty() ? QString() : QFileInfo(lastExportFile_).absolutePath() + "/";
+    if (d_->settings_.UseDefPath && !d_->settings_.PathExport.isEmpty())
+        return d_->settings_.PathExport;
+    return d_->lastExportFile_.isEmpty() ? QString() : QFileInfo(d_->lastExportFile_).absolutePath() + "/";
 }
 
 void TFormFormula::mmExportClick()
 {
     EnsureFrame();
     TFileDialogRequest request;
-    request.Folder = DialogStartFolder(ExportFolder(), settings_.LastFolder);
+    request.Folder = DialogStartFolder(ExportFolder(), d_->settings_.LastFolder);
     request.Filters = ExportFilters();
-    request.FilterIndex = FirstExportFilter(PictureFormatNamed(settings_.ExportType), formula_.IsMultiColored());
-    request.FileName = PictureNameOf(start_.CurrentFileName);
+    request.FilterIndex = FirstExportFilter(PictureFormatNamed(d_->settings_.ExportType), d_->formula_.IsMultiColored());
+    request.FileName = PictureNameOf(d_->session_.FileName());
     request.DefaultSuffix = QString::fromStdString(ExportTypeOf(request.FilterIndex));
-    request.PictureSize = TPictureSize{settings_.ExportScale, settings_.ExportTransparent};
-    const QString chosen = dialogs_.SaveFile(request);
+    request.PictureSize = TPictureSize{d_->settings_.ExportScale, d_->settings_.ExportTransparent};
+    const QString chosen = d_->dialogs_.SaveFile(request);
     if (chosen.isEmpty())
         return;
-    lastExportFile_ = chosen;
+    d_->lastExportFile_ = chosen;
     RememberFolderOf(chosen);
-    settings_.ExportType = ExportTypeOf(request.FilterIndex);
-    settings_.ExportScale = request.PictureSize->Scale;
-    settings_.ExportTransparent = request.PictureSize->Transparent;
-    if (QFileInfo::exists(chosen) && settings_.ConfirmOwrBmp) {
+    d_->settings_.ExportType = ExportTypeOf(request.FilterIndex);
+    d_->settings_.ExportScale = request.PictureSize->Scale;
+    d_->settings_.ExportTransparent = request.PictureSize->Transparent;
+    if (QFileInfo::exists(chosen) && d_->settings_.ConfirmOwrBmp) {
         const QString text = WithFileName(LangText("111", "%s fájl már létezik."), chosen) + "\r" +
                              LangText("112", "Kívánja felülírni?");
-        if (ShowMessage(dialogs_, MessageKind::WarningYesNo, text) != kResultYes)
+        if (ShowMessage(d_->dialogs_, MessageKind::WarningYesNo, text) != kResultYes)
             return;
     }
     if (!ConfirmWritingInPlace(chosen))
         return;
     const ExportChoice choice = ChosenExport(request.FilterIndex);
     // the picture carries the formula, so that it can be opened and edited again
-    WritePicture(formula_, &signs_, dialogs_, chosen,
-                 {choice.Format, choice.Mode, nullptr, static_cast<double>(settings_.ExportScale),
-                  settings_.ExportTransparent});
+    WritePicture(d_->formula_, &d_->signs_, d_->dialogs_, chosen,
+                 {choice.Format, choice.Mode, nullptr, static_cast<double>(d_->settings_.ExportScale),
+                  d_->settings_.ExportTransparent});
 }
 
 // The picture beside the formula stays the sheet's exact pixels, whatever size export chose.
@@ -100,16 +100,16 @@ void TFormFormula::AutoExport(const QString& formulaName)
     if (folder.isEmpty())
         folder = QFileInfo(formulaName).absolutePath() + "/";
     const QString name = folder + PictureNameOf(formulaName);
-    if (QFileInfo::exists(name) && settings_.ConfirmOwrBmp) {
+    if (QFileInfo::exists(name) && d_->settings_.ConfirmOwrBmp) {
         const QString text =
             WithFileName(LangText("115", "%s  bitkép fájl már létezik."), name) + "\r" +
             LangText("116", "Ha felül akarja írni, nyomja meg az igen gombot.|Ha a nem gombot választja, az "
                             "automatikus exportálás elmarad.");
-        if (ShowMessage(dialogs_, MessageKind::WarningYesNo, text, LangText("2007", "Automatikus export")) != kResultYes)
+        if (ShowMessage(d_->dialogs_, MessageKind::WarningYesNo, text, LangText("2007", "Automatikus export")) != kResultYes)
             return;
     }
     if (!ConfirmWritingInPlace(name))
         return;
     EnsureFrame();
-    WritePicture(formula_, nullptr, dialogs_, name, {PictureFormat::Bmp, settings_.ExportMode, nullptr});
+    WritePicture(d_->formula_, nullptr, d_->dialogs_, name, {PictureFormat::Bmp, d_->settings_.ExportMode, nullptr});
 }

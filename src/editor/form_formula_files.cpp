@@ -1,5 +1,5 @@
 // File commands: new, open, save, save as, the sign library, and the questions around them.
-#include "editor/form_formula.h"
+#include "editor/form_formula_private.h"
 
 #include "editor/dialog_folder.h"
 #include "editor/failure_reasons.h"
@@ -27,8 +27,8 @@ QString FolderOf(const QString& file) { return file.isEmpty() ? QString() : QFil
 TFileDialogRequest TFormFormula::FormulaDialog(const QString& lastFile, bool forSaving) const
 {
     TFileDialogRequest request;
-    const bool useDefault = settings_.UseDefPath && !settings_.PathFormula.isEmpty();
-    request.Folder = DialogStartFolder(useDefault ? settings_.PathFormula : FolderOf(lastFile), settings_.LastFolder);
+    const bool useDefault = d_->settings_.UseDefPath && !d_->settings_.PathFormula.isEmpty();
+    request.Folder = DialogStartFolder(useDefault ? d_->settings_.PathFormula : FolderOf(lastFile), d_->settings_.LastFolder);
     // Pictures that the export wrote carry their formula and open as formulas.
     const QString picturesWithFormula = LangText("2192", "Képletet tartalmazó kép") + "|*.png *.svg *.pdf";
     request.Filters = forSaving ? QStringList{LangText("2190", "Képlet (*.frm)") + "|*.frm"}
@@ -37,118 +37,103 @@ TFileDialogRequest TFormFormula::FormulaDialog(const QString& lastFile, bool for
     return request;
 }
 
-int TFormFormula::LoadFormulaFile(const QString& name)
+TLoadResult TFormFormula::LoadFormulaFile(const QString& name)
 {
     if (!IsFile(name))
-        return -1;
+        return TLoadResult::NoSuchFile;
     const FormulaSource source = ReadFormulaSource(PathOf(name));
     if (source.Status == FormulaSourceStatus::PictureWithoutFormula)
-        ShowMessage(dialogs_, MessageKind::Error,
+        ShowMessage(d_->dialogs_, MessageKind::Error,
                     WithFileName(LangText("142", "%s egy kép, amely nem tartalmaz képletet."), name));
     if (source.Status == FormulaSourceStatus::NotAFormula)
-        ShowMessage(dialogs_, MessageKind::Error, WithFileName(LangText("170", "%s nem képletfájl."), name));
+        ShowMessage(d_->dialogs_, MessageKind::Error, WithFileName(LangText("170", "%s nem képletfájl."), name));
     if (source.Status != FormulaSourceStatus::Read)
-        return -2;
+        return TLoadResult::Unreadable;
     const bool readOnly = !source.FromPicture && IsReadOnlyFile(PathOf(name));
     if (readOnly && !ConfirmOpenReadOnly())
-        return -3;
-    readOnly_ = readOnly;
-    SetModified(false);
-    bool whole = true;
-    LoadFormulaText(formula_, source.Lines, signs_, &whole);
-    ResetHistory();
-    Redraw();
+        return TLoadResult::Declined;
     // A formula taken out of a picture is a new one: saving it must never write over the picture.
-    start_.CurrentFileName = source.FromPicture ? QString() : name;
-    partlyReadFile_ = whole ? QString() : name;
+    const bool whole = d_->session_.Replace(&source.Lines, source.FromPicture ? QString() : name, readOnly,
+                                        TFormulaSession::TSavedState::Saved);
+    d_->partlyReadFile_ = whole ? QString() : name;
     RememberFile(name);
-    UpdateCaption();
-    UpdateToolButtons();
     if (!whole)
-        ShowMessage(dialogs_, MessageKind::Error,
+        ShowMessage(d_->dialogs_, MessageKind::Error,
                     WithFileName(LangText("171", "%s sérült, csak egy része olvasható."), name) + "\r" +
                         LangText("172", "Mentéskor a program új fájlnevet kér, és a sérült fájlt csak kérdés után "
                                         "írja felül."));
-    return 0;
+    return TLoadResult::Loaded;
 }
 
 bool TFormFormula::ConfirmOpenReadOnly()
 {
     const QString text = LangText("120", "A fájl írásvédett, módosításai csak|egy másik állományba menthetők.") + "\r" +
                          LangText("121", "Akarja mégis megnyitni?");
-    return ShowMessage(dialogs_, MessageKind::QuestionYesNo, text) == kResultYes;
+    return ShowMessage(d_->dialogs_, MessageKind::QuestionYesNo, text) == kResultYes;
 }
 
 void TFormFormula::LibOpen(const QString& name)
 {
     std::error_code error;
     if (const std::optional<TextLines> lines = ReadTextLinesFile(PathOf(name), error))
-        ReadSignLibrary(*lines, signs_);
+        ReadSignLibrary(*lines, d_->signs_);
     UpdateToolButtons();
 }
 
 void TFormFormula::mmNewClick()
 {
-    if (modified_) {
-        const int answer = ShowMessage(dialogs_, MessageKind::WarningYesNoCancel,
-                                       LangText("117", "Kívánja menteni a változtatásokat?"));
-        // Without the changes saved, going on would lose them.
-        if (answer == kResultCancel || (answer == kResultYes && !SaveAsClick()))
-            return;
-    }
-    SetModified(false);
-    formula_.Clear();
-    ResetHistory();
-    Redraw();
-    start_.CurrentFileName.clear();
-    UpdateCaption();
-    readOnly_ = false;
-    ShowReadOnlyState();
-    UpdateToolButtons();
+    if (SaveChangesBefore(TFormulaGoes::ForNew))
+        d_->session_.Replace(nullptr, QString(), false, TFormulaSession::TSavedState::Saved);
 }
 
 void TFormFormula::mmOpenClick()
 {
-    if (!SaveChangesBeforeOpening())
+    if (!SaveChangesBefore(TFormulaGoes::ForOpened))
         return;
-    TFileDialogRequest request = FormulaDialog(lastOpenFile_, false);
-    const QString chosen = dialogs_.OpenFile(request);
+    TFileDialogRequest request = FormulaDialog(d_->lastOpenFile_, false);
+    const QString chosen = d_->dialogs_.OpenFile(request);
     if (!chosen.isEmpty()) {
-        lastOpenFile_ = chosen;
+        d_->lastOpenFile_ = chosen;
         OpenChosenFile(chosen);
     }
-    ShowReadOnlyState();
 }
 
-// False when the user cancelled, or the changes to save could not be saved.
-bool TFormFormula::SaveChangesBeforeOpening()
+// The one question about unsaved changes before the formula goes; false when the user
+// cancelled, or the changes to save could not be saved. Its cases differ where the editor always
+// has: before opening, an empty formula is not asked about, since the file opened replaces
+// nothing worth keeping; and New saves through Save as, which asks for the name to save under.
+bool TFormFormula::SaveChangesBefore(TFormulaGoes reason)
 {
-    if (!modified_ || formula_.ItemCount() == 0)
+    if (!d_->session_.IsModified() || (reason == TFormulaGoes::ForOpened && d_->formula_.ItemCount() == 0))
         return true;
     const int answer =
-        ShowMessage(dialogs_, MessageKind::WarningYesNoCancel, LangText("117", "Kívánja menteni a változtatásokat?"));
-    return answer != kResultCancel && (answer != kResultYes || SaveFormula(start_.CurrentFileName));
+        ShowMessage(d_->dialogs_, MessageKind::WarningYesNoCancel, LangText("117", "Kívánja menteni a változtatásokat?"));
+    if (answer == kResultCancel)
+        return false;
+    // without the changes saved, going on would lose them
+    if (answer != kResultYes)
+        return true;
+    return reason == TFormulaGoes::ForNew ? SaveAsClick() : SaveFormula(d_->session_.FileName());
 }
 
 void TFormFormula::OpenChosenFile(const QString& name)
 {
-    if (!signs_.empty() &&
-        ShowMessage(dialogs_, MessageKind::QuestionYesNo, LangText("118", "Töröljem a betöltött elem könyvtárat?")) ==
+    if (!d_->signs_.empty() &&
+        ShowMessage(d_->dialogs_, MessageKind::QuestionYesNo, LangText("118", "Töröljem a betöltött elem könyvtárat?")) ==
             kResultYes)
-        signs_.clear();
+        d_->signs_.clear();
     LoadFormulaFile(name);
 }
 
 void TFormFormula::OpenNamedFile(const QString& name)
 {
-    if (SaveChangesBeforeOpening())
+    if (SaveChangesBefore(TFormulaGoes::ForOpened))
         OpenChosenFile(name);
-    ShowReadOnlyState();
 }
 
-void TFormFormula::ShowReadOnlyState() { panelReadOnly_->setVisible(readOnly_); }
+void TFormFormula::ShowReadOnlyState() { d_->panelReadOnly_->setVisible(d_->session_.ReadOnly()); }
 
-void TFormFormula::mmSaveClick() { SaveFormula(start_.CurrentFileName); }
+void TFormFormula::mmSaveClick() { SaveFormula(d_->session_.FileName()); }
 
 bool TFormFormula::SaveAsClick()
 {
@@ -158,33 +143,33 @@ bool TFormFormula::SaveAsClick()
 
 QString TFormFormula::AskSaveName()
 {
-    TFileDialogRequest request = FormulaDialog(lastSaveFile_, true);
+    TFileDialogRequest request = FormulaDialog(d_->lastSaveFile_, true);
     const QString base = LangText("2004", "képlet");
     for (int n = 1;; ++n) {
         request.FileName = QString("%1%2.frm").arg(base).arg(n);
         if (!QFileInfo::exists(request.FileName))
             break;
     }
-    const QString chosen = dialogs_.SaveFile(request);
+    const QString chosen = d_->dialogs_.SaveFile(request);
     if (chosen.isEmpty())
         return {};
-    lastSaveFile_ = chosen;
+    d_->lastSaveFile_ = chosen;
     // A file read only in part is replaced only when the user says so, asked or not otherwise.
     const bool partlyRead = IsPartlyReadFile(chosen);
-    if (QFileInfo::exists(chosen) && (settings_.ConfirmOwrFrm || partlyRead)) {
+    if (QFileInfo::exists(chosen) && (d_->settings_.ConfirmOwrFrm || partlyRead)) {
         const QString text = WithFileName(LangText("111", "%s fájl már létezik."), chosen) + "\r" +
                              LangText("112", "Kívánja felülírni?");
-        if (ShowMessage(dialogs_, MessageKind::WarningYesNo, text) != kResultYes)
+        if (ShowMessage(d_->dialogs_, MessageKind::WarningYesNo, text) != kResultYes)
             return {};
     }
     if (partlyRead)
-        partlyReadFile_.clear();
+        d_->partlyReadFile_.clear();
     return chosen;
 }
 
 bool TFormFormula::IsPartlyReadFile(const QString& name) const
 {
-    return !partlyReadFile_.isEmpty() && QFileInfo(name) == QFileInfo(partlyReadFile_);
+    return !d_->partlyReadFile_.isEmpty() && QFileInfo(name) == QFileInfo(d_->partlyReadFile_);
 }
 
 // Nothing makes a file written over in place survive an interruption, so the user is told first.
@@ -196,12 +181,12 @@ bool TFormFormula::ConfirmWritingInPlace(const QString& name)
                                                       "írja felül: ha közben megszakad, a fájl sérült maradhat."),
                                       name) +
                          "\r" + LangText("174", "Folytatja a mentést?");
-    return ShowMessage(dialogs_, MessageKind::WarningYesNo, text) == kResultYes;
+    return ShowMessage(d_->dialogs_, MessageKind::WarningYesNo, text) == kResultYes;
 }
 
 bool TFormFormula::SaveFormula(QString name)
 {
-    if (start_.Embedded)
+    if (d_->start_.Embedded)
         return SaveToHost();
     // Save on a file read only in part asks for a name, as for a new formula.
     if (name.isEmpty() || IsPartlyReadFile(name))
@@ -209,7 +194,7 @@ bool TFormFormula::SaveFormula(QString name)
     if (name.isEmpty())
         return false;
     while (IsFile(name) && IsReadOnlyFile(PathOf(name))) {
-        ShowMessage(dialogs_, MessageKind::Error,
+        ShowMessage(d_->dialogs_, MessageKind::Error,
                     LangText("113", "A megadott fájl írásvédett, a mentés nem lehetséges:") + "\r\r" +
                         LangText("114", "Válasszon másik fájlnevet!"));
         name = AskSaveName();
@@ -218,14 +203,11 @@ bool TFormFormula::SaveFormula(QString name)
     }
     if (!ConfirmWritingInPlace(name) || !WriteFormulaText(name))
         return false;
-    start_.CurrentFileName = name;
+    d_->session_.SavedAs(name, IsReadOnlyFile(PathOf(name)));
     RememberFile(name);
-    UpdateCaption();
-    readOnly_ = IsReadOnlyFile(PathOf(name));
-    ShowReadOnlyState();
-    if (settings_.AutoExport)
+    if (d_->settings_.AutoExport)
         AutoExport(name);
-    SetModified(false);
+    d_->session_.MarkSaved();
     return true;
 }
 
@@ -233,34 +215,26 @@ bool TFormFormula::SaveFormula(QString name)
 bool TFormFormula::WriteFormulaText(const QString& name)
 {
     std::error_code error;
-    if (FailingWhenMemoryRunsOut(error, [&] { return fileWriter_.Write(PathOf(name), formula_, signs_, error); }))
+    if (FailingWhenMemoryRunsOut(error, [&] { return d_->fileWriter_.Write(PathOf(name), d_->formula_, d_->signs_, error); }))
         return true;
-    ShowMessage(dialogs_, MessageKind::Error, name + "\r" + FailureReason(error));
+    ShowMessage(d_->dialogs_, MessageKind::Error, name + "\r" + FailureReason(error));
     return false;
 }
 
-bool TFormFormula::FormCloseQuery()
-{
-    if (!modified_)
-        return true;
-    const int answer =
-        ShowMessage(dialogs_, MessageKind::WarningYesNoCancel, LangText("117", "Kívánja menteni a változtatásokat?"));
-    if (answer == kResultCancel)
-        return false;
-    return answer != kResultYes || SaveFormula(start_.CurrentFileName);
-}
+bool TFormFormula::FormCloseQuery() { return SaveChangesBefore(TFormulaGoes::ForClosing); }
 
 void TFormFormula::mmExitClick()
 {
-    if (start_.Embedded)
-        modified_ = false;
+    // leaving without accepting gives the changes up: the host keeps the formula it handed over
+    if (d_->session_.Embedded())
+        d_->session_.MarkSaved();
     close();
 }
 
 void TFormFormula::mmApplyClick()
 {
     // a formula the host could not take keeps the window open
-    if (modified_ && !SaveFormula(start_.CurrentFileName))
+    if (d_->session_.IsModified() && !SaveFormula(d_->session_.FileName()))
         return;
     close();
 }

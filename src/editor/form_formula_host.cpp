@@ -1,36 +1,26 @@
 // Embedded mode: the formula comes from the host and goes back to it on accepting.
-#include "editor/form_formula.h"
+#include "editor/form_formula_private.h"
 
 #include "editor/messages.h"
 #include "formula/formula_signs.h"
 #include "support/lang_texts.h"
 
-#include <QAction>
-#include <QMenu>
 
-// The file commands give way to accepting, and the host's formula is taken over. The sheet is
-// drawn later, by the start-up step.
+// The host's formula is taken over; the sheet is drawn later, by the start-up step.
 void TFormFormula::EnterEmbeddedMode()
 {
-    const TMainMenuItems& m = menu_;
-    for (QAction* item : {m.mmNew, m.mmOpen, m.mmRecent->menuAction(), m.mmSave, m.mmSaveAs, m.N3, m.mmExport, m.N1})
-        item->setVisible(false);
-    m.mmApply->setVisible(true);
-    host_.OpenHostBlocks(start_.SharedId);
-    const std::optional<TextLines> text = host_.HandedOverText();
-    start_.CurrentFileName = LangText("2003", "beépített képlet");
-    if (text && text->size() >= 2) {
-        SetModified(false);
-        LoadFormulaText(formula_, *text, signs_);
-    }
+    d_->host_.OpenHostBlocks(d_->start_.SharedId);
+    const std::optional<TextLines> text = d_->host_.HandedOverText();
+    if (text && text->size() >= 2)
+        d_->session_.Replace(&*text, QString(), false, TFormulaSession::TSavedState::Saved);
 }
 
 // Told once the window shows, before any work is done that could not be handed back.
 void TFormFormula::WarnIfHostCannotTakeTheFormula()
 {
-    if (host_.CanHandBack())
+    if (d_->host_.CanHandBack())
         return;
-    ShowMessage(dialogs_, MessageKind::Error,
+    ShowMessage(d_->dialogs_, MessageKind::Error,
                 LangText("143", "A gazdaprogram átadó területe nem érhető el: a képlete nem tölthető be, és a "
                                 "szerkesztett képlet sem adható vissza."));
 }
@@ -40,17 +30,16 @@ void TFormFormula::WarnIfHostCannotTakeTheFormula()
 bool TFormFormula::SaveToHost()
 {
     EnsureFrame();
-    switch (host_.HandBack(FormulaTextWithSigns(formula_, signs_))) {
+    switch (d_->host_.HandBack(FormulaTextWithSigns(d_->formula_, d_->signs_))) {
     case THandBack::Written:
-        UpdateCaption();
-        SetModified(false);
+        d_->session_.MarkSaved();
         return true;
     case THandBack::TooLarge:
-        ShowMessage(dialogs_, MessageKind::Error,
+        ShowMessage(d_->dialogs_, MessageKind::Error,
                     LangText("140", "A képlet túl nagy, nem adható vissza a gazdaprogramnak."));
         return false;
     case THandBack::Unreachable:
-        ShowMessage(dialogs_, MessageKind::Error,
+        ShowMessage(d_->dialogs_, MessageKind::Error,
                     LangText("141", "A gazdaprogram nem érhető el, a képlet nem adható vissza."));
         return false;
     }

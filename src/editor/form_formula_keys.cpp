@@ -1,8 +1,9 @@
 // The keyboard: keys are seen before the focused control sees them, as the window's key
 // preview; Enter and F2 open the selection's properties, arrows move and resize the selection,
 // Page Up and Down step it, and characters are typed into the selected text.
-#include "editor/form_formula.h"
+#include "editor/form_formula_private.h"
 
+#include "editor/sheet_gestures.h"
 #include "editor/work_sheet.h"
 #include "support/model_text.h"
 
@@ -19,8 +20,6 @@ constexpr char32_t kCtrlB = 2;
 constexpr char32_t kBackspace = 8;
 constexpr char32_t kTab = 9;  // also Ctrl+I
 constexpr char32_t kDelete = 127;
-constexpr int kMaxFontSize = 100;
-constexpr int kMinFontSize = 3;
 
 // The characters a key press types: Ctrl with a letter gives its control character whatever
 // text the platform sends with it, other Ctrl combinations type nothing, and Alt combinations
@@ -61,11 +60,11 @@ bool TFormFormula::KeyPreview(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // a disabled item swallows its shortcut: its enabling must follow the state of now
-        NoteSelectionBefore();
+        d_->session_.NoteSelectionBefore();
         UpdateAllMenus();
         return false;
     case QEvent::KeyPress: {
-        NoteSelectionBefore();
+        d_->session_.NoteSelectionBefore();
         const auto& key = static_cast<const QKeyEvent&>(*event);
         // a key that ran a command types nothing: the Enter that opened the properties is no
         // carriage return typed into the text
@@ -77,7 +76,7 @@ bool TFormFormula::KeyPreview(QObject* watched, QEvent* event)
         return used;
     }
     case QEvent::InputMethod: {
-        NoteSelectionBefore();
+        d_->session_.NoteSelectionBefore();
         bool used = false;
         for (const char32_t c : static_cast<const QInputMethodEvent&>(*event).commitString().toStdU32String())
             used = FormKeyPress(c) || used;
@@ -96,19 +95,19 @@ bool TFormFormula::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_F2:
-        if (formula_.SelIndex() < 0)
+        if (d_->formula_.SelIndex() < 0)
             break;
-        mmItemPropClick();
+        RunCommand("mmItemProp");
         used = true;
         break;
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:
-        if (formula_.SelIndex() < 1)
+        if (d_->formula_.SelIndex() < 1)
             return false;
         if (key == Qt::Key_PageDown)
-            formula_.SelectNext();
+            d_->formula_.SelectNext();
         else
-            formula_.SelectPrev();
+            d_->formula_.SelectPrev();
         Redraw();
         used = true;
         break;
@@ -122,49 +121,18 @@ bool TFormFormula::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     return used;
 }
 
-// Moves every selected item by one pixel, or with resize grows or shrinks it (a text changes
-// its font size instead); snapping does not apply.
 bool TFormFormula::NudgeSelection(int dx, int dy, bool resize)
 {
-    if (formula_.SelIndex() < 0)
+    if (!d_->gestures_->Nudge(dx, dy, resize))
         return false;
-    // presses of one key on one selection are one step
-    std::vector<int> sameKeyAndSelection{dx, dy, resize};
-    for (const int position : SelectedMembers()) {
-        ChangeItemSize(position, dx, dy, resize);
-        sameKeyAndSelection.push_back(position);
-    }
     Redraw();
-    FormulaChanged(resize ? TEditKind::Resize : TEditKind::Move, std::move(sameKeyAndSelection));
     return true;
-}
-
-void TFormFormula::ChangeItemSize(int position, int dx, int dy, bool resize)
-{
-    TFormulaItem& item = *formula_.GetItem(position);
-    const TRect& r = item.Rect;
-    if (!resize) {
-        formula_.SetItemRect(position, OffsetRect(r, dx, dy));
-        return;
-    }
-    if (item.Kind != fkText && item.Kind != fkSymbol) {
-        formula_.SetItemRect(position, {SaturateToInt32(int64_t{r.Left} - dx), SaturateToInt32(int64_t{r.Top} - dy),
-                                        SaturateToInt32(int64_t{r.Right} + dx), SaturateToInt32(int64_t{r.Bottom} + dy)});
-        return;
-    }
-    if (dy > 0 && item.FontSize < kMaxFontSize)
-        ++item.FontSize;
-    else if (dy < 0 && item.FontSize > kMinFontSize)
-        --item.FontSize;
-    else
-        return;
-    formula_.FitToText(item);
 }
 
 bool TFormFormula::FormKeyPress(char32_t key)
 {
-    TFormulaItem* item = formula_.Current();
-    if (formula_.SelIndex() < 1 || !item || (item->Kind != fkText && item->Kind != fkSymbol))
+    TFormulaItem* item = d_->formula_.Current();
+    if (d_->formula_.SelIndex() < 1 || !item || (item->Kind != fkText && item->Kind != fkSymbol))
         return false;
     const bool formatting = key == kTab || key == kCtrlB;
     // Escape and the other control characters are no edit; neither is Backspace with nothing to remove
@@ -175,10 +143,10 @@ bool TFormFormula::FormKeyPress(char32_t key)
     const TRect old = item->Rect;
     if (formatting) {
         (key == kTab ? item->Italic : item->Bold) ^= true;
-        formula_.FitTextItem(*item);
+        d_->formula_.FitTextItem(*item);
     } else {
         if (key != kBackspace) {
-            const std::optional<unsigned char> byte = FontByte(key, formula_.ItemFont(*item).Name);
+            const std::optional<unsigned char> byte = FontByte(key, d_->formula_.ItemFont(*item).Name);
             if (!byte) {
                 QApplication::beep();
                 return true;
@@ -187,12 +155,12 @@ bool TFormFormula::FormKeyPress(char32_t key)
         } else {
             item->Text.pop_back();
         }
-        formula_.FitToText(*item);
+        d_->formula_.FitToText(*item);
     }
-    sheet_->Invalidate(UnionRect(old, item->Rect));
+    d_->sheet_->Invalidate(UnionRect(old, item->Rect));
     UpdateStatus();
     // a run of typing into one item is one step
     FormulaChanged(formatting ? TEditKind::Format : TEditKind::Type,
-                   formatting ? TUndoHistory::kNoMerge : std::vector<int>{formula_.SelIndex()});
+                   formatting ? TUndoHistory::kNoMerge : std::vector<int>{d_->formula_.SelIndex()});
     return true;
 }

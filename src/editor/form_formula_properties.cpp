@@ -1,5 +1,5 @@
 // The properties commands: the item properties of the selection and the editor's options.
-#include "editor/form_formula.h"
+#include "editor/form_formula_private.h"
 
 #include "dialogs/options_dialog.h"
 #include "dialogs/prop_dialog.h"
@@ -20,50 +20,36 @@ int32_t FieldValue(const TIntEdit* field) { return field->ClampValue(field->Valu
 
 }  // namespace
 
-void TFormFormula::ConnectPropertyCommands()
+bool TFormFormula::mmItemPropClick()
 {
-    connect(menu_.mmItemProp, &QAction::triggered, this, &TFormFormula::mmItemPropClick);
-    connect(menu_.mmEditorProp, &QAction::triggered, this, &TFormFormula::mmEditorPropClick);
-    connect(popup_.pmProperty, &QAction::triggered, this, [this] {
-        if (propertyTarget_ == TPropertyTarget::SelectedItems)
-            mmItemPropClick();
-        else
-            mmEditorPropClick();
-    });
-}
-
-void TFormFormula::mmItemPropClick()
-{
-    if (formula_.SelIndex() < 0)
-        return;
-    TFormProp dialog(this, {&signs_, &activeSign_, settings_.PathLibrary, QString::fromStdString(settings_.SignEditor),
+    if (d_->formula_.SelIndex() < 0)
+        return false;
+    TFormProp dialog(this, {&d_->signs_, &d_->activeSign_, d_->settings_.PathLibrary, QString::fromStdString(d_->settings_.SignEditor),
                             [this](const QString& file) { LibOpen(file); }},
-                   host_.InfoBlock());
-    dialog.FontNames() = formula_.Fonts();
-    const int result = dialog.EditItemProperties(formula_);
-    // the outside sign editor may have replaced the library, confirmed or not
-    UpdateToolButtons();
-    if (result != kModalOk)
-        return;
-    formula_.Fonts() = dialog.FontNames();
-    if (formula_.Fonts().size() > kFontsOfVersion10)
-        formula_.SetFormulaVersion(fv1_1);
-    if (TFormulaItem* current = formula_.Current(); current && (current->Kind == fkText || current->Kind == fkSymbol))
-        formula_.FitToText(*current);
-    Redraw();
-    FormulaChanged(TEditKind::Properties);
+                   d_->host_.InfoBlock());
+    dialog.FontNames() = d_->formula_.Fonts();
+    // the outside sign editor may have replaced the library, confirmed or not: the command's
+    // run updates the tool buttons either way
+    if (dialog.EditItemProperties(d_->formula_) != kModalOk)
+        return false;
+    d_->formula_.Fonts() = dialog.FontNames();
+    if (d_->formula_.Fonts().size() > kFontsOfVersion10)
+        d_->formula_.SetFormulaVersion(fv1_1);
+    if (TFormulaItem* current = d_->formula_.Current(); current && (current->Kind == fkText || current->Kind == fkSymbol))
+        d_->formula_.FitToText(*current);
+    return true;
 }
 
 void TFormFormula::mmEditorPropClick()
 {
     TFormOptions dialog(
-        this, [this](QWidget* owner, const QString& title) { return dialogs_.ChooseFolder(owner, title); },
+        this, [this](QWidget* owner, const QString& title) { return d_->dialogs_.ChooseFolder(owner, title); },
         // the background is an editor setting, not part of the formula: no undo step, no modified mark
         [this](ColorValue color) {
-            formula_.SetColorBk(color);
+            d_->formula_.SetColorBk(color);
             Redraw();
         },
-        host_.InfoBlock());
+        d_->host_.InfoBlock());
     LoadOptions(dialog);
     if (dialog.exec() != kModalOk)
         return;
@@ -75,16 +61,16 @@ void TFormFormula::mmEditorPropClick()
 void TFormFormula::LoadOptions(TFormOptions& dialog) const
 {
     const TOptionsControls& c = dialog.Controls();
-    const TEditorSettings& s = settings_;
-    c.ieWidth->SetValue(sheet_->SheetWidth());
-    c.ieHeight->SetValue(sheet_->SheetHeight());
+    const TEditorSettings& s = d_->settings_;
+    c.ieWidth->SetValue(d_->sheet_->SheetWidth());
+    c.ieHeight->SetValue(d_->sheet_->SheetHeight());
     c.cbAutoSize->setChecked(s.SheetAutosize);
-    c.cbGridView->setChecked(formula_.GridVisible());
-    c.cbSnapToGrid->setChecked(formula_.SnapToGrid());
+    c.cbGridView->setChecked(d_->formula_.GridVisible());
+    c.cbSnapToGrid->setChecked(d_->formula_.SnapToGrid());
     dialog.SetGridMode(s.GridMode);
-    c.ieGridX->SetValue(formula_.Gridx());
-    c.ieGridY->SetValue(formula_.Gridy());
-    dialog.SetBackground(formula_.ColorBk());
+    c.ieGridX->SetValue(d_->formula_.Gridx());
+    c.ieGridY->SetValue(d_->formula_.Gridy());
+    dialog.SetBackground(d_->formula_.ColorBk());
     c.ePathFormula->setText(s.PathFormula);
     c.ePathLibrary->setText(s.PathLibrary);
     c.ePathExport->setText(s.PathExport);
@@ -99,17 +85,17 @@ void TFormFormula::LoadOptions(TFormOptions& dialog) const
 void TFormFormula::TakeOptions(const TFormOptions& dialog)
 {
     const TOptionsControls& c = dialog.Controls();
-    TEditorSettings& s = settings_;
+    TEditorSettings& s = d_->settings_;
     s.SheetWidth = FieldValue(c.ieWidth);
     s.SheetHeight = FieldValue(c.ieHeight);
-    sheet_->SetSheetSize(s.SheetWidth, s.SheetHeight);
-    formula_.SetGridx(c.ieGridX->Value());
-    formula_.SetGridy(c.ieGridY->Value());
-    formula_.SetGridVisible(c.cbGridView->isChecked());
-    formula_.SetSnapToGrid(c.cbSnapToGrid->isChecked());
+    d_->sheet_->SetSheetSize(s.SheetWidth, s.SheetHeight);
+    d_->formula_.SetGridx(c.ieGridX->Value());
+    d_->formula_.SetGridy(c.ieGridY->Value());
+    d_->formula_.SetGridVisible(c.cbGridView->isChecked());
+    d_->formula_.SetSnapToGrid(c.cbSnapToGrid->isChecked());
     s.GridMode = dialog.GridMode(s.GridMode);
-    formula_.SetGridMode(DrawnGridMode(s.GridMode));
-    menu_.mmViewGrid->setChecked(formula_.GridVisible());
+    d_->formula_.SetGridMode(DrawnGridMode(s.GridMode));
+    Item("mmViewGrid")->setChecked(d_->formula_.GridVisible());
     s.UseDefPath = c.cbUseDefPath->isChecked();
     s.PathFormula = c.ePathFormula->text();
     s.PathLibrary = c.ePathLibrary->text();

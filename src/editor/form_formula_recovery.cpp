@@ -1,6 +1,6 @@
 // Recovery copies: the unsaved formula kept in the user's state folder while it is edited, and
 // the copies of editors that ended without saving offered at the start.
-#include "editor/form_formula.h"
+#include "editor/form_formula_private.h"
 
 #include "editor/messages.h"
 #include "editor/recovery_dialog.h"
@@ -14,29 +14,30 @@
 
 void TFormFormula::StartRecovery()
 {
-    auto* warning = new TStatusPanel(panelFoot_);
+    auto* warning = new TStatusPanel(d_->panelFoot_);
     warning->setObjectName("PanelRecovery");
     warning->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     warning->hide();
-    panelFoot_->layout()->addWidget(warning);
-    recovery_ = std::make_unique<TRecoveryKeeper>(this, warning, [this] { return RecoveryContent(); });
+    d_->panelFoot_->layout()->addWidget(warning);
+    d_->recovery_ = std::make_unique<TRecoveryKeeper>(this, warning, [this] { return RecoveryContent(); });
 }
 
 // A host's formula is named by its link, never by the caption's stand-in name.
 std::optional<TRecoveryContent> TFormFormula::RecoveryContent() const
 {
-    if (!modified_)
+    if (!d_->session_.IsModified())
         return std::nullopt;
-    if (start_.Embedded)
-        return TRecoveryContent{current_.Snapshot, QString(), start_.SharedId};
-    const QString file = start_.CurrentFileName.isEmpty() ? QString() : QFileInfo(start_.CurrentFileName).absoluteFilePath();
-    return TRecoveryContent{current_.Snapshot, file, 0};
+    if (d_->session_.Embedded())
+        return TRecoveryContent{d_->session_.CurrentSnapshot(), QString(), d_->start_.SharedId};
+    const QString& name = d_->session_.FileName();
+    const QString file = name.isEmpty() ? QString() : QFileInfo(name).absoluteFilePath();
+    return TRecoveryContent{d_->session_.CurrentSnapshot(), file, 0};
 }
 
 // Not in embedded mode: a host waits for its editor, and no question may stand in the way.
 void TFormFormula::OfferRecoveredCopies()
 {
-    if (start_.Embedded)
+    if (d_->start_.Embedded)
         return;
     TRecoveryFindings found = FindOrphanedCopies(RecoveryFolder(), ProcessRunsAs);
     if (!found.SetAside.empty()) {
@@ -44,7 +45,7 @@ void TFormFormula::OfferRecoveredCopies()
         for (const std::filesystem::path& path : found.SetAside)
             names << QString::fromStdString(path.string());
         const QString text = LangText("2708", "Ezek a helyreállítási másolatok nem olvashatók, ezért félretéve megmaradtak:|%s");
-        ShowMessage(dialogs_, MessageKind::Error, WithFileName(text, names.join("\r")));
+        ShowMessage(d_->dialogs_, MessageKind::Error, WithFileName(text, names.join("\r")));
     }
     if (found.Orphaned.empty())
         return;
@@ -59,21 +60,13 @@ void TFormFormula::OpenRecoveredCopy(const TFoundCopy& found)
 {
     std::error_code error;
     if (!ClaimCopy(found.Path, OwnProcessStamp(), error)) {
-        ShowMessage(dialogs_, MessageKind::Error,
+        ShowMessage(d_->dialogs_, MessageKind::Error,
                     WithFileName(LangText("2709", "%s helyreállítási másolatát közben egy másik szerkesztő vette át."),
                                  RecoveredFormulaName(found.Copy.Head)));
         return;
     }
     const TRecoveryHead& head = found.Copy.Head;
-    LoadFormulaText(formula_, found.Copy.Formula, signs_);
-    start_.CurrentFileName = head.HostLink == 0 ? QString::fromStdString(head.File) : QString();
-    readOnly_ = false;
-    ResetHistory();
-    history_->ForgetClean();
-    SetModified(true);
-    Redraw();
-    UpdateCaption();
-    ShowReadOnlyState();
-    UpdateToolButtons();
-    recovery_->Keep();
+    const QString file = head.HostLink == 0 ? QString::fromStdString(head.File) : QString();
+    d_->session_.Replace(&found.Copy.Formula, file, false, TFormulaSession::TSavedState::Unsaved);
+    d_->recovery_->Keep();
 }

@@ -1,5 +1,5 @@
 // Start-up step, window placement, resizing, settings and closing.
-#include "editor/form_formula.h"
+#include "editor/form_formula_private.h"
 
 #include "editor/recovery_keeper.h"
 #include "editor/tool_palette.h"
@@ -7,6 +7,7 @@
 #include "editor/work_sheet.h"
 #include "support/lang_texts.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -38,8 +39,8 @@ void ReportStartUpIfAsked(const QString& library, size_t signCount, const QStrin
 void TFormFormula::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!startupQueued_) {
-        startupQueued_ = true;
+    if (!d_->startupQueued_) {
+        d_->startupQueued_ = true;
         QTimer::singleShot(0, this, &TFormFormula::FormActivate);
     }
 }
@@ -47,43 +48,38 @@ void TFormFormula::showEvent(QShowEvent* event)
 // Runs once, on the first activation: the settings, the sheet, the library, the start file.
 void TFormFormula::FormActivate()
 {
-    startedUp_ = true;
-    settings_ = ReadEditorSettings(SettingsKey(), start_.ProgramFolder, start_.Installed);
-    if (start_.Installed)
-        CreateUserFormulaFolderInUse(settings_);
-    formula_.SetGridx(settings_.GridX);
-    formula_.SetGridy(settings_.GridY);
-    formula_.SetGridVisible(settings_.GridVisible);
-    formula_.SetSnapToGrid(settings_.SnapToGrid);
-    formula_.SetGridMode(settings_.GridMode == gridLine ? gridLine : gridDot);
-    menu_.mmViewGrid->setChecked(formula_.GridVisible());
+    d_->startedUp_ = true;
+    d_->settings_ = ReadEditorSettings(SettingsKey(), d_->start_.ProgramFolder, d_->start_.Installed);
+    if (d_->start_.Installed)
+        CreateUserFormulaFolderInUse(d_->settings_);
+    d_->formula_.SetGridx(d_->settings_.GridX);
+    d_->formula_.SetGridy(d_->settings_.GridY);
+    d_->formula_.SetGridVisible(d_->settings_.GridVisible);
+    d_->formula_.SetSnapToGrid(d_->settings_.SnapToGrid);
+    d_->formula_.SetGridMode(d_->settings_.GridMode == gridLine ? gridLine : gridDot);
+    Item("mmViewGrid")->setChecked(d_->formula_.GridVisible());
     ApplyExactPixels();
     ApplySheetSize();
-    const QString library = settings_.PathLibrary + "Alap.Tlb";
+    const QString library = d_->settings_.PathLibrary + "Alap.Tlb";
     if (QFileInfo(library).isFile())
         LibOpen(library);
-    ReportStartUpIfAsked(library, signs_.size(), helpFile_);
-    start_.StartingUp = false;
-    const bool opened =
-        !start_.Embedded && !start_.CurrentFileName.isEmpty() && LoadFormulaFile(start_.CurrentFileName) == 0;
+    ReportStartUpIfAsked(library, d_->signs_.size(), d_->helpFile_);
+    d_->start_.StartingUp = false;
+    const bool opened = !d_->start_.Embedded && !d_->start_.StartFile.isEmpty() &&
+                        LoadFormulaFile(d_->start_.StartFile) == TLoadResult::Loaded;
     if (!opened) {
-        // A start file that was declined or could not be read must not stay the target of Save.
-        if (!start_.Embedded)
-            start_.CurrentFileName.clear();
-        UpdateCaption();
         Redraw();
         UpdateToolButtons();
     }
-    ShowReadOnlyState();
-    if (start_.Embedded)
+    if (d_->start_.Embedded)
         WarnIfHostCannotTakeTheFormula();
-    recovery_->SetInterval(settings_.RecoveryInterval);
+    d_->recovery_->SetInterval(d_->settings_.RecoveryInterval);
     OfferRecoveredCopies();
 }
 
 void TFormFormula::ApplySheetSize()
 {
-    sheet_->SetSheetSize(settings_.SheetWidth, settings_.SheetHeight);
+    d_->sheet_->SetSheetSize(d_->settings_.SheetWidth, d_->settings_.SheetHeight);
     AutosizeSheet();
 }
 
@@ -96,10 +92,10 @@ void TFormFormula::resizeEvent(QResizeEvent* event)
 // With automatic sizing on, the sheet takes its scrolling area's size less a small margin.
 void TFormFormula::AutosizeSheet()
 {
-    if (!startedUp_ || !settings_.SheetAutosize)
+    if (!d_->startedUp_ || !d_->settings_.SheetAutosize)
         return;
-    const QSize area = scrollBox_->maximumViewportSize();
-    sheet_->SetSheetSize(area.width() - kAutosizeMargin, area.height() - kAutosizeMargin);
+    const QSize area = d_->scrollBox_->maximumViewportSize();
+    d_->sheet_->SetSheetSize(area.width() - kAutosizeMargin, area.height() - kAutosizeMargin);
     Redraw();
 }
 
@@ -122,7 +118,7 @@ void TFormFormula::closeEvent(QCloseEvent* event)
         return;
     }
     WriteSettings();
-    recovery_->Finish();
+    d_->recovery_->Finish();
     event->accept();
 }
 
@@ -137,16 +133,16 @@ void TFormFormula::WriteSettings()
     placement.Right = normal.left() + normal.width();
     placement.Bottom = normal.top() + normal.height();
     const std::string bounds = PlacementToText(placement);
-    if (!startedUp_) {
+    if (!d_->startedUp_) {
         WriteFormBounds(SettingsKey(), bounds);
         return;
     }
-    settings_.SheetWidth = sheet_->SheetWidth();
-    settings_.SheetHeight = sheet_->SheetHeight();
-    settings_.GridVisible = formula_.GridVisible();
-    settings_.SnapToGrid = formula_.SnapToGrid();
-    settings_.GridX = formula_.Gridx();
-    settings_.GridY = formula_.Gridy();
-    settings_.GridMode = formula_.GridMode();
-    WriteEditorSettings(SettingsKey(), settings_, bounds);
+    d_->settings_.SheetWidth = d_->sheet_->SheetWidth();
+    d_->settings_.SheetHeight = d_->sheet_->SheetHeight();
+    d_->settings_.GridVisible = d_->formula_.GridVisible();
+    d_->settings_.SnapToGrid = d_->formula_.SnapToGrid();
+    d_->settings_.GridX = d_->formula_.Gridx();
+    d_->settings_.GridY = d_->formula_.Gridy();
+    d_->settings_.GridMode = d_->formula_.GridMode();
+    WriteEditorSettings(SettingsKey(), d_->settings_, bounds);
 }

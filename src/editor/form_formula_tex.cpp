@@ -1,38 +1,36 @@
 // Typing a formula in TeX: the dialog, and the laid-out formula placed on the sheet as the
 // selected group, in one undo step.
-#include "editor/form_formula.h"
+#include "editor/form_formula_private.h"
 
 #include "dialogs/tex_dialog.h"
+#include "editor/sheet_gestures.h"
 #include "editor/work_sheet.h"
 
 #include <QScrollArea>
 
-void TFormFormula::mmTexInputClick()
+bool TFormFormula::mmTexInputClick()
 {
-    TFormTex dialog(this, {&signs_, settings_.TexPointSize, settings_.TexDisplay, settings_.TexHistory});
+    TFormTex dialog(this, {&d_->signs_, d_->settings_.TexPointSize, d_->settings_.TexDisplay, d_->settings_.TexHistory});
     if (dialog.exec() != kModalOk)
-        return;
-    settings_.TexPointSize = dialog.PointSize();
-    settings_.TexDisplay = dialog.Display();
-    RememberTexLine(settings_.TexHistory, dialog.Text());
+        return false;
+    d_->settings_.TexPointSize = dialog.PointSize();
+    d_->settings_.TexDisplay = dialog.Display();
+    RememberTexLine(d_->settings_.TexHistory, dialog.Text());
     TFormulaFragment fragment = dialog.TakeFragment();
     MoveFragment(fragment, TexInsertionPoint());
-    if (formula_.InsertFragment(std::move(fragment)) == 0)
-        return;
+    if (d_->formula_.InsertFragment(std::move(fragment)) == 0)
+        return false;
     // a formula that has a frame can be exported at once, and the frame holds all that is typed
-    if (!formula_.EnsureFrame())
-        formula_.GrowFrameToSelection();
-    formula_.SelectionBounds(groupRect_);
-    UpdateToolButtons();
-    Redraw();
-    FormulaChanged(TEditKind::TexInput);
+    if (!d_->formula_.EnsureFrame())
+        d_->formula_.GrowFrameToSelection();
+    return true;
 }
 
 // The point last pressed on the sheet, else inside the top-left corner of the sheet's visible part.
 TPoint TFormFormula::TexInsertionPoint() const
 {
-    if (lastPress_)
-        return *lastPress_;
-    const QPoint corner = sheet_->SheetPointOf(sheet_->mapFrom(scrollBox_->viewport(), QPoint(0, 0)));
+    if (const std::optional<TPoint> press = d_->gestures_->LastPress())
+        return *press;
+    const QPoint corner = d_->sheet_->SheetPointOf(d_->sheet_->mapFrom(d_->scrollBox_->viewport(), QPoint(0, 0)));
     return TmFormula::PlaceInside({corner.x(), corner.y()});
 }

@@ -1,103 +1,58 @@
-// Undo and redo: every change to the formula becomes one step when its gesture ends.
-#include "editor/form_formula.h"
+// Undo and redo, and what the window shows of the session: its caption, the read-only and
+// modified marks, and the formula a step undone or redone left.
+#include "editor/form_formula_private.h"
 
+#include "editor/command_table.h"
+#include "editor/sheet_gestures.h"
 #include "editor/work_sheet.h"
 #include "support/lang_texts.h"
 
 #include <QAction>
+#include <QLabel>
 
-void TFormFormula::CreateHistory()
+void TFormFormula::ListenToSession()
 {
-    history_ = std::make_unique<TUndoHistory>([this](const TFormulaState& state) { ApplyState(state); },
-                                              [this] { HistoryChanged(); });
-    connect(menu_.mmUndo, &QAction::triggered, this, [this] {
-        CommitChange();
-        history_->Undo();
+    d_->session_.SetListeners({
+        [this] {
+            Redraw();
+            UpdateToolButtons();
+        },
+        [this] {
+            UpdateCaption();
+            ShowReadOnlyState();
+        },
+        [this](bool modified) { ShowModified(modified); },
+        [this] { ShowHistory(); },
+        [this](std::optional<TRect> area) { ShowRestoredState(area); },
     });
-    connect(menu_.mmRedo, &QAction::triggered, this, [this] {
-        CommitChange();
-        history_->Redo();
-    });
-    ResetHistory();
 }
 
-void TFormFormula::ResetHistory()
-{
-    pending_.reset();
-    current_ = {std::make_shared<const TFormulaSnapshot>(TakeSnapshot(formula_)), SelectionStateOf(formula_)};
-    selectionBefore_ = current_.Selection;
-    history_->Clear();
-    history_->SetClean();
-}
+void TFormFormula::FormulaChanged(TEditKind kind, std::vector<int> mergeKey) { d_->session_.Changed(kind, std::move(mergeKey)); }
 
-void TFormFormula::FormulaChanged(TEditKind kind, std::vector<int> mergeKey)
+// A gesture that was going on ended with the step; only what can look different is repainted.
+void TFormFormula::ShowRestoredState(std::optional<TRect> area)
 {
-    SetModified(true);
-    if (!pending_)
-        pending_ = TPendingStep{kind, std::move(mergeKey)};
-    // a drag is one step however many moves it makes: it is recorded on the release
-    if (!dragging_)
-        CommitChange();
-}
-
-void TFormFormula::CommitChange()
-{
-    if (!pending_)
-        return;
-    TFormulaState after{std::make_shared<const TFormulaSnapshot>(TakeSnapshot(formula_)), SelectionStateOf(formula_)};
-    const TPendingStep step = std::move(*pending_);
-    pending_.reset();
-    history_->Record(step.Kind, step.MergeKey, {current_.Snapshot, selectionBefore_}, after);
-    current_ = std::move(after);
-    selectionBefore_ = current_.Selection;
-}
-
-// Selecting is no step, so the selection a step restores is the one its input found.
-void TFormFormula::NoteSelectionBefore()
-{
-    if (!pending_ && history_)
-        selectionBefore_ = SelectionStateOf(formula_);
-}
-
-// Only what can look different is repainted: the items that differ and the selection marks.
-void TFormFormula::ApplyState(const TFormulaState& state)
-{
-    dragging_ = false;
-    rubberBand_ = false;
-    sheet_->SetRubberBand(std::nullopt);
-    const std::optional<TRect> changed = ChangedArea(*current_.Snapshot, *state.Snapshot);
-    const TRect marksBefore = SelectionArea();
-    RestoreSnapshot(formula_, *state.Snapshot);
-    RestoreSelectionState(formula_, state.Selection);
-    current_ = state;
-    selectionBefore_ = state.Selection;
+    d_->gestures_->Cancel();
     UpdateToolButtons();
-    if (!changed) {
+    if (!area) {
         Redraw();
         return;
     }
-    const TRect sheet{0, 0, sheet_->SheetWidth(), sheet_->SheetHeight()};
-    const TRect area = IntersectRect(UnionRect(UnionRect(*changed, marksBefore), SelectionArea()), sheet);
-    if (!IsEmptyRect(area))
-        sheet_->Invalidate(area);
+    const TRect shown = IntersectRect(*area, {0, 0, d_->sheet_->SheetWidth(), d_->sheet_->SheetHeight()});
+    if (!IsEmptyRect(shown))
+        d_->sheet_->Invalidate(shown);
     UpdateStatus();
 }
 
-TRect TFormFormula::SelectionArea()
+void TFormFormula::ShowHistory()
 {
-    TRect area{};
-    for (const int position : SelectedMembers())
-        area = UnionRect(area, formula_.GetItem(position)->Rect);
-    return area;
-}
-
-void TFormFormula::HistoryChanged()
-{
-    const QString undo = LangText("2163", "&Visszavonás");
-    const QString redo = LangText("2164", "&Ismét");
-    menu_.mmUndo->setEnabled(history_->CanUndo());
-    menu_.mmUndo->setText(history_->CanUndo() ? undo + ": " + history_->UndoText() : undo);
-    menu_.mmRedo->setEnabled(history_->CanRedo());
-    menu_.mmRedo->setText(history_->CanRedo() ? redo + ": " + history_->RedoText() : redo);
-    SetModified(!history_->IsClean());
+    const TUndoHistory& history = d_->session_.History();
+    const TCommand& undo = CommandNamed("mmUndo");
+    const TCommand& redo = CommandNamed("mmRedo");
+    const QString undoText = LangText(undo.TextKey, undo.Text);
+    const QString redoText = LangText(redo.TextKey, redo.Text);
+    Item(undo.Name)->setEnabled(history.CanUndo());
+    Item(undo.Name)->setText(history.CanUndo() ? undoText + ": " + history.UndoText() : undoText);
+    Item(redo.Name)->setEnabled(history.CanRedo());
+    Item(redo.Name)->setText(history.CanRedo() ? redoText + ": " + history.RedoText() : redoText);
 }

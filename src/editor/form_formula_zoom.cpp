@@ -1,9 +1,8 @@
 // Zoom: the sheet shown magnified by whole steps, around the formula or the pointer.
-#include "editor/form_formula.h"
+#include "editor/form_formula_private.h"
 
 #include "editor/work_sheet.h"
 
-#include <QAction>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -33,17 +32,9 @@ TRect PartToKeepInView(const TmFormula& formula)
 
 }  // namespace
 
-void TFormFormula::ConnectZoom()
-{
-    const TMainMenuItems& m = menu_;
-    connect(m.mmZoomIn, &QAction::triggered, this, [this] { ZoomKeepingFormulaInView(SteppedZoom(1)); });
-    connect(m.mmZoomOut, &QAction::triggered, this, [this] { ZoomKeepingFormulaInView(SteppedZoom(-1)); });
-    connect(m.mmZoomReset, &QAction::triggered, this, [this] { ZoomKeepingFormulaInView(1); });
-}
-
 int TFormFormula::SteppedZoom(int steps) const
 {
-    const auto at = std::find(kZoomSteps.begin(), kZoomSteps.end(), sheet_->Zoom());
+    const auto at = std::find(kZoomSteps.begin(), kZoomSteps.end(), d_->sheet_->Zoom());
     const auto index = std::clamp<ptrdiff_t>((at - kZoomSteps.begin()) + steps, 0, kZoomSteps.size() - 1);
     return kZoomSteps[static_cast<size_t>(index)];
 }
@@ -54,31 +45,31 @@ void TFormFormula::ZoomBy(int steps, QPoint anchor) { ZoomTo(SteppedZoom(steps),
 // it fits, else around its middle.
 void TFormFormula::ZoomKeepingFormulaInView(int zoom)
 {
-    if (zoom == sheet_->Zoom())
+    if (zoom == d_->sheet_->Zoom())
         return;
-    QWidget* viewport = scrollBox_->viewport();
+    QWidget* viewport = d_->scrollBox_->viewport();
     // only what lies on the sheet can be shown; boxes from a file may reach far off it
-    const TRect part = IntersectRect(PartToKeepInView(formula_), {0, 0, sheet_->SheetWidth(), sheet_->SheetHeight()});
+    const TRect part = IntersectRect(PartToKeepInView(d_->formula_), {0, 0, d_->sheet_->SheetWidth(), d_->sheet_->SheetHeight()});
     if (IsEmptyRect(part)) {
         ZoomTo(zoom, viewport->rect().center());
         return;
     }
     const QPointF middle((part.Left + part.Right) / 2.0, (part.Top + part.Bottom) / 2.0);
-    ZoomTo(zoom, sheet_->mapTo(viewport, (middle * sheet_->Zoom()).toPoint()));
+    ZoomTo(zoom, d_->sheet_->mapTo(viewport, (middle * d_->sheet_->Zoom()).toPoint()));
     const QPoint shownMiddle = (middle * zoom).toPoint();
     const int xMargin = std::min((part.Right - part.Left) * zoom / 2 + kInViewMargin, viewport->width() / 2);
     const int yMargin = std::min((part.Bottom - part.Top) * zoom / 2 + kInViewMargin, viewport->height() / 2);
-    scrollBox_->ensureVisible(shownMiddle.x(), shownMiddle.y(), xMargin, yMargin);
+    d_->scrollBox_->ensureVisible(shownMiddle.x(), shownMiddle.y(), xMargin, yMargin);
 }
 
 // The sheet point under anchor, a point of the viewport, stays under it.
 void TFormFormula::ZoomTo(int zoom, QPoint anchor)
 {
-    const int old = sheet_->Zoom();
+    const int old = d_->sheet_->Zoom();
     if (zoom == old)
         return;
-    const QPointF sheetPoint = QPointF(sheet_->mapFrom(scrollBox_->viewport(), anchor)) / old;
-    sheet_->SetZoom(zoom);
-    scrollBox_->horizontalScrollBar()->setValue(static_cast<int>(sheetPoint.x() * zoom) - anchor.x());
-    scrollBox_->verticalScrollBar()->setValue(static_cast<int>(sheetPoint.y() * zoom) - anchor.y());
+    const QPointF sheetPoint = QPointF(d_->sheet_->mapFrom(d_->scrollBox_->viewport(), anchor)) / old;
+    d_->sheet_->SetZoom(zoom);
+    d_->scrollBox_->horizontalScrollBar()->setValue(static_cast<int>(sheetPoint.x() * zoom) - anchor.x());
+    d_->scrollBox_->verticalScrollBar()->setValue(static_cast<int>(sheetPoint.y() * zoom) - anchor.y());
 }

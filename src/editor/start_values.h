@@ -6,8 +6,7 @@
 
 // Values the start-up settles and the window reads, one set per process.
 struct TStartValues {
-    QString CurrentFileName;  // the formula being edited; empty for a new one
-    int32_t ParamP = 0;
+    QString StartFile;        // the formula file to open first; empty for a new formula
     int32_t SharedId = 0;
     bool Embedded = false;    // started by the host: the formula comes through shared memory
     bool StartingUp = true;   // until the window's start-up step ends, nothing is drawn

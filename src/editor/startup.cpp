@@ -34,14 +34,13 @@ QString WithSlash(const std::filesystem::path& folder)
 TStartValues StartValuesOf(const TCommandLine& line, const TProgramPlace& place)
 {
     TStartValues start;
-    start.ParamP = line.ParamP;
     start.SharedId = line.SharedId;
     start.Embedded = line.Embedded();
     start.ProgramFolder = WithSlash(place.Folder);
     start.Installed = place.Installed;
     const QString file = QString::fromStdString(line.FileName);
     if (!start.Embedded && QFileInfo(file).isFile())
-        start.CurrentFileName = file;
+        start.StartFile = file;
     return start;
 }
 

@@ -174,7 +174,9 @@ public:
     void DrawItem(TCanvas& canvas, const TRect& origin, TFormulaItem& item, bool selected, bool standardPen) const;
     void DrawSelectionMark(TCanvas& canvas, const TRect& box) const;
     void DrawGrid(TCanvas& canvas, int32_t offsetX, int32_t offsetY, const TRect& area) const;
-    void DrawAll(TCanvas& canvas, const TRect& area) const;
+    // Every item in list order over the whole area, without the repaint index: the plain drawing
+    // that tests and benchmarks hold the indexed repaint against.
+    void DrawUnindexedForComparison(TCanvas& canvas, const TRect& area) const;
     // Draws the content of a sheet area with the area's corner at (0, 0): the background and
     // the items on canvas, the grid and the selection marks on marks, which may be canvas itself.
     void RenderArea(TCanvas& canvas, TCanvas& marks, const TRect& area, const TDrawOptions& options = {}) const;

@@ -46,7 +46,7 @@ void TmFormula::DrawGrid(TCanvas& canvas, int32_t offsetX, int32_t offsetY, cons
     }
 }
 
-void TmFormula::DrawAll(TCanvas& canvas, const TRect& area) const
+void TmFormula::DrawUnindexedForComparison(TCanvas& canvas, const TRect& area) const
 {
     FillBackground(canvas, area, colorBk_);
     if (gridVisible_)

@@ -46,12 +46,13 @@ inline std::optional<std::string> BuiltInText(const std::string& literals)
 }  // namespace text_keys_detail
 
 // Every key in code, with the built-in text written beside it: after a comma, perhaps through
-// QStringLiteral, or as the same branch of a choice between two keys and two texts.
+// QStringLiteral or as a table entry's text field, or as the same branch of a choice between two keys and two texts.
 inline std::vector<TextKeyUse> TextKeyUsesIn(const std::string& code, const std::string& file)
 {
     using namespace text_keys_detail;
     static const std::regex key(kKey);
-    static const std::regex withText(kKey + R"re(\)?\s*,\s*(?:QStringLiteral\()?)re" + kTextLiterals);
+    // the text as the next argument, or as the next designated field of a table entry (.Text = "...")
+    static const std::regex withText(kKey + R"re(\)?\s*,\s*(?:QStringLiteral\(|\.\w*Text\s*=\s*)?)re" + kTextLiterals);
     static const std::regex choice(kKey + R"re(\s*:\s*)re" + kKey + R"re(\s*,\s*[^,;?"]*\?\s*)re" + kTextLiterals +
                                    R"re(\s*:\s*)re" + kTextLiterals);
     const auto placeOf = [&](std::string::const_iterator at) {

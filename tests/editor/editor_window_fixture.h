@@ -133,6 +133,9 @@ protected:
     }
 
     TFormFormula& Window() { return *window_; }
+    // The window's menu item, or pop-up item, of that object name; and its menu of that name.
+    QAction* Action(const char* name) { return window_->findChild<QAction*>(name); }
+    QMenu* MenuNamed(const char* name) { return window_->findChild<QMenu*>(name); }
     // The user's documents folder, where file dialogs start when no other folder serves.
     QString Documents() const { return documents_.path(); }
 

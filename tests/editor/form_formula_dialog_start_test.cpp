@@ -21,7 +21,7 @@ protected:
             dialogs_.ChooseFile(chosen, filter);
         switch (command) {
         case Command::Open: PressKey(Qt::Key_O, Qt::ControlModifier); break;
-        case Command::SaveAs: ChooseMenuItem(Window().Menu().mmSaveAs); break;
+        case Command::SaveAs: ChooseMenuItem(Action("mmSaveAs")); break;
         case Command::Export: PressKey(Qt::Key_E, Qt::ControlModifier); break;
         }
         EXPECT_EQ(dialogs_.FileDialogs().size(), 1u);
@@ -31,10 +31,10 @@ protected:
     // Closes the window without saving and starts it again, as the user's next run, without a file.
     void Restart()
     {
-        if (Window().Modified())
+        if (Window().Session().IsModified())
             dialogs_.AnswerMessage(kResultNo);
         ASSERT_TRUE(Window().close());
-        start_.CurrentFileName.clear();
+        start_.StartFile.clear();
         Start();
     }
 

@@ -35,13 +35,13 @@ TEST_F(EditorDrop, ADroppedFormulaOpensWithTheQuestionsOfOpen)
     WriteSimpleFormulaFile(name);
     TFormFormula& window = Start();
     AddItem(window.Formula(), fkSumma, {10, 10, 40, 60});
-    window.SetModified(true);
+    window.Session().MarkUnsaved();
     dialogs_.AnswerMessage(kResultNo);  // do not save the changes
     EXPECT_TRUE(DropFiles({name}));
-    EXPECT_EQ(start_.CurrentFileName, name);
+    EXPECT_EQ(Window().Session().FileName(), name);
     ASSERT_EQ(window.Formula().ItemCount(), 1);
     EXPECT_EQ(window.Formula().GetItem(0)->Kind, fkHLine);
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
     EXPECT_EQ(window.Settings().RecentFiles, std::vector<std::string>{name.toStdString()});
 }
 
@@ -51,11 +51,11 @@ TEST_F(EditorDrop, ACancelledSaveQuestionKeepsTheFormula)
     WriteSimpleFormulaFile(name);
     TFormFormula& window = Start();
     AddItem(window.Formula(), fkSumma, {10, 10, 40, 60});
-    window.SetModified(true);
+    window.Session().MarkUnsaved();
     dialogs_.AnswerMessage(kResultCancel);
     EXPECT_TRUE(DropFiles({name}));
     EXPECT_EQ(window.Formula().GetItem(0)->Kind, fkSumma);
-    EXPECT_TRUE(window.Modified());
+    EXPECT_TRUE(window.Session().IsModified());
 }
 
 TEST_F(EditorDrop, AnythingElseIsNotTaken)

@@ -14,7 +14,7 @@ TEST_F(EditorCommands, ShortcutsActOnTheStateOfTheMomentWithoutOpeningAMenu)
 {
     const QString name = File("a.frm");
     WriteSimpleFormulaFile(name);
-    start_.CurrentFileName = name;
+    start_.StartFile = name;
     TFormFormula& window = StartEditing();
     window.mmNewClick();
     Key(Qt::Key_E, Qt::ControlModifier);
@@ -22,13 +22,13 @@ TEST_F(EditorCommands, ShortcutsActOnTheStateOfTheMomentWithoutOpeningAMenu)
     EXPECT_EQ(Formula().ItemCount(), 0);
     EXPECT_TRUE(dialogs_.FileDialogs().empty());
 
-    ASSERT_EQ(window.LoadFormulaFile(name), 0);
+    ASSERT_EQ(window.LoadFormulaFile(name), TLoadResult::Loaded);
     Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(dialogs_.FileDialogs().empty());
     Place("tbSumma", 100, 100);
-    ASSERT_TRUE(window.Modified());
+    ASSERT_TRUE(window.Session().IsModified());
     Key(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
     TmFormula saved;
     ASSERT_GT(saved.LoadFromStrings(TextLines::FromBytes(FileBytes(name).toStdString())), 0);
     EXPECT_EQ(saved.ItemCount(), 2);
@@ -48,18 +48,18 @@ TEST_F(EditorCommands, CopyPasteCutAndDuplicateThroughTheirKeys)
     window.Redraw();
     Click(20, 20);
     Key(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
     Key(Qt::Key_V, Qt::ControlModifier);
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Boxes(), (std::vector<TRect>{{10, 10, 40, 30}, {50, 10, 80, 60}, {15, 15, 45, 35}, {20, 20, 50, 40}}));
-    EXPECT_TRUE(window.Modified());
+    EXPECT_TRUE(window.Session().IsModified());
     EXPECT_EQ(Formula().SelIndex(), 4);
 
-    window.SetModified(false);
+    window.Session().MarkSaved();
     Key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(Formula().ItemCount(), 3);
     EXPECT_EQ(Formula().SelIndex(), -1);
-    EXPECT_TRUE(window.Modified());
+    EXPECT_TRUE(window.Session().IsModified());
 
     Click(60, 50);
     Key(Qt::Key_D, Qt::ControlModifier);
@@ -95,7 +95,7 @@ TEST_F(EditorCommands, ACopyOverTheFramesEdgeGrowsTheFrameInTheSameStep)
         if (c.Framed)
             AddItem(Formula(), fkBound, {0, 0, 50, 40});
         AddItem(Formula(), fkSqr, {10, 10, 40, 30});
-        window.ResetHistory();
+        window.Session().ResetHistory();
         window.Redraw();
         Click(20, 20);
         Key(Qt::Key_C, Qt::ControlModifier);
@@ -140,7 +140,7 @@ TEST_F(EditorCommands, DeleteAsksWhenConfirmationIsOnAndRemovesTheSelection)
             dialogs_.AnswerMessage(answer);
         Key(Qt::Key_Delete);
         EXPECT_EQ(Boxes(), c.Left);
-        EXPECT_EQ(window.Modified(), c.Answers != std::vector<int>{kResultNo});
+        EXPECT_EQ(window.Session().IsModified(), c.Answers != std::vector<int>{kResultNo});
         if (c.Confirm) {
             ASSERT_EQ(dialogs_.Messages().size(), 1u);
             EXPECT_EQ(dialogs_.Messages()[0].Text, "Valóban törölni akarja a kijelölt eleme(ke)t?");
@@ -160,7 +160,7 @@ TEST_F(EditorCommands, StackingMovesTheSingleSelectionOnly)
     Click(60, 20);
     ChooseMenuItem("mmBringToFront");
     EXPECT_EQ(Formula().GetItem(2)->Kind, fkSumma);
-    EXPECT_TRUE(window.Modified());
+    EXPECT_TRUE(window.Session().IsModified());
     ChooseMenuItem("mmSendToBack");
     EXPECT_EQ(Formula().GetItem(0)->Kind, fkSumma);
     // a group of one, made with Shift, is not a single selection
@@ -179,12 +179,12 @@ TEST_F(EditorCommands, FittingTheFrameAndCombingMoveTheFormula)
     window.Redraw();
     ChooseMenuItem("mmSetFrameSize");
     EXPECT_EQ(Formula().GetItem(0)->Rect, (TRect{35, 20, 155, 115}));
-    EXPECT_TRUE(window.Modified());
+    EXPECT_TRUE(window.Session().IsModified());
     ChooseMenuItem("mmRender");
     EXPECT_EQ(Boxes(), (std::vector<TRect>{{0, 0, 120, 95}, {5, 5, 75, 35}, {85, 40, 115, 90}}));
-    window.SetModified(false);
+    window.Session().MarkSaved();
     ChooseMenuItem("mmRender");
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
 }
 
 }  // namespace

@@ -46,12 +46,12 @@ protected:
     // A saved, unmodified formula of the three items under name, or a new one for an empty name.
     TFormFormula& StartWithThreeItems(const QString& name, ColorValue lastColor)
     {
-        start_.CurrentFileName.clear();
+        start_.StartFile.clear();
         if (!name.isEmpty()) {
             TmFormula formula;
             AddThreeItems(formula, lastColor);
             WriteFormulaFile(name, formula);
-            start_.CurrentFileName = name;
+            start_.StartFile = name;
         }
         TFormFormula& window = Start();
         if (name.isEmpty())
@@ -88,7 +88,7 @@ TEST_F(PictureExport, ExportFitsAFrameAroundTheFormulaAndWritesItsArea)
         const TFormulaItem* frame = FrameOf(window.Formula());
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->Rect, (TRect{5, 5, 95, 65}));
-        EXPECT_TRUE(window.Modified());
+        EXPECT_TRUE(window.Session().IsModified());
         EXPECT_FALSE(ToolEnabled("tbBound"));
         ASSERT_EQ(dialogs_.FileDialogs().size(), 1u);
         const TFileDialogRequest& request = dialogs_.FileDialogs()[0].Request;
@@ -264,7 +264,7 @@ TEST_F(PictureExport, SavingExportsAPictureWhenAutomaticExportIsOn)
             store.WriteBool("Export_Transparent", true);
         }
         TFormFormula& window = StartWithThreeItems({}, c.LastColor);
-        window.SetModified(true);
+        window.Session().MarkUnsaved();
         const QString formulaName = File("formulas/" + Slug(c.Name) + ".frm");
         dialogs_.ChooseFile(formulaName);
 
@@ -275,7 +275,7 @@ TEST_F(PictureExport, SavingExportsAPictureWhenAutomaticExportIsOn)
         EXPECT_EQ(info.Width, 90);
         EXPECT_EQ(info.Height, 60);
         EXPECT_EQ(info.BitsPerPixel, c.BitsPerPixel);
-        EXPECT_FALSE(window.Modified());
+        EXPECT_FALSE(window.Session().IsModified());
         EXPECT_NE(FrameOf(window.Formula()), nullptr) << "the window keeps the frame it exported";
         TmFormula saved;
         SignList signs;
@@ -299,7 +299,7 @@ TEST_F(PictureExport, AnsweringNoToTheAutomaticOverwriteKeepsTheOldPictureAndSav
     const QString picture = File("pics/formel.bmp");
     WriteBytes(picture, "old picture");
     TFormFormula& window = StartWithThreeItems({}, kColorBlack);
-    window.SetModified(true);
+    window.Session().MarkUnsaved();
     dialogs_.ChooseFile(File("formel.frm"));
     dialogs_.AnswerMessage(kResultNo);
 
@@ -312,8 +312,8 @@ TEST_F(PictureExport, AnsweringNoToTheAutomaticOverwriteKeepsTheOldPictureAndSav
     EXPECT_EQ(question.Text, picture + "  bitkép fájl már létezik.\rHa felül akarja írni, nyomja meg az igen "
                                        "gombot.\rHa a nem gombot választja, az automatikus exportálás elmarad.");
     EXPECT_EQ(FileBytes(picture), "old picture");
-    EXPECT_FALSE(window.Modified());
-    EXPECT_EQ(start_.CurrentFileName, File("formel.frm"));
+    EXPECT_FALSE(window.Session().IsModified());
+    EXPECT_EQ(Window().Session().FileName(), File("formel.frm"));
     EXPECT_TRUE(QFileInfo::exists(File("formel.frm")));
 }
 

@@ -44,10 +44,10 @@ protected:
     TFormFormula& StartWithModifiedFormula()
     {
         WriteSimpleFormulaFile(File("own.frm"));
-        start_.CurrentFileName = File("own.frm");
+        start_.StartFile = File("own.frm");
         TFormFormula& window = Start();
         AddItem(window.Formula(), fkHLine, {0, 40, 50, 50});
-        window.SetModified(true);
+        window.Session().MarkUnsaved();
         return window;
     }
 
@@ -91,14 +91,14 @@ TEST_F(FileSafety, AFileThatIsNoFormulaIsRefusedWithAMessageAndTheFormulaStays)
         ExpectMessage(1, kMsgIconError, File(name) + " nem képletfájl.");
         EXPECT_EQ(dialogs_.Messages()[1].Caption, "Hiba!");
         EXPECT_EQ(window.Formula().ItemCount(), 2);
-        EXPECT_TRUE(window.Modified());
-        EXPECT_EQ(start_.CurrentFileName, File("own.frm"));
+        EXPECT_TRUE(window.Session().IsModified());
+        EXPECT_EQ(Window().Session().FileName(), File("own.frm"));
         EXPECT_EQ(window.windowTitle(), "Képlet szerkesztő - [" + File("own.frm") + "]");
 
         PressKey(Qt::Key_S, Qt::ControlModifier);
 
         EXPECT_EQ(FileBytes(File(name)), bytes);
-        EXPECT_FALSE(window.Modified());
+        EXPECT_FALSE(window.Session().IsModified());
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(FileSafety, ADamagedFileOpensWithAMessageAndIsReplacedOnlyWhenChosenAgain
         WriteDamagedFile(damaged);
         const QByteArray damagedBytes = FileBytes(damaged);
         UserKey().WriteBool("ConfirmOwrFrm", c.Confirm);
-        start_.CurrentFileName.clear();
+        start_.StartFile.clear();
         TFormFormula& window = Start();
         dialogs_.AnswerMessage(kResultOk);
 
@@ -133,10 +133,10 @@ TEST_F(FileSafety, ADamagedFileOpensWithAMessageAndIsReplacedOnlyWhenChosenAgain
                       damaged + " sérült, csak egy része olvasható.\rMentéskor a program új fájlnevet kér, és a sérült "
                                 "fájlt csak kérdés után írja felül.");
         EXPECT_GE(window.Formula().ItemCount(), 2) << "what could be read is there";
-        EXPECT_EQ(start_.CurrentFileName, damaged);
+        EXPECT_EQ(Window().Session().FileName(), damaged);
 
         AddItem(window.Formula(), fkVLine, {70, 0, 80, 50});
-        window.SetModified(true);
+        window.Session().MarkUnsaved();
         c.Chosen ? dialogs_.ChooseFile(File(c.Chosen)) : dialogs_.CancelFile();
         if (c.Replace != 0)
             dialogs_.AnswerMessage(c.Replace);
@@ -150,12 +150,12 @@ TEST_F(FileSafety, ADamagedFileOpensWithAMessageAndIsReplacedOnlyWhenChosenAgain
         EXPECT_EQ(dialogs_.Messages().size(), c.Replace != 0 ? 2u : 1u);
         EXPECT_EQ(FileBytes(damaged) == damagedBytes, !c.Replaced);
         const bool saved = c.Chosen && (c.Replace == 0 || c.Replaced);
-        EXPECT_EQ(window.Modified(), !saved);
+        EXPECT_EQ(window.Session().IsModified(), !saved);
         if (c.Replaced) {
-            window.SetModified(true);
+            window.Session().MarkUnsaved();
             PressKey(Qt::Key_S, Qt::ControlModifier);
             EXPECT_EQ(dialogs_.FileDialogs().size(), 2u) << "once replaced, the file is whole and Save asks no more";
-            EXPECT_FALSE(window.Modified());
+            EXPECT_FALSE(window.Session().IsModified());
         }
         QFile::remove(damaged);
     }
@@ -180,10 +180,10 @@ TEST_F(FileSafety, WritingOverAFileInPlaceAsksFirst)
         WriteSimpleFormulaFile(own);
         WriteBytes(picture, "old picture");
         const QByteArray ownBytes = FileBytes(own);
-        start_.CurrentFileName = own;
+        start_.StartFile = own;
         TFormFormula& window = Start();
         AddItem(window.Formula(), fkHLine, {0, 40, 50, 50});
-        window.SetModified(true);
+        window.Session().MarkUnsaved();
         const UnchangeableFolder unchangeable(folder);
         if (!unchangeable.Marked())
             GTEST_SKIP() << "the file system cannot keep new files out of a folder for the superuser";
@@ -196,7 +196,7 @@ TEST_F(FileSafety, WritingOverAFileInPlaceAsksFirst)
 
         PressKey(Qt::Key_S, Qt::ControlModifier);
         const bool written = c.Answer == kResultYes;
-        EXPECT_EQ(window.Modified(), !written);
+        EXPECT_EQ(window.Session().IsModified(), !written);
         PressKey(Qt::Key_E, Qt::ControlModifier);
 
         ExpectMessage(0, kMsgIconWarning | kMsgYesNo, question.arg(own));

@@ -39,17 +39,17 @@ protected:
     TFormFormula& StartWithModifiedFile(const QString& name)
     {
         WriteSimpleFormulaFile(name);
-        start_.CurrentFileName = name;
+        start_.StartFile = name;
         TFormFormula& window = Start();
         AddItem(window.Formula(), fkHLine, {0, 40, 50, 50});
-        window.SetModified(true);
+        window.Session().MarkUnsaved();
         return window;
     }
 
     bool SaveEnabled()
     {
-        emit Window().Menu().mmFile->aboutToShow();
-        return Window().Menu().mmSave->isEnabled();
+        emit MenuNamed("mmFile")->aboutToShow();
+        return Action("mmSave")->isEnabled();
     }
 
     static int ItemsInFile(const QString& name)
@@ -101,8 +101,8 @@ TEST_F(FileCommands, NewOnAModifiedFormulaAsksToSaveFirst)
         ExpectMessage(0, kMsgIconWarning | kMsgYesNoCancel, "Figyelem!", kSaveQuestion);
         EXPECT_EQ(dialogs_.Messages()[0].Buttons, "&Igen\r&Nem\r&Mégsem");
         EXPECT_EQ(window.Formula().ItemCount(), c.Cleared ? 0 : 2);
-        EXPECT_EQ(window.Modified(), !c.Cleared);
-        EXPECT_EQ(start_.CurrentFileName, c.Cleared ? QString() : name);
+        EXPECT_EQ(window.Session().IsModified(), !c.Cleared);
+        EXPECT_EQ(Window().Session().FileName(), c.Cleared ? QString() : name);
         EXPECT_EQ(window.windowTitle(), c.Cleared ? "Képlet szerkesztő" : "Képlet szerkesztő - [" + name + "]");
         EXPECT_EQ(ItemsInFile(name), 1) << "the named file is never written by New";
         if (c.SaveAs && !c.SaveAs->isEmpty()) {
@@ -116,20 +116,20 @@ TEST_F(FileCommands, NewClearsTheReadOnlyState)
     WriteSimpleFormulaFile(File("locked.frm"));
     MakeReadOnly(File("locked.frm"));
     dialogs_.AnswerMessage(kResultYes);
-    start_.CurrentFileName = File("locked.frm");
+    start_.StartFile = File("locked.frm");
     TFormFormula& window = Start();
-    ASSERT_TRUE(window.ReadOnly());
+    ASSERT_TRUE(window.Session().ReadOnly());
 
     window.mmNewClick();
 
-    EXPECT_FALSE(window.ReadOnly());
+    EXPECT_FALSE(window.Session().ReadOnly());
     EXPECT_FALSE(PanelShown("PanelReadOnly"));
 }
 
 TEST_F(FileCommands, OpenOnAModifiedFormulaWithoutItemsDoesNotAsk)
 {
     TFormFormula& window = Start();
-    window.SetModified(true);
+    window.Session().MarkUnsaved();
     dialogs_.CancelFile();
 
     window.mmOpenClick();
@@ -177,7 +177,7 @@ TEST_F(FileCommands, OpenAnsweredYesOnAnUnnamedFormulaStopsWhenNoNameIsGiven)
 {
     TFormFormula& window = Start();
     AddItem(window.Formula(), fkHLine, {0, 0, 50, 10});
-    window.SetModified(true);
+    window.Session().MarkUnsaved();
     dialogs_.AnswerMessage(kResultYes);
     dialogs_.CancelFile();
 
@@ -187,7 +187,7 @@ TEST_F(FileCommands, OpenAnsweredYesOnAnUnnamedFormulaStopsWhenNoNameIsGiven)
     ASSERT_EQ(dialogs_.FileDialogs().size(), 1u) << "no open dialog follows the cancelled save";
     EXPECT_TRUE(dialogs_.FileDialogs()[0].Saving);
     EXPECT_EQ(window.Formula().ItemCount(), 1);
-    EXPECT_TRUE(window.Modified());
+    EXPECT_TRUE(window.Session().IsModified());
 }
 
 TEST_F(FileCommands, FileDialogsStartInTheDefaultFolderWhenItExistsElseInTheDocuments)
@@ -221,7 +221,7 @@ TEST_F(FileCommands, FileDialogsStartInTheDefaultFolderWhenItExistsElseInTheDocu
             dialogs_.CancelFile();
 
         PressKey(Qt::Key_O, Qt::ControlModifier);
-        ChooseMenuItem(window.Menu().mmSaveAs);
+        ChooseMenuItem(Action("mmSaveAs"));
         PressKey(Qt::Key_E, Qt::ControlModifier);
 
         ASSERT_EQ(dialogs_.FileDialogs().size(), 3u);
@@ -273,7 +273,7 @@ TEST_F(FileCommands, OpeningAReadOnlyFileAsksFirst)
         SCOPED_TRACE(answer == kResultYes ? "opened" : "declined");
         const QString previous = File("previous.frm");
         TFormFormula& window = StartWithModifiedFile(previous);
-        window.SetModified(false);
+        window.Session().MarkSaved();
         dialogs_.ChooseFile(File("locked.frm"));
         dialogs_.AnswerMessage(answer);
 
@@ -283,13 +283,13 @@ TEST_F(FileCommands, OpeningAReadOnlyFileAsksFirst)
                       "A fájl írásvédett, módosításai csak\regy másik állományba menthetők.\rAkarja mégis megnyitni?");
         const bool opened = answer == kResultYes;
         EXPECT_EQ(window.Formula().ItemCount(), opened ? 3 : 2);
-        EXPECT_EQ(start_.CurrentFileName, opened ? File("locked.frm") : previous);
-        EXPECT_EQ(window.ReadOnly(), opened);
+        EXPECT_EQ(Window().Session().FileName(), opened ? File("locked.frm") : previous);
+        EXPECT_EQ(window.Session().ReadOnly(), opened);
         EXPECT_EQ(PanelShown("PanelReadOnly"), opened);
         EXPECT_EQ(PanelText("PanelReadOnly"), "Írásvédett");
-        window.SetModified(true);
+        window.Session().MarkUnsaved();
         EXPECT_EQ(SaveEnabled(), !opened);
-        window.SetModified(false);
+        window.Session().MarkSaved();
     }
 }
 
@@ -298,22 +298,22 @@ TEST_F(FileCommands, SavingAwayFromAReadOnlyFileEndsTheReadOnlyState)
     WriteSimpleFormulaFile(File("locked.frm"));
     MakeReadOnly(File("locked.frm"));
     dialogs_.AnswerMessage(kResultYes);  // open it all the same
-    start_.CurrentFileName = File("locked.frm");
+    start_.StartFile = File("locked.frm");
     TFormFormula& window = Start();
     ASSERT_TRUE(PanelShown("PanelReadOnly"));
     AddItem(window.Formula(), fkHLine, {0, 40, 50, 50});
-    window.SetModified(true);
+    window.Session().MarkUnsaved();
     dialogs_.ChooseFile(File("free.frm"));
 
-    ChooseMenuItem(window.Menu().mmSaveAs);
+    ChooseMenuItem(Action("mmSaveAs"));
 
-    EXPECT_FALSE(window.ReadOnly());
+    EXPECT_FALSE(window.Session().ReadOnly());
     EXPECT_FALSE(PanelShown("PanelReadOnly"));
     AddItem(window.Formula(), fkVLine, {60, 0, 70, 50});
-    window.SetModified(true);
+    window.Session().MarkUnsaved();
     ASSERT_TRUE(SaveEnabled());
     PressKey(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
     EXPECT_EQ(ItemsInFile(File("free.frm")), 3);
     EXPECT_EQ(ItemsInFile(File("locked.frm")), 1);
 }
@@ -328,27 +328,27 @@ TEST_F(FileCommands, SaveOnAnUnnamedFormulaAsksForANameAndSaveAsHasItsKeys)
     ASSERT_EQ(dialogs_.FileDialogs().size(), 1u) << "an unnamed formula was never saved, changed or not";
     EXPECT_TRUE(dialogs_.FileDialogs()[0].Saving);
 
-    window.SetModified(true);
+    window.Session().MarkUnsaved();
     dialogs_.ChooseFile(File("named.frm"));
     PressKey(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(ItemsInFile(File("named.frm")), 1);
-    EXPECT_EQ(start_.CurrentFileName, File("named.frm"));
-    EXPECT_FALSE(window.Modified());
+    EXPECT_EQ(Window().Session().FileName(), File("named.frm"));
+    EXPECT_FALSE(window.Session().IsModified());
 
     dialogs_.ChooseFile(File("other.frm"));
     PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(dialogs_.FileDialogs().size(), 3u);
     EXPECT_EQ(ItemsInFile(File("other.frm")), 1);
-    EXPECT_EQ(start_.CurrentFileName, File("other.frm"));
+    EXPECT_EQ(Window().Session().FileName(), File("other.frm"));
 }
 
 TEST_F(FileCommands, LoadingAMissingFileChangesNothing)
 {
     TFormFormula& window = StartWithModifiedFile(File("kept.frm"));
-    EXPECT_EQ(window.LoadFormulaFile(File("missing.frm")), -1);
+    EXPECT_EQ(window.LoadFormulaFile(File("missing.frm")), TLoadResult::NoSuchFile);
     EXPECT_EQ(window.Formula().ItemCount(), 2);
-    EXPECT_EQ(start_.CurrentFileName, File("kept.frm"));
-    EXPECT_TRUE(window.Modified());
+    EXPECT_EQ(Window().Session().FileName(), File("kept.frm"));
+    EXPECT_TRUE(window.Session().IsModified());
 }
 
 TEST_F(FileCommands, SaveAsProposesTheFirstFreeNumberedName)
@@ -406,8 +406,8 @@ TEST_F(FileCommands, SavingOverAnExistingFileAsksWhenConfirmationIsOn)
         else
             EXPECT_TRUE(dialogs_.Messages().empty());
         EXPECT_EQ(ItemsInFile(target), c.Written ? 2 : 1);
-        EXPECT_EQ(window.Modified(), !c.Written);
-        EXPECT_EQ(start_.CurrentFileName == target, c.Written);
+        EXPECT_EQ(window.Session().IsModified(), !c.Written);
+        EXPECT_EQ(Window().Session().FileName() == target, c.Written);
         EXPECT_EQ(std::filesystem::status(PathOf(target)).permissions(), std::filesystem::perms(0640));
     }
 }
@@ -440,8 +440,8 @@ TEST_F(FileCommands, SavingOntoAReadOnlyFileAsksForAnotherName)
         EXPECT_EQ(dialogs_.Messages()[1].Buttons, "&OK");
         EXPECT_EQ(dialogs_.FileDialogs().size(), 2u);
         EXPECT_EQ(ItemsInFile(locked), 1);
-        EXPECT_EQ(window.Modified(), c.Second.isEmpty());
-        EXPECT_EQ(start_.CurrentFileName, c.Second.isEmpty() ? own : File(c.Second));
+        EXPECT_EQ(window.Session().IsModified(), c.Second.isEmpty());
+        EXPECT_EQ(Window().Session().FileName(), c.Second.isEmpty() ? own : File(c.Second));
         if (!c.Second.isEmpty()) {
             EXPECT_EQ(ItemsInFile(File(c.Second)), 2);
         }
@@ -480,9 +480,9 @@ TEST_F(FileCommands, AFailedWriteShowsTheReasonAndKeepsTheOldFileTheNameAndTheCh
         EXPECT_EQ(message.Flags, kMsgIconError);
         EXPECT_EQ(message.Caption, "Hiba!");
         EXPECT_EQ(message.Text, target + "\r" + c.Reason);
-        EXPECT_EQ(start_.CurrentFileName, own);
+        EXPECT_EQ(Window().Session().FileName(), own);
         EXPECT_EQ(window.windowTitle(), "Képlet szerkesztő - [" + own + "]");
-        EXPECT_TRUE(window.Modified());
+        EXPECT_TRUE(window.Session().IsModified());
         EXPECT_EQ(FileBytes(own), ownBytes);
         EXPECT_EQ(QDir(files_.path()).entryList(QDir::Files).filter(".tmp-"), QStringList());
     }
@@ -498,7 +498,7 @@ TEST_F(FileCommands, ItemsOfOneSignAreSavedWithOneBlockAndStayBoundWithoutTheLib
     const TLibItem library = *arrow;
     for (int i = 0; i < 3; ++i)
         AddItem(window.Formula(), fkUser, {i * 70, 0, i * 70 + 60, 20}).Sign = std::make_unique<TLibItem>(library);
-    window.SetModified(true);
+    window.Session().MarkUnsaved();
     dialogs_.ChooseFile(File("signs.frm"));
     window.SaveAsClick();
 
@@ -550,14 +550,17 @@ TEST_F(FileCommands, ClosingWithChangesAsksToSaveFirst)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const QString own = CaseFile(c.Name, ".frm");
-        start_.CurrentFileName.clear();
+        start_.StartFile.clear();
         if (c.Named) {
             WriteSimpleFormulaFile(own);
-            start_.CurrentFileName = own;
+            start_.StartFile = own;
         }
         TFormFormula& window = Start();
         AddItem(window.Formula(), fkHLine, {0, 60, 50, 70});
-        window.SetModified(c.Answer != 0);
+        if (c.Answer != 0)
+            window.Session().MarkUnsaved();
+        else
+            window.Session().MarkSaved();
         if (c.Answer != 0)
             dialogs_.AnswerMessage(c.Answer);
         if (c.SaveAs)

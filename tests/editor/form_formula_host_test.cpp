@@ -53,7 +53,6 @@ protected:
     void SetUp() override
     {
         SheetEditingTest::SetUp();
-        start_.ParamP = 1;
         start_.SharedId = id_;
         start_.Embedded = true;
     }
@@ -93,7 +92,7 @@ protected:
 
     // A change made by hand: a line drawn with the line tool.
     void ChangeByHand() { Place("tbHLine", 150, 100); }
-    void Accept() { Window().Menu().mmApply->trigger(); }
+    void Accept() { Action("mmApply")->trigger(); }
 
     void ExpectMessage(const char* text, int flags)
     {
@@ -112,11 +111,11 @@ TEST_F(EmbeddedWindow, TheHandedOverFormulaIsShownUnderTheBuiltInName)
     HandOver(SmallFormulaText(true));
     TFormFormula& window = StartEditing();
 
-    EXPECT_TRUE(window.Menu().mmApply->isVisible());
-    EXPECT_FALSE(window.Menu().mmRecent->menuAction()->isVisible()) << "no file of its own to open";
+    EXPECT_TRUE(Action("mmApply")->isVisible());
+    EXPECT_FALSE(MenuNamed("mmRecent")->menuAction()->isVisible()) << "no file of its own to open";
     EXPECT_EQ(window.windowTitle(), kBuiltInCaption);
     EXPECT_EQ(ItemRecords(WindowText()), ItemRecords(SmallFormulaText(true).Bytes()));
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
     EXPECT_FALSE(ToolEnabled("tbBound")) << "the tool buttons follow the handed-over formula";
     const TBitmap& sheet = window.Sheet().Picture();
     EXPECT_NE(sheet.Pixel(70, 32), sheet.Pixel(70, 50)) << "the line is drawn";
@@ -167,7 +166,7 @@ TEST_F(EmbeddedWindow, WhatIsLoadedFollowsWhatTheHostMade)
             EXPECT_TRUE(dialogs_.Messages().empty());
         EXPECT_EQ(window.Formula().ItemCount(), c.Items);
         EXPECT_EQ(window.windowTitle(), kBuiltInCaption);
-        EXPECT_FALSE(window.Modified());
+        EXPECT_FALSE(window.Session().IsModified());
     }
     SCOPED_TRACE("a text block without a zero");
     MakeBlocks();
@@ -233,7 +232,7 @@ TEST_F(EmbeddedWindow, AcceptingHandsTheChangedFormulaBackWithOneFrame)
         if (!framed) {
             EXPECT_EQ(frame->Rect, (TRect{5, 15, line->Rect.Right + 5, line->Rect.Bottom + 5})) << "fitted around the other items";
         }
-        EXPECT_FALSE(Window().Modified());
+        EXPECT_FALSE(Window().Session().IsModified());
         EXPECT_EQ(Window().windowTitle(), kBuiltInCaption);
     }
 }
@@ -248,7 +247,7 @@ TEST_F(EmbeddedWindow, LeavingWithoutAChangeOrWithoutAcceptingLeavesTheBlockAsIt
         StartEditing();
         if (changed) {
             ChangeByHand();
-            Window().Menu().mmExit->trigger();
+            Action("mmExit")->trigger();
         } else {
             Accept();
         }
@@ -277,7 +276,7 @@ TEST_F(EmbeddedWindow, ClosingAsksWhetherToHandTheChangesBack)
 
         ExpectMessage("Kívánja menteni a változtatásokat?", kMsgIconWarning | kMsgYesNoCancel);
         EXPECT_EQ(Window().isVisible(), !c.Closed);
-        EXPECT_EQ(Window().Modified(), !c.HandedBack);
+        EXPECT_EQ(Window().Session().IsModified(), !c.HandedBack);
         if (c.HandedBack)
             EXPECT_EQ(HostText(), WindowText());
         else
@@ -310,7 +309,7 @@ TEST_F(EmbeddedWindow, AFormulaTooLargeForTheBlockIsKeptAndTheWindowStaysOpen)
     ExpectMessage(tooLarge, kMsgIconError);
     EXPECT_EQ(dialogs_.Messages().back().Caption, "Hiba!");
     EXPECT_TRUE(Window().isVisible());
-    EXPECT_TRUE(Window().Modified());
+    EXPECT_TRUE(Window().Session().IsModified());
     EXPECT_EQ(TextBlockBytes(), before);
 
     dialogs_.AnswerMessage(kResultYes);
@@ -320,7 +319,7 @@ TEST_F(EmbeddedWindow, AFormulaTooLargeForTheBlockIsKeptAndTheWindowStaysOpen)
     EXPECT_TRUE(Window().isVisible()) << "answering yes to the close question does not lose the changes";
     EXPECT_EQ(TextBlockBytes(), before);
 
-    Window().Menu().mmExit->trigger();
+    Action("mmExit")->trigger();
     EXPECT_FALSE(Window().isVisible());
     EXPECT_EQ(TextBlockBytes(), before);
 }
@@ -342,7 +341,7 @@ TEST_F(EmbeddedWindow, WithoutTheHostsTextBlockTheChangesStayAndTheUserIsTold)
 
         ExpectMessage(kHostGone, kMsgIconError);
         EXPECT_TRUE(Window().isVisible());
-        EXPECT_TRUE(Window().Modified());
+        EXPECT_TRUE(Window().Session().IsModified());
         if (shrunk) {
             EXPECT_EQ(SharedObjectSize(HostBlockName(THostBlock::Text, id_)), 100u) << "the block is not grown back";
         }
@@ -440,7 +439,7 @@ TEST_F(EmbeddedWindow, TheBlocksAreHeldFromCreationUntilTheWindowGoes)
     Start();
     for (const THostBlock block : kHostBlocks)
         EXPECT_GT(SharedObjectUses(HostBlockName(block, id_)), testOwn[block]) << HostBlockName(block, id_);
-    Window().Menu().mmExit->trigger();
+    Action("mmExit")->trigger();
     EXPECT_GT(SharedObjectUses(HostBlockName(THostBlock::Text, id_)), testOwn[THostBlock::Text])
         << "closed, not yet destroyed";
 

@@ -34,22 +34,22 @@ TEST_F(EditorKeys, ArrowsMoveAndCtrlArrowsResizeTheSelection)
         SCOPED_TRACE(c.Key);
         Formula().SetItemRect(0, {0, 0, 70, 30});
         Formula().SetSelIndex(1);
-        window.SetModified(false);
+        window.Session().MarkSaved();
         Key(c.Key, c.Mods);
         EXPECT_EQ(Formula().GetItem(0)->Rect, c.Box);
         EXPECT_EQ(Formula().GetItem(1)->Rect, (TRect{100, 100, 130, 150}));
-        EXPECT_TRUE(window.Modified());
+        EXPECT_TRUE(window.Session().IsModified());
     }
     Formula().SelectAll();
     Key(Qt::Key_Right);
     EXPECT_EQ(Boxes(), (std::vector<TRect>{{1, 1, 71, 29}, {101, 100, 131, 150}}));
 
     Click(300, 300);
-    window.SetModified(false);
+    window.Session().MarkSaved();
     for (const int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
         Key(key);
     EXPECT_EQ(Boxes(), (std::vector<TRect>{{1, 1, 71, 29}, {101, 100, 131, 150}}));
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
 }
 
 // Keys go where the keyboard sends them, to the control that has the focus, from the start on
@@ -145,10 +145,10 @@ TEST_F(EditorKeys, TypingGoesIntoTheSelectedTextAndItsBoxGrows)
     // the code page's own letters are taken, others are refused without a change
     Type(QString::fromUtf8("ő€"));
     EXPECT_EQ(item.Text, "\xF5\x80");
-    window.SetModified(false);
+    window.Session().MarkSaved();
     Type(QString::fromUtf8("ж"));
     EXPECT_EQ(item.Text, "\xF5\x80");
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
 
     Key(Qt::Key_B, Qt::ControlModifier);
     EXPECT_TRUE(item.Bold);
@@ -195,13 +195,13 @@ TEST_F(EditorKeys, KeysThatTypeNothingLeaveTheTextTheMarkAndTheHistoryAlone)
         SCOPED_TRACE(c.Name);
         const int text = Place("tbText", 20, 30);
         const TRect box = Formula().GetItem(text)->Rect;
-        window.SetModified(false);
-        const int steps = window.History().Count();
+        window.Session().MarkSaved();
+        const int steps = window.Session().History().Count();
         Key(c.Key, c.Mods);
         EXPECT_EQ(Formula().GetItem(text)->Text, "");
         EXPECT_EQ(Formula().GetItem(text)->Rect, box);
-        EXPECT_FALSE(window.Modified());
-        EXPECT_EQ(window.History().Count(), steps);
+        EXPECT_FALSE(window.Session().IsModified());
+        EXPECT_EQ(window.Session().History().Count(), steps);
     }
 }
 

@@ -31,7 +31,7 @@ TEST_F(EditorMouse, EveryToolCreatesItsItemAtThePressAndReturnsToSelecting)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Tool);
         window.Formula().Clear();
-        window.SetModified(false);
+        window.Session().MarkSaved();
         ChooseTool(c.Tool);
         EXPECT_EQ(window.Tool(), c.Kind);
         Press(50, 40);
@@ -41,7 +41,7 @@ TEST_F(EditorMouse, EveryToolCreatesItsItemAtThePressAndReturnsToSelecting)
         EXPECT_EQ(item.Rect, c.Box);
         EXPECT_EQ(Formula().SelIndex(), 1);
         EXPECT_EQ(Formula().Current(), &item);
-        EXPECT_TRUE(window.Modified());
+        EXPECT_TRUE(window.Session().IsModified());
         EXPECT_EQ(window.Tool(), -1);
         EXPECT_TRUE(window.findChild<QToolButton*>("tbSelect")->isChecked());
         EXPECT_EQ(ToolEnabled("tbBound"), c.Kind != fkBound);
@@ -161,14 +161,14 @@ TEST_F(EditorMouse, DraggingMovesTheItemAndShowsThePointer)
 {
     StartEditing();
     const int sqr = Place("tbSqr", 20, 20);
-    Window().SetModified(false);
+    Window().Session().MarkSaved();
     Press(30, 25);
     Move(33, 27);
     EXPECT_EQ(PanelText("PanelMouse"), "33:27");
     Move(45, 40);
     Release(45, 40);
     EXPECT_EQ(Formula().GetItem(sqr)->Rect, (TRect{35, 35, 105, 65}));
-    EXPECT_TRUE(Window().Modified());
+    EXPECT_TRUE(Window().Session().IsModified());
 }
 
 TEST_F(EditorMouse, WithSnappingItemsMoveInGridStepsAndThePointerJumpsWithThem)
@@ -210,13 +210,13 @@ TEST_F(EditorMouse, ARightClickDuringADragEndsTheDragWhereItIs)
     Press(30, 25);
     Move(40, 30);
     const TRect dropped = Formula().GetItem(sqr)->Rect;
-    const int steps = Window().History().Count();
+    const int steps = Window().Session().History().Count();
     Press(40, 30, {}, Qt::RightButton);
-    ASSERT_TRUE(Window().Popup().PopupMenu1->isVisible());
-    Window().Popup().PopupMenu1->hide();
+    ASSERT_TRUE(MenuNamed("PopupMenu1")->isVisible());
+    MenuNamed("PopupMenu1")->hide();
     Move(80, 70);
     EXPECT_EQ(Formula().GetItem(sqr)->Rect, dropped);
-    EXPECT_EQ(Window().History().Count(), steps + 1) << "the move so far is a step of its own";
+    EXPECT_EQ(Window().Session().History().Count(), steps + 1) << "the move so far is a step of its own";
 }
 
 // The status bar shows what it can of a long text and leaves the window as wide as it is.
@@ -245,7 +245,6 @@ TEST_F(EditorMouse, ThePopupIsPreparedForWhatLiesUnderThePointer)
     AddItem(Formula(), fkSqr, {20, 20, 90, 50});
     AddItem(Formula(), fkSumma, {100, 20, 130, 70});
     Window().Redraw();
-    const TPopupMenuItems& p = Window().Popup();
     struct Case {
         const char* Name;
         QPoint At;
@@ -266,21 +265,21 @@ TEST_F(EditorMouse, ThePopupIsPreparedForWhatLiesUnderThePointer)
         if (c.Copied)
             Formula().CopySelection(false);
         Press(c.At.x(), c.At.y(), {}, Qt::RightButton);
-        EXPECT_TRUE(p.PopupMenu1->isVisible());
-        for (QAction* item : p.PopupMenu1->actions()) {
-            if (!item->isSeparator() && item != p.pmProperty) {
+        EXPECT_TRUE(MenuNamed("PopupMenu1")->isVisible());
+        for (QAction* item : MenuNamed("PopupMenu1")->actions()) {
+            if (!item->isSeparator() && item != Action("pmProperty")) {
                 EXPECT_EQ(item->isEnabled(), c.Enabled.contains(item->objectName().toStdString()))
                     << item->objectName().toStdString();
             }
         }
-        EXPECT_TRUE(p.pmProperty->isEnabled());
+        EXPECT_TRUE(Action("pmProperty")->isEnabled());
         EXPECT_EQ(Window().PropertyTarget(), c.Target);
-        p.PopupMenu1->hide();
+        MenuNamed("PopupMenu1")->hide();
         Release(c.At.x(), c.At.y(), Qt::RightButton);
     }
     EXPECT_EQ(Formula().SelIndex(), 1);
-    EXPECT_EQ(p.pmCut->text(), "&Kivágás");
-    EXPECT_EQ(p.pmProperty->text(), "&Tulajdonságok");
+    EXPECT_EQ(Action("pmCut")->text(), "&Kivágás");
+    EXPECT_EQ(Action("pmProperty")->text(), "&Tulajdonságok");
 }
 
 TEST_F(EditorMouse, ThePopupsItemsRunTheirCommands)
@@ -289,8 +288,8 @@ TEST_F(EditorMouse, ThePopupsItemsRunTheirCommands)
     AddItem(Formula(), fkSqr, {20, 20, 90, 50});
     Window().Redraw();
     Press(30, 30, {}, Qt::RightButton);
-    Window().Popup().pmDuplicate->trigger();
-    Window().Popup().PopupMenu1->hide();
+    Action("pmDuplicate")->trigger();
+    MenuNamed("PopupMenu1")->hide();
     EXPECT_EQ(Boxes(), (std::vector<TRect>{{20, 20, 90, 50}, {25, 25, 95, 55}}));
 }
 

@@ -29,10 +29,10 @@ protected:
     void ChoosePopupProperties(int x, int y)
     {
         Press(x, y, {}, Qt::RightButton);
-        QMenu* popup = Window().Popup().PopupMenu1;
+        QMenu* popup = MenuNamed("PopupMenu1");
         ASSERT_TRUE(popup->isVisible());
         QTest::keyClick(popup, Qt::Key_Up);
-        ASSERT_EQ(popup->activeAction(), Window().Popup().pmProperty);
+        ASSERT_EQ(popup->activeAction(), Action("pmProperty"));
         QTest::keyClick(popup, Qt::Key_Return);
     }
     TFormulaItem& Item(int position) { return *Formula().GetItem(position); }
@@ -60,8 +60,8 @@ TEST_F(PropertiesCommands, KeysMenuAndPopUpOpenTheSelectionsProperties)
         });
         open();
     }
-    EXPECT_FALSE(window.Modified());
-    EXPECT_EQ(window.History().Count(), 0);
+    EXPECT_FALSE(window.Session().IsModified());
+    EXPECT_EQ(window.Session().History().Count(), 0);
 
     Click(200, 200);
     ASSERT_EQ(Formula().SelIndex(), -1);
@@ -76,7 +76,7 @@ TEST_F(PropertiesCommands, ConfirmingATextCopiesTheFontsBackAndFitsIt)
 {
     TFormFormula& window = StartEditing();
     TFormulaItem& text = AddItem(Formula(), fkText, {10, 10, 300, 100}, kColorBlack, "x+1");
-    window.ResetHistory();
+    window.Session().ResetHistory();
     window.Redraw();
     Click(20, 20);
     {
@@ -88,7 +88,7 @@ TEST_F(PropertiesCommands, ConfirmingATextCopiesTheFontsBackAndFitsIt)
     }
     EXPECT_EQ(Formula().Fonts().size(), 2u);
     EXPECT_EQ(Formula().FormulaVersion(), fv1_0);
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
     {
         TModalScript<TFormProp> script([](TFormProp& dialog) {
             Retype(dialog.Controls().coFont->lineEdit(), "DejaVu Sans");
@@ -102,8 +102,8 @@ TEST_F(PropertiesCommands, ConfirmingATextCopiesTheFontsBackAndFitsIt)
     EXPECT_EQ(text.Text, "x+2");
     const TSize box = MeasuredTextBox("DejaVu Sans", 10, false, false, "x+2");
     EXPECT_EQ(text.Rect, (TRect{10, 10, 10 + box.Width, 10 + box.Height}));
-    EXPECT_TRUE(window.Modified());
-    EXPECT_EQ(window.History().UndoText(), "tulajdonságok");
+    EXPECT_TRUE(window.Session().IsModified());
+    EXPECT_EQ(window.Session().History().UndoText(), "tulajdonságok");
     ChooseMenuItem("mmUndo");
     ASSERT_EQ(Formula().ItemCount(), 1);
     EXPECT_EQ(Formula().GetItem(0)->Text, "x+1");
@@ -141,7 +141,7 @@ TEST_F(PropertiesCommands, ConfirmingASignKeepsTheSizeTheDialogGaveIt)
     });
     Key(Qt::Key_F2);
     EXPECT_EQ(Item(0).Rect, (TRect{10, 10, 110, 15}));
-    EXPECT_TRUE(window.Modified());
+    EXPECT_TRUE(window.Session().IsModified());
     EXPECT_EQ(Formula().FormulaVersion(), fv1_0);
 }
 
@@ -195,7 +195,7 @@ TEST_F(PropertiesCommands, TheOptionsLoadTheSettingsAndConfirmingTakesThemBack)
     EXPECT_EQ(window.Settings().GridMode, 2);
     EXPECT_EQ(window.Settings().ExportMode, -1);
     EXPECT_FALSE(window.Settings().ConfirmDel);
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
 
     window.close();
     const TSettingsStore store = UserKey();
@@ -245,8 +245,8 @@ TEST_F(PropertiesCommands, AChosenBackgroundStaysAndIsDrawnThoughTheOptionsAreCa
     EXPECT_EQ(Formula().ColorBk(), kColorYellow);
     EXPECT_EQ(Sheet().Picture().Pixel(5, 5), kColorYellow);
     // the background is the editor's, not the formula's
-    EXPECT_FALSE(window.Modified());
-    EXPECT_EQ(window.History().UndoText(), "");
+    EXPECT_FALSE(window.Session().IsModified());
+    EXPECT_EQ(window.Session().History().UndoText(), "");
 }
 
 TEST_F(PropertiesCommands, ChosenFoldersServeTheNextFileDialog)

@@ -11,10 +11,10 @@ protected:
     // The captions the recent files' menu shows as it opens.
     QStringList RecentCaptions()
     {
-        emit Window().Menu().mmFile->aboutToShow();
-        emit Window().Menu().mmRecent->aboutToShow();
+        emit MenuNamed("mmFile")->aboutToShow();
+        emit MenuNamed("mmRecent")->aboutToShow();
         QStringList captions;
-        for (const QAction* item : Window().Menu().mmRecent->actions()) {
+        for (const QAction* item : MenuNamed("mmRecent")->actions()) {
             if (!item->isSeparator())
                 captions << item->text();
         }
@@ -25,7 +25,7 @@ protected:
     void ChooseRecent(const QString& start)
     {
         RecentCaptions();
-        for (QAction* item : Window().Menu().mmRecent->actions()) {
+        for (QAction* item : MenuNamed("mmRecent")->actions()) {
             if (item->text().startsWith(start)) {
                 item->trigger();
                 return;
@@ -56,7 +56,7 @@ protected:
     void Restart()
     {
         ASSERT_TRUE(Window().close());
-        start_.CurrentFileName.clear();
+        start_.StartFile.clear();
         Start();
     }
 };
@@ -65,14 +65,14 @@ TEST_F(RecentFiles, TheNewestComesFirstEachFileOnceAndTenAtMost)
 {
     Start();
     EXPECT_EQ(RecentCaptions(), Captions({}));
-    EXPECT_FALSE(Window().Menu().mmRecent->isEnabled());
+    EXPECT_FALSE(MenuNamed("mmRecent")->isEnabled());
     QStringList newestFirst;
     for (int n = 1; n <= 11; ++n) {
         OpenThroughMenu(FormulaFile(QString("f%1.frm").arg(n)));
         newestFirst.prepend(File(QString("f%1.frm").arg(n)));
     }
     EXPECT_EQ(RecentCaptions(), Captions(newestFirst.mid(0, 10)));
-    EXPECT_TRUE(Window().Menu().mmRecent->isEnabled());
+    EXPECT_TRUE(MenuNamed("mmRecent")->isEnabled());
 
     OpenThroughMenu(File("f5.frm"));
     newestFirst.move(newestFirst.indexOf(File("f5.frm")), 0);
@@ -88,18 +88,18 @@ TEST_F(RecentFiles, AChosenEntryOpensWithTheQuestionsOfOpen)
     OpenThroughMenu(FormulaFile("second.frm"));
     ASSERT_EQ(RecentCaptions().value(1), "&2 " + QString(first).replace("&", "&&"));
     AddItem(Window().Formula(), fkSumma, {10, 10, 40, 60});
-    Window().SetModified(true);
+    Window().Session().MarkUnsaved();
 
     dialogs_.AnswerMessage(kResultCancel);  // the changes: neither saved nor lost
     ChooseRecent("&2 ");
-    EXPECT_EQ(start_.CurrentFileName, File("second.frm"));
+    EXPECT_EQ(Window().Session().FileName(), File("second.frm"));
     EXPECT_EQ(Window().Formula().ItemCount(), 2);
 
     dialogs_.AnswerMessage(kResultNo);
     ChooseRecent("&2 ");
-    EXPECT_EQ(start_.CurrentFileName, first);
+    EXPECT_EQ(Window().Session().FileName(), first);
     EXPECT_EQ(Window().Formula().ItemCount(), 1);
-    EXPECT_FALSE(Window().Modified());
+    EXPECT_FALSE(Window().Session().IsModified());
     EXPECT_TRUE(RecentCaptions().value(0).endsWith("a && b.frm")) << "reopened, it comes first";
 }
 
@@ -115,14 +115,14 @@ TEST_F(RecentFiles, AMissingFileIsTakenOffWithAMessage)
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
     EXPECT_EQ(dialogs_.Messages()[0].Text,
               File("gone.frm") + " nem található, ezért kikerült a legutóbbi fájlok közül.");
-    EXPECT_EQ(start_.CurrentFileName, File("kept.frm"));
+    EXPECT_EQ(Window().Session().FileName(), File("kept.frm"));
     EXPECT_EQ(RecentCaptions(), Captions({File("kept.frm")}));
 }
 
 // Saving and the file named on the command line count as opening does.
 TEST_F(RecentFiles, TheListOutlivesTheWindowAndClearingEmptiesItForGood)
 {
-    start_.CurrentFileName = FormulaFile("started.frm");
+    start_.StartFile = FormulaFile("started.frm");
     Start();
     AddItem(Window().Formula(), fkSumma, {10, 10, 40, 60});
     dialogs_.ChooseFile(File("saved.frm"));
@@ -133,9 +133,9 @@ TEST_F(RecentFiles, TheListOutlivesTheWindowAndClearingEmptiesItForGood)
     Restart();
     EXPECT_EQ(RecentCaptions(), expected);
 
-    ChooseMenuItem(Window().Menu().mmClearRecent);
+    ChooseMenuItem(Action("mmClearRecent"));
     EXPECT_EQ(RecentCaptions(), Captions({}));
-    EXPECT_FALSE(Window().Menu().mmClearRecent->isEnabled());
+    EXPECT_FALSE(Action("mmClearRecent")->isEnabled());
     Restart();
     EXPECT_EQ(RecentCaptions(), Captions({}));
 }

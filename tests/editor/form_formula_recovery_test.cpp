@@ -24,7 +24,7 @@ TEST_F(Recovery, AModifiedFormulaIsCopiedAtTheIntervalAsSaveWritesItAndSavingRem
     SetInterval(1);
     const QString file = File("two.frm");
     WriteTwoLines(file);
-    start_.CurrentFileName = file;
+    start_.StartFile = file;
     Start();
     MoveEverything();
 
@@ -36,14 +36,14 @@ TEST_F(Recovery, AModifiedFormulaIsCopiedAtTheIntervalAsSaveWritesItAndSavingRem
     EXPECT_EQ(copy.Head.HostLink, 0);
 
     PressKey(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_FALSE(Window().Modified());
+    ASSERT_FALSE(Window().Session().IsModified());
     EXPECT_TRUE(QTest::qWaitFor([] { return !Exists(OwnCopy()); }));
 }
 
 TEST_F(Recovery, LosingTheFocusWritesTheCopyAndClosingWithoutSavingRemovesIt)
 {
     WriteTwoLines(File("two.frm"));
-    start_.CurrentFileName = File("two.frm");
+    start_.StartFile = File("two.frm");
     Start();
     MoveEverything();
     LoseFocus();
@@ -58,7 +58,7 @@ TEST_F(Recovery, AnUnchangedOrSwitchedOffFormulaLeavesNoCopy)
 {
     SetInterval(0);
     WriteTwoLines(File("two.frm"));
-    start_.CurrentFileName = File("two.frm");
+    start_.StartFile = File("two.frm");
     Start();
     LoseFocus();
     MoveEverything();
@@ -78,7 +78,7 @@ TEST_F(Recovery, AFolderThatCannotBeWrittenGivesOneWarningAndEditingGoesOn)
     qputenv("XDG_STATE_HOME", QFile::encodeName(blocked));
     SetInterval(1);
     WriteTwoLines(File("two.frm"));
-    start_.CurrentFileName = File("two.frm");
+    start_.StartFile = File("two.frm");
     const TNoModalDialog noDialog;
     Start();
     MoveEverything();
@@ -111,9 +111,9 @@ TEST_F(Recovery, AKilledEditorsCopyOpensModifiedUnderItsFileAndSaveWritesThere)
         Start();
     }
     EXPECT_EQ(FormulaTextWithSigns(Window().Formula(), {}), TwoLines());
-    EXPECT_TRUE(Window().Modified());
+    EXPECT_TRUE(Window().Session().IsModified());
     EXPECT_EQ(PanelText("PanelModified"), "Módosult");
-    EXPECT_EQ(start_.CurrentFileName, QFileInfo(file).absoluteFilePath());
+    EXPECT_EQ(Window().Session().FileName(), QFileInfo(file).absoluteFilePath());
     EXPECT_TRUE(Exists(OwnCopy())) << "the opened copy is this editor's now";
     EXPECT_TRUE(Exists(unnamed)) << "the copy not opened waits for the next start";
 
@@ -121,7 +121,7 @@ TEST_F(Recovery, AKilledEditorsCopyOpensModifiedUnderItsFileAndSaveWritesThere)
     PressKey(Qt::Key_A, Qt::ControlModifier);
     PressKey(Qt::Key_Right);
     PressKey(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(Window().Modified());
+    EXPECT_TRUE(Window().Session().IsModified());
 
     EXPECT_EQ(Window().Formula().GetItem(1)->Rect, (TRect{70, 10, 80, 60}));
     PressKey(Qt::Key_S, Qt::ControlModifier);
@@ -146,7 +146,7 @@ TEST_F(Recovery, ACopyCanBeThrownAwayOrKeptForLater)
     EXPECT_FALSE(Exists(first));
     EXPECT_TRUE(Exists(second));
     EXPECT_EQ(Window().Formula().ItemCount(), 0);
-    EXPECT_FALSE(Window().Modified());
+    EXPECT_FALSE(Window().Session().IsModified());
 }
 
 TEST_F(Recovery, AnUnreadableCopyIsNamedAndSetAsideUntouched)
@@ -184,8 +184,8 @@ TEST_F(Recovery, AHostStartedEditorAsksNothingAndAHostsCopyOpensUnnamed)
         Start();
     }
     EXPECT_EQ(Window().Formula().ItemCount(), 2);
-    EXPECT_TRUE(start_.CurrentFileName.isEmpty());
-    EXPECT_TRUE(Window().Modified());
+    EXPECT_TRUE(Window().Session().FileName().isEmpty());
+    EXPECT_TRUE(Window().Session().IsModified());
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(WindowSettings, StoredValuesApplyAtStartUp)
     EXPECT_EQ(formula.GridMode(), gridLine);
     EXPECT_FALSE(formula.GridVisible());
     EXPECT_TRUE(formula.SnapToGrid());
-    EXPECT_FALSE(window.Menu().mmViewGrid->isChecked());
+    EXPECT_FALSE(Action("mmViewGrid")->isChecked());
     EXPECT_TRUE(ToolEnabled("tbUser")) << "the library comes from the stored folder";
 
     window.resize(window.width() + 50, window.height() + 50);
@@ -77,11 +77,11 @@ TEST_F(WindowSettings, ClosingStoresTheValuesInForceAndThePlacement)
     gridded.SetGridVisible(true);
     AddItem(gridded, fkHLine, {0, 0, 10, 10});
     WriteFormulaFile(File("gridded.frm"), gridded);
-    start_.CurrentFileName = File("gridded.frm");
+    start_.StartFile = File("gridded.frm");
     TFormFormula& window = Create();
     window.ApplyFormBounds();
     ShowAndStartUp();
-    window.Menu().mmViewGrid->trigger();
+    Action("mmViewGrid")->trigger();
     const int sheetWidth = window.Sheet().SheetWidth();
     const int sheetHeight = window.Sheet().SheetHeight();
 
@@ -109,10 +109,10 @@ TEST_F(WindowSettings, TheGridCheckMarkFollowsAnOpenedFile)
     window.mmOpenClick();
     ASSERT_TRUE(window.Formula().GridVisible());
 
-    ChooseMenuItem(window.Menu().mmViewGrid);
+    ChooseMenuItem(Action("mmViewGrid"));
 
     EXPECT_FALSE(window.Formula().GridVisible()) << "the command hides the grid the file showed";
-    EXPECT_FALSE(window.Menu().mmViewGrid->isChecked());
+    EXPECT_FALSE(Action("mmViewGrid")->isChecked());
 }
 
 TEST_F(WindowSettings, WithoutAStoredPlacementTheWindowTakesTheBuiltInOne)
@@ -146,7 +146,7 @@ TEST_F(WindowSettings, ARefusedCloseStoresNothing)
 {
     TFormFormula& window = Start();
     AddItem(window.Formula(), fkHLine, {0, 0, 10, 10});
-    window.SetModified(true);
+    window.Session().MarkUnsaved();
     dialogs_.AnswerMessage(kResultCancel);
 
     EXPECT_FALSE(window.close());

@@ -53,12 +53,12 @@ TEST_F(EditorWindow, FirstRunStartsWithTheDefaultsAndANewFormula)
     EXPECT_TRUE(formula.GridVisible());
     EXPECT_EQ(formula.GridMode(), gridDot);
     EXPECT_FALSE(formula.SnapToGrid());
-    EXPECT_TRUE(window.Menu().mmViewGrid->isChecked());
+    EXPECT_TRUE(Action("mmViewGrid")->isChecked());
     const TBitmap& picture = window.Sheet().Picture();
     EXPECT_NE(picture.Pixel(10, 10), picture.Pixel(15, 15)) << "a grid dot every 10 pixels";
     EXPECT_EQ(formula.ItemCount(), 0);
     EXPECT_EQ(window.windowTitle(), "Képlet szerkesztő");
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
     EXPECT_EQ(PanelText("PanelModified"), "");
     EXPECT_FALSE(PanelShown("PanelReadOnly"));
     EXPECT_EQ(window.Tool(), -1);
@@ -82,14 +82,14 @@ TEST_F(EditorWindow, TheStartFileIsOpenedAndDrawn)
     TmFormula formula;
     AddItem(formula, fkHLine, {20, 30, 80, 40}, kRed);
     WriteFormulaFile(File("start.frm"), formula);
-    start_.CurrentFileName = File("start.frm");
+    start_.StartFile = File("start.frm");
 
     TFormFormula& window = Start();
 
     EXPECT_EQ(window.Formula().ItemCount(), 1);
     EXPECT_EQ(window.windowTitle(), "Képlet szerkesztő - [" + File("start.frm") + "]");
     EXPECT_TRUE(HasPixelOf(window.Sheet().Picture(), {20, 30, 80, 40}, kRed));
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
 }
 
 // A start file that is not loaded leaves a new formula: its name must not stay the target of Save.
@@ -120,7 +120,7 @@ TEST_F(EditorWindow, AStartFileThatIsNotLoadedLeavesANewUnnamedFormula)
             dialogs_.AnswerMessage(c.Answer);
         QString captionWhileAsked;
         dialogs_.WhileAsking([this, &captionWhileAsked] { captionWhileAsked = Window().windowTitle(); });
-        start_.CurrentFileName = name;
+        start_.StartFile = name;
 
         TFormFormula& window = Start();
 
@@ -129,7 +129,7 @@ TEST_F(EditorWindow, AStartFileThatIsNotLoadedLeavesANewUnnamedFormula)
         }
 
         EXPECT_EQ(window.Formula().ItemCount(), c.Loaded ? 1 : 0);
-        EXPECT_EQ(start_.CurrentFileName, c.Loaded ? name : QString());
+        EXPECT_EQ(Window().Session().FileName(), c.Loaded ? name : QString());
         EXPECT_EQ(window.windowTitle(), c.Loaded ? "Képlet szerkesztő - [" + name + "]" : "Képlet szerkesztő");
         EXPECT_EQ(PanelShown("PanelReadOnly"), c.Loaded && c.ReadOnly);
     }
@@ -241,7 +241,7 @@ TEST_F(EditorWindow, TheWindowsTextsShareOneFontAndEveryPanelShowsItsTextWhole)
         SCOPED_TRACE(c.Name);
         UseLanguageFile(c.LanguageFile);
         TFormFormula& window = Start();
-        window.SetModified(true);
+        window.Session().MarkUnsaved();
         window.findChild<QLabel*>("PanelMouse")->setText("-1600:-1200");
 
         const QFontInfo font(window.font());
@@ -267,9 +267,9 @@ TEST_F(EditorWindow, TheWindowsTextsShareOneFontAndEveryPanelShowsItsTextWhole)
 TEST_F(EditorWindow, ModifiedMarkShowsInTheStatusBar)
 {
     TFormFormula& window = Start();
-    window.SetModified(true);
+    window.Session().MarkUnsaved();
     EXPECT_EQ(PanelText("PanelModified"), "Módosult");
-    window.SetModified(false);
+    window.Session().MarkSaved();
     EXPECT_EQ(PanelText("PanelModified"), "");
 }
 
@@ -302,7 +302,6 @@ TEST_F(EditorWindow, MenusEnableTheirItemsWhenTheyOpen)
                                  "mmSetFrameSize", "mmRender"};
     const char* const always[] = {"mmNew", "mmOpen", "mmExit", "mmEditorProp"};
     TFormFormula& window = Start();
-    const TMainMenuItems& m = window.Menu();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         window.mmNewClick();
@@ -314,7 +313,7 @@ TEST_F(EditorWindow, MenusEnableTheirItemsWhenTheyOpen)
                 MakeReadOnly(name);
                 dialogs_.AnswerMessage(kResultYes);
             }
-            ASSERT_EQ(window.LoadFormulaFile(name), 0);
+            ASSERT_EQ(window.LoadFormulaFile(name), TLoadResult::Loaded);
         }
         TmFormula& formula = window.Formula();
         formula.Clear();
@@ -331,16 +330,17 @@ TEST_F(EditorWindow, MenusEnableTheirItemsWhenTheyOpen)
         }
         if (c.Copied)
             formula.Buffer().push_back("%Item");
-        window.SetModified(c.Modified);
+        if (c.Modified)
+            window.Session().MarkUnsaved();
 
-        for (QMenu* menu : {m.mmFile, m.mmEdit, m.mmProperty, m.mmTools})
+        for (QMenu* menu : {MenuNamed("mmFile"), MenuNamed("mmEdit"), MenuNamed("mmProperty"), MenuNamed("mmTools")})
             emit menu->aboutToShow();
 
         for (const char* item : ruled)
             EXPECT_EQ(window.findChild<QAction*>(item)->isEnabled(), c.Enabled.contains(item)) << item;
         for (const char* item : always)
             EXPECT_TRUE(window.findChild<QAction*>(item)->isEnabled()) << item;
-        window.SetModified(false);
+        window.Session().MarkSaved();
     }
 }
 
@@ -351,7 +351,7 @@ TEST_F(EditorWindow, FrameToolIsDisabledWhileTheFormulaHasAFrame)
     WriteFormulaFile(File("framed.frm"), framed);
     TFormFormula& window = Start();
 
-    ASSERT_EQ(window.LoadFormulaFile(File("framed.frm")), 0);
+    ASSERT_EQ(window.LoadFormulaFile(File("framed.frm")), TLoadResult::Loaded);
     EXPECT_FALSE(ToolEnabled("tbBound"));
     window.mmNewClick();
     EXPECT_TRUE(ToolEnabled("tbBound"));
@@ -359,32 +359,30 @@ TEST_F(EditorWindow, FrameToolIsDisabledWhileTheFormulaHasAFrame)
 
 TEST_F(EditorWindow, EmbeddedModeOffersOnlyAcceptingAndLeaving)
 {
-    start_.ParamP = 5;
     start_.SharedId = 7;
     start_.Embedded = true;
     dialogs_.AnswerMessage(kResultOk);  // no host made the blocks: the user is told at start
     TFormFormula& window = Start();
-    const TMainMenuItems& m = window.Menu();
 
-    for (const QAction* item : {m.mmNew, m.mmOpen, m.mmSave, m.mmSaveAs, m.N3, m.mmExport, m.N1})
+    for (const QAction* item : {Action("mmNew"), Action("mmOpen"), Action("mmSave"), Action("mmSaveAs"), Action("N3"), Action("mmExport"), Action("N1")})
         EXPECT_FALSE(item->isVisible()) << item->objectName().toStdString();
-    EXPECT_TRUE(m.mmApply->isVisible());
-    EXPECT_EQ(m.mmApply->text(), "&Elfogadás és kilépés");
-    EXPECT_EQ(m.mmExit->text(), "&Kilépés elfogadás nélkül");
+    EXPECT_TRUE(Action("mmApply")->isVisible());
+    EXPECT_EQ(Action("mmApply")->text(), "&Elfogadás és kilépés");
+    EXPECT_EQ(Action("mmExit")->text(), "&Kilépés elfogadás nélkül");
     EXPECT_EQ(window.windowTitle(), "Képlet szerkesztő - [beépített képlet]");
 
     AddItem(window.Formula(), fkHLine, {0, 0, 30, 10});
-    window.SetModified(true);
+    window.Session().MarkUnsaved();
     window.mmExitClick();
     EXPECT_FALSE(window.isVisible()) << "leaving without accepting asks nothing";
 }
 
 TEST_F(EditorWindow, NormalModeHidesAcceptingAndNamesTheExitPlainly)
 {
-    const TMainMenuItems& m = Start().Menu();
-    EXPECT_FALSE(m.mmApply->isVisible());
-    EXPECT_TRUE(m.mmSave->isVisible());
-    EXPECT_EQ(m.mmExit->text(), "&Kilépés");
+    Start();
+    EXPECT_FALSE(Action("mmApply")->isVisible());
+    EXPECT_TRUE(Action("mmSave")->isVisible());
+    EXPECT_EQ(Action("mmExit")->text(), "&Kilépés");
 }
 
 TEST_F(EditorWindow, SheetFollowsTheAreaWhenTheWindowOrItsPartsChange)
@@ -398,26 +396,26 @@ TEST_F(EditorWindow, SheetFollowsTheAreaWhenTheWindowOrItsPartsChange)
     EXPECT_EQ(window.Sheet().SheetWidth(), width + 100);
     EXPECT_EQ(window.Sheet().SheetHeight(), height + 60);
 
-    window.Menu().mmViewTools->trigger();
-    EXPECT_FALSE(window.Menu().mmViewTools->isChecked());
+    Action("mmViewTools")->trigger();
+    EXPECT_FALSE(Action("mmViewTools")->isChecked());
     ExpectSheetFollowsArea();
     EXPECT_GT(window.Sheet().SheetWidth(), width + 100);
 
-    window.Menu().mmViewStatus->trigger();
+    Action("mmViewStatus")->trigger();
     ExpectSheetFollowsArea();
     EXPECT_GT(window.Sheet().SheetHeight(), height + 60);
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
 }
 
 TEST_F(EditorWindow, GridItemHidesTheGridWithoutMarkingAChange)
 {
     TFormFormula& window = Start();
-    window.Menu().mmViewGrid->trigger();
+    Action("mmViewGrid")->trigger();
 
     EXPECT_FALSE(window.Formula().GridVisible());
     const TBitmap& picture = window.Sheet().Picture();
     EXPECT_EQ(picture.Pixel(10, 10), picture.Pixel(15, 15));
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
 }
 
 TEST_F(EditorWindow, HelpItemOpensTheHelpPageBesideTheProgram)
@@ -426,15 +424,15 @@ TEST_F(EditorWindow, HelpItemOpensTheHelpPageBesideTheProgram)
         SCOPED_TRACE(present ? "with a help page" : "without a help page");
         if (present)
             WriteBytes(start_.ProgramFolder + "tovira2.html", "<html></html>");
-        TFormFormula& window = Start();
-        EXPECT_EQ(window.Menu().mmContents->isVisible(), present);
+        Start();
+        EXPECT_EQ(Action("mmContents")->isVisible(), present);
         if (present) {
-            window.Menu().mmContents->trigger();
+            Action("mmContents")->trigger();
             EXPECT_EQ(dialogs_.HelpUrls(),
                       QStringList{QUrl::fromLocalFile(start_.ProgramFolder + "tovira2.html").toString() + "#FormulaEditor"});
         }
     }
-    Window().Menu().mmAbout->trigger();
+    Action("mmAbout")->trigger();
     EXPECT_EQ(dialogs_.AboutCount(), 1);
 }
 

@@ -81,8 +81,8 @@ TEST_F(TexInput, CtrlTAndTheEditMenuOpenTheDialogAndCancellingChangesNothing)
     }
     EXPECT_EQ(Action("mmTexInput")->text(), "Beírás Te&X-ként...");
     EXPECT_EQ(Formula().ItemCount(), 0);
-    EXPECT_EQ(window.History().Count(), 0);
-    EXPECT_FALSE(window.Modified());
+    EXPECT_EQ(window.Session().History().Count(), 0);
+    EXPECT_FALSE(window.Session().IsModified());
     EXPECT_TRUE(window.Settings().TexHistory.empty()) << "only confirmed lines are kept";
 }
 
@@ -137,7 +137,7 @@ TEST_F(TexInput, ConfirmingAnErrorPutsTheCaretOnItAndKeepsTheDialogOpen)
         Cancel(dialog);
     });
     EXPECT_EQ(Formula().ItemCount(), 0);
-    EXPECT_EQ(window.History().Count(), 0);
+    EXPECT_EQ(window.Session().History().Count(), 0);
 }
 
 // A pasted line is taken whole as far as the parser reads; a longer one is said to be too long,
@@ -193,7 +193,7 @@ TEST_F(TexInput, OkPlacesTheGroupSelectedAtThePressedPointAsOneStep)
         TFormFormula& window = StartEditing();
         if (c.HasFrame) {
             AddItem(Formula(), fkBound, {0, 0, 20, 20});
-            window.ResetHistory();
+            window.Session().ResetHistory();
             window.Redraw();
         }
         if (c.Press)
@@ -216,13 +216,13 @@ TEST_F(TexInput, OkPlacesTheGroupSelectedAtThePressedPointAsOneStep)
             EXPECT_LT(frame.Rect.Left, bounds.Left);
             EXPECT_GT(frame.Rect.Bottom, bounds.Bottom);
         }
-        EXPECT_EQ(window.History().Count(), 1);
-        EXPECT_EQ(window.History().UndoText(), "TeX beírás");
-        EXPECT_TRUE(window.Modified());
+        EXPECT_EQ(window.Session().History().Count(), 1);
+        EXPECT_EQ(window.Session().History().UndoText(), "TeX beírás");
+        EXPECT_TRUE(window.Session().IsModified());
 
         Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Formula().ItemCount(), before);
-        EXPECT_FALSE(window.Modified());
+        EXPECT_FALSE(window.Session().IsModified());
         window_.reset();
     }
 }
@@ -247,14 +247,14 @@ TEST_F(TexInput, AnEntryOutsideTheFrameGrowsItInTheSameStep)
         TFormFormula& window = StartEditing();
         if (c.Drawn) {
             AddItem(Formula(), fkBound, *c.Drawn);
-            window.ResetHistory();
+            window.Session().ResetHistory();
             window.Redraw();
         } else {
             Enter("a+b");
         }
         ASSERT_EQ(Frames(), 1);
         const TRect before = Formula().GetItem(0)->Rect;
-        const int steps = window.History().Count();
+        const int steps = window.Session().History().Count();
         const int items = Formula().ItemCount();
         Click(c.Press.X, c.Press.Y);
 
@@ -264,7 +264,7 @@ TEST_F(TexInput, AnEntryOutsideTheFrameGrowsItInTheSameStep)
         const TRect held{entry.Left - 5, entry.Top - 5, entry.Right + 5, entry.Bottom + 5};
         EXPECT_EQ(Frames(), 1);
         EXPECT_EQ(Formula().GetItem(0)->Rect, c.Grows ? UnionRect(before, held) : before);
-        EXPECT_EQ(window.History().Count(), steps + 1);
+        EXPECT_EQ(window.Session().History().Count(), steps + 1);
         Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Formula().GetItem(0)->Rect, before);
         EXPECT_EQ(Formula().ItemCount(), items);

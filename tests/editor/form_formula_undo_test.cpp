@@ -11,7 +11,7 @@ public:
     std::string Text() { return TakeSnapshot(Formula()).Text.Bytes(); }
     void Undo() { Key(Qt::Key_Z, Qt::ControlModifier); }
     void Redo() { Key(Qt::Key_Y, Qt::ControlModifier); }
-    int Steps() { return Window().History().Count(); }
+    int Steps() { return Window().Session().History().Count(); }
 
     // A root, a sum and a text in a frame, none selected.
     void BuildScene()
@@ -20,7 +20,7 @@ public:
         AddItem(Formula(), fkSumma, {100, 20, 130, 70});
         AddItem(Formula(), fkText, {140, 30, 170, 50}, kColorBlack, "x");
         AddItem(Formula(), fkBound, {250, 150, 270, 170});
-        Window().ResetHistory();
+        Window().Session().ResetHistory();
         Window().Redraw();
     }
 };
@@ -91,11 +91,11 @@ TEST_F(EditorUndo, EveryKindOfChangeIsUndoneAndRedoneExactly)
         EXPECT_EQ(Action("mmUndo")->text(), QString::fromUtf8(c.UndoCaption));
         Undo();
         EXPECT_EQ(Text(), before);
-        EXPECT_FALSE(Window().Modified());
+        EXPECT_FALSE(Window().Session().IsModified());
         EXPECT_EQ(Action("mmRedo")->text().startsWith("&Ismét: "), true);
         Redo();
         EXPECT_EQ(Text(), after);
-        EXPECT_TRUE(Window().Modified());
+        EXPECT_TRUE(Window().Session().IsModified());
         Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // the other redo key: nothing left
         EXPECT_EQ(Text(), after);
         window_.reset();
@@ -155,20 +155,20 @@ TEST_F(EditorUndo, TheModifiedMarkFollowsTheSavedState)
 {
     const QString name = File("saved.frm");
     WriteSimpleFormulaFile(name);
-    start_.CurrentFileName = name;
+    start_.StartFile = name;
     TFormFormula& window = StartEditing();
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
     Place("tbSumma", 100, 100);
     Key(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
     Key(Qt::Key_Right);
-    EXPECT_TRUE(window.Modified());
+    EXPECT_TRUE(window.Session().IsModified());
     Undo();
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
     Undo();
-    EXPECT_TRUE(window.Modified());
+    EXPECT_TRUE(window.Session().IsModified());
     Redo();
-    EXPECT_FALSE(window.Modified());
+    EXPECT_FALSE(window.Session().IsModified());
     EXPECT_EQ(PanelText("PanelModified"), "");
 }
 

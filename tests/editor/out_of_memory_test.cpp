@@ -16,11 +16,11 @@ protected:
         TmFormula formula;
         AddItem(formula, fkBound, {0, 0, 2000, 2000});
         WriteFormulaFile(File("own.frm"), formula);
-        start_.CurrentFileName = File("own.frm");
+        start_.StartFile = File("own.frm");
         TFormFormula& window = Start();
         for (int i = 0; i < lines; ++i)
             AddItem(window.Formula(), fkHLine, {10 + i % 1900, 10 + i % 1950, 60 + i % 1900, 20 + i % 1950});
-        window.SetModified(true);
+        window.Session().MarkUnsaved();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         return window;
@@ -67,13 +67,13 @@ TEST_F(OutOfMemory, ASaveOrAnExportThatRunsOutOfMemorySaysSoAndHarmsNothing)
         EXPECT_EQ(FileBytes(File("own.frm")), saved);
         EXPECT_EQ(QDir(files_.path()).entryList(QDir::Files), QStringList{"own.frm"}) << "nothing half written";
         EXPECT_EQ(window.Formula().ItemCount(), c.Lines + 1);
-        EXPECT_TRUE(window.Modified());
+        EXPECT_TRUE(window.Session().IsModified());
         EXPECT_EQ(window.windowTitle(), "Képlet szerkesztő - [" + File("own.frm") + "]");
 
         QTest::keyClick(&window, c.Key, Qt::ControlModifier);
 
         EXPECT_EQ(dialogs_.Messages().size(), 1u) << "with memory enough, the same command succeeds";
-        EXPECT_EQ(window.Modified(), c.Picture != nullptr);
+        EXPECT_EQ(window.Session().IsModified(), c.Picture != nullptr);
         EXPECT_NE(FileBytes(written), c.Picture ? QByteArray() : saved);
         QFile::remove(written);
     }

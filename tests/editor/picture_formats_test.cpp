@@ -41,8 +41,8 @@ TEST_F(PictureFormats, ExportWritesTheChosenFormatAndThePictureOpensAsTheFormula
         EXPECT_EQ(open.Filters, (QStringList{"Tovira képlet (*.frm)|*.frm", "Képletet tartalmazó kép|*.png *.svg *.pdf"}));
         EXPECT_EQ(FormulaTextWithSigns(window.Formula(), window.Signs()), exported);
         EXPECT_EQ(window.Formula().ItemCount(), 3);
-        EXPECT_FALSE(window.Modified());
-        EXPECT_TRUE(start_.CurrentFileName.isEmpty()) << "saving must not write over the picture";
+        EXPECT_FALSE(window.Session().IsModified());
+        EXPECT_TRUE(Window().Session().FileName().isEmpty()) << "saving must not write over the picture";
     }
 }
 
@@ -50,7 +50,7 @@ TEST_F(PictureFormats, APictureWithoutAFormulaIsRefusedWithAMessage)
 {
     const QString formulaName = File("kept.frm");
     WriteSimpleFormulaFile(formulaName);
-    start_.CurrentFileName = formulaName;
+    start_.StartFile = formulaName;
     TFormFormula& window = Start();
     TmFormula other;
     AddItem(other, fkBound, {0, 0, 30, 30});
@@ -67,7 +67,7 @@ TEST_F(PictureFormats, APictureWithoutAFormulaIsRefusedWithAMessage)
     EXPECT_EQ(dialogs_.Messages()[0].Caption, "Hiba!");
     EXPECT_EQ(dialogs_.Messages()[0].Text, bitmap + " egy kép, amely nem tartalmaz képletet.");
     EXPECT_EQ(window.Formula().ItemCount(), 1);
-    EXPECT_EQ(start_.CurrentFileName, formulaName);
+    EXPECT_EQ(Window().Session().FileName(), formulaName);
 }
 
 }  // namespace

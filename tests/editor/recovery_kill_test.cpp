@@ -109,8 +109,8 @@ TEST_F(KilledEditor, ItsChangesComeBackUnderItsFileAndSaveWritesThere)
     ASSERT_EQ(Window().Formula().ItemCount(), 1);
     const int moved = Window().Formula().GetItem(0)->Rect.Left;
     EXPECT_GT(moved, 10) << "the changes came back";
-    EXPECT_TRUE(Window().Modified());
-    EXPECT_EQ(start_.CurrentFileName, QFileInfo(file).absoluteFilePath());
+    EXPECT_TRUE(Window().Session().IsModified());
+    EXPECT_EQ(Window().Session().FileName(), QFileInfo(file).absoluteFilePath());
     PressKey(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(FileBytes(file).toStdString(), FormulaTextWithSigns(Window().Formula(), {}).Bytes());
     EXPECT_TRUE(QTest::qWaitFor([&copy] { return !Exists(copy) && !Exists(OwnCopy()); }));

@@ -33,7 +33,7 @@ protected:
     {
         PressKey(Qt::Key_A, Qt::ControlModifier);
         PressKey(Qt::Key_Right);
-        ASSERT_TRUE(Window().Modified());
+        ASSERT_TRUE(Window().Session().IsModified());
     }
 
     // Another window takes the keyboard from the editor.

@@ -115,7 +115,7 @@ protected:
     {
         const int width = Sheet().SheetWidth(), height = Sheet().SheetHeight();
         TBitmap whole(width, height);
-        Formula().DrawAll(whole.Canvas(), {0, 0, width, height});
+        Formula().DrawUnindexedForComparison(whole.Canvas(), {0, 0, width, height});
         const QImage& expected = BitmapImage(whole);
         const QImage& shown = BitmapImage(Sheet().Picture());
         if (expected == shown)

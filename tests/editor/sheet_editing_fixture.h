@@ -84,6 +84,5 @@ public:
             boxes.push_back(Formula().GetItem(i)->Rect);
         return boxes;
     }
-    QAction* Action(const char* name) { return Window().findChild<QAction*>(name); }
     void ChooseMenuItem(const char* name) { EditorWindowTest::ChooseMenuItem(Action(name)); }
 };

@@ -227,7 +227,7 @@ TEST(RedrawAreaTest, ARepaintOfAnyAreaEqualsThatAreaOfTheWholeSheet)
         formula.AddItem(std::move(item));
     }
     TBitmap sheet(320, 240);
-    formula.DrawAll(sheet.Canvas(), {0, 0, 320, 240});
+    formula.DrawUnindexedForComparison(sheet.Canvas(), {0, 0, 320, 240});
     for (const TRect area : {TRect{15, 25, 45, 55}, TRect{0, 0, 320, 240}, TRect{101, 33, 240, 150},
                              TRect{3, 200, 300, 239}, TRect{250, 1, 319, 90}}) {
         TBitmap repainted(320, 240);

@@ -154,7 +154,7 @@ void BuildScene(TmFormula& formula)
 void ExpectTilesMatchTheWholeSheet(const TmFormula& formula)
 {
     TBitmap whole(kSheetWidth, kSheetHeight);
-    formula.DrawAll(whole.Canvas(), {0, 0, kSheetWidth, kSheetHeight});
+    formula.DrawUnindexedForComparison(whole.Canvas(), {0, 0, kSheetWidth, kSheetHeight});
     TBitmap tiled(kSheetWidth, kSheetHeight);
     for (int32_t y = 0; y < kSheetHeight; y += kTile) {
         for (int32_t x = 0; x < kSheetWidth; x += kTile)
