@@ -9,11 +9,6 @@
 
 namespace {
 
-// A rule is one pixel: a thin line item draws one.
-constexpr int kRule = 1;
-// TeX's empty delimiter on either side of a fraction, 1.2 pt of a 10 pt font.
-constexpr double kNullDelimiter = 0.12;
-
 // The box whose part, as part() finds it in a box, comes out at want; a construct over nothing, or
 // over less (a negative space), asks for no width or height, never for less.
 TRect BoxForPart(const TRect& asked, const std::function<TRect(const TRect&)>& part)
@@ -70,15 +65,16 @@ TexBox TexLayouter::Fraction(const FractionNucleus& fraction, MathStyle outerSty
     const MathStyle partStyle = FractionPartStyleOf(style);
     TexBox num = List(fraction.numerator, partStyle, cramped);
     TexBox den = List(fraction.denominator, partStyle, true);
-    int u = p.Of(display ? 0.677 : (fraction.bar ? 0.394 : 0.444));
-    int v = p.Of(display ? 0.686 : 0.345);
-    const int barRow = -p.Axis;  // y of the bar's pixel row
+    const int rule = p.Px(TexParam::DefaultRuleThickness);
+    int u = p.Px(display ? TexParam::Num1 : (fraction.bar ? TexParam::Num2 : TexParam::Num3));
+    int v = p.Px(display ? TexParam::Denom1 : TexParam::Denom2);
+    const int barRow = -p.Px(TexParam::AxisHeight);  // y of the bar's top row
     if (fraction.bar) {
-        const int clearance = display ? 3 * kRule : kRule;
+        const int clearance = display ? 3 * rule : rule;
         u = std::max(u, -(barRow - clearance - num.Depth));
-        v = std::max(v, barRow + kRule + clearance + den.Height);
+        v = std::max(v, barRow + rule + clearance + den.Height);
     } else {
-        const int clearance = display ? 7 * kRule : 3 * kRule;
+        const int clearance = display ? 7 * rule : 3 * rule;
         const int gap = (v - den.Height) - (num.Depth - u);
         if (gap < clearance) {
             u += (clearance - gap + 1) / 2;
@@ -88,7 +84,7 @@ TexBox TexLayouter::Fraction(const FractionNucleus& fraction, MathStyle outerSty
     const int32_t numWidth = num.Width;
     const int32_t denWidth = den.Width;
     const int32_t width = std::max(numWidth, denWidth);
-    const int32_t side = p.Of(kNullDelimiter);
+    const int32_t side = p.Px(TexParam::NullDelimiterSpace);
     TexBox box;
     box.Width = width + 2 * side;
     box.Height = u + num.Height;
@@ -96,10 +92,10 @@ TexBox TexLayouter::Fraction(const FractionNucleus& fraction, MathStyle outerSty
     box.Put(std::move(num), side + CentreOffset(width, numWidth), -u);
     box.Put(std::move(den), side + CentreOffset(width, denWidth), v);
     if (fraction.bar)
-        box.AddItem(SignItemWithInk(fkHLine, {side, barRow, side + width, barRow + kRule}));
+        box.AddItem(SignItemWithInk(fkHLine, {side, barRow, side + width, barRow + rule}));
     if (fraction.left == Delimiter::None && fraction.right == Delimiter::None)
         return box;
-    const int height = p.Of(display ? 2.39 : 1.01);
+    const int height = p.Px(display ? TexParam::Delim1 : TexParam::Delim2);
     return Between(DelimiterBox(fraction.left, height, style), std::move(box), DelimiterBox(fraction.right, height, style));
 }
 
@@ -107,7 +103,8 @@ TexBox TexLayouter::Radical(const RadicalNucleus& radical, MathStyle style)
 {
     const TexSizeParams& p = fonts_.Params(style);
     TexBox body = List(radical.radicand, style, true);
-    const int clearance = std::max(2, kRule + (style == MathStyle::Display ? p.XHeight : kRule) / 4);
+    const int rule = p.Px(TexParam::DefaultRuleThickness);
+    const int clearance = std::max(2, rule + (style == MathStyle::Display ? p.Px(TexParam::XHeight) : rule) / 4);
     const int32_t gap = std::max(1, p.Of(0.06));
     // The radicand sits in the root's opening with the clearance under the bar.
     const TRect opening{0, -body.Height - clearance, body.Width + 2 * gap, body.Depth + 1};
@@ -129,7 +126,7 @@ TexBox TexLayouter::Radical(const RadicalNucleus& radical, MathStyle style)
     box.Put(std::move(body), shift + opening.Left + gap, 0);
     box.AddItem(SignItem(fkSqr, OffsetRect(rootBox, shift, 0)), TexLayer::Beneath);
     box.Width = shift + root.Ink.Right;
-    box.Height = std::max(box.Height, -root.Ink.Top + kRule);
+    box.Height = std::max(box.Height, -root.Ink.Top + rule);
     box.Depth = root.Ink.Bottom;
     return box;
 }
@@ -139,15 +136,16 @@ TexBox TexLayouter::Accent(const AccentNucleus& accent, MathStyle style)
     const TexSizeParams& p = fonts_.Params(style);
     TexBox base = List(accent.base, style, true);
     const int32_t skew = base.ItalicCorrection / 2;
-    const int32_t gap = std::max(kRule, p.Of(0.08));
+    const int rule = p.Px(TexParam::DefaultRuleThickness);
+    const int32_t gap = std::max(rule, p.Of(0.08));
     TexBox box;
     box.Width = base.Width;
     box.Depth = base.Depth;
     if (accent.kind == AccentKind::Bar || accent.kind == AccentKind::Overline) {
-        const int32_t row = -base.Height - (accent.kind == AccentKind::Overline ? 3 * kRule : gap) - kRule;
+        const int32_t row = -base.Height - (accent.kind == AccentKind::Overline ? 3 * rule : gap) - rule;
         const int32_t inset = accent.kind == AccentKind::Bar ? std::max(1, base.Width / 10) : 0;
-        box.AddItem(SignItemWithInk(fkHLine, {skew + inset, row, skew + base.Width - inset, row + kRule}));
-        box.Height = -row + kRule;
+        box.AddItem(SignItemWithInk(fkHLine, {skew + inset, row, skew + base.Width - inset, row + rule}));
+        box.Height = -row + rule;
         box.Put(std::move(base), 0, 0, TexLayer::Beneath);
         return box;
     }
@@ -197,7 +195,7 @@ TexBox TexLayouter::BigOperator(const BigOperatorNucleus& op, MathStyle style, S
         box.Append(SpaceBox(bearing));
         return box;
     }
-    const int32_t top = -p.Axis - height / 2;
+    const int32_t top = -p.Px(TexParam::AxisHeight) - height / 2;
     TexBox box;
     box.Height = -top;
     box.Depth = top + height;

@@ -46,7 +46,7 @@ TexBox TexLayouter::DelimiterBox(Delimiter delimiter, int height, MathStyle styl
 {
     const TexSizeParams& p = fonts_.Params(style);
     const int32_t bearing = std::max(1, p.Of(0.08));
-    const int32_t top = -p.Axis - height / 2;
+    const int32_t top = -p.Px(TexParam::AxisHeight) - height / 2;
     const int32_t bottom = top + height;
     TexBox box;
     box.Height = -top;
@@ -59,7 +59,7 @@ TexBox TexLayouter::DelimiterBox(Delimiter delimiter, int height, MathStyle styl
     }
     const int32_t gap = std::max(2, p.Of(0.12));
     switch (delimiter) {
-    case Delimiter::None: return SpaceBox(p.Of(0.12));
+    case Delimiter::None: return SpaceBox(p.Px(TexParam::NullDelimiterSpace));
     case Delimiter::Bar:
     case Delimiter::DoubleBar: {
         const int count = delimiter == Delimiter::Bar ? 1 : 2;
@@ -97,9 +97,11 @@ TexBox TexLayouter::DelimiterBox(Delimiter delimiter, int height, MathStyle styl
 int TexLayouter::HeightToCover(const TexBox& body, MathStyle style)
 {
     const TexSizeParams& p = fonts_.Params(style);
-    const int reach = std::max(body.Height - p.Axis, body.Depth + p.Axis);
-    const TexTextMeasure& paren = fonts_.Measure({kTexTextFontName, p.Points, false, false, kColorBlack}, "(");
-    return std::max(2 * reach + 2, paren.InkHeight + paren.InkDepth);
+    const int axis = p.Px(TexParam::AxisHeight);
+    const int cover = 2 * std::max(body.Height - axis, body.Depth + axis) + 2;  // a pixel past either end
+    const auto scaled = static_cast<int>(std::lround(cover * p.Value(TexParam::DelimiterFactor)));
+    const TexTextMeasure& paren = fonts_.Measure({kTexTextFontName, p.Points(), false, false, kColorBlack}, "(");
+    return std::max({scaled, cover - p.Px(TexParam::DelimiterShortfall), paren.InkHeight + paren.InkDepth});
 }
 
 TexBox TexLayouter::Fenced(TexBox body, Delimiter left, Delimiter right, MathStyle style)
@@ -141,7 +143,7 @@ TexBox TexLayouter::Matrix(const MatrixNucleus& matrix, MathStyle style)
         total += heights[r] + depths[r];
     const int32_t columnGap = p.Of(1.0);
     TexBox body;
-    body.Height = p.Axis + total / 2;
+    body.Height = p.Px(TexParam::AxisHeight) + total / 2;
     body.Depth = total - body.Height;
     int32_t y = -body.Height;
     for (size_t r = 0; r < cells.size(); ++r) {

@@ -111,7 +111,7 @@ TexBox TexLayouter::SignBox(const TLibItem& sign, MathStyle style)
 {
     const TexSizeParams& p = fonts_.Params(style);
     // A sign draws into its box less a tenth on every side; its ink is as tall as an x.
-    const int32_t height = std::max(p.XHeight, 3);
+    const int32_t height = std::max(p.Px(TexParam::XHeight), 3);
     const int32_t width = sign.Height > 0 ? std::max<int32_t>(1, height * sign.Width / sign.Height) : height;
     const int32_t mx = std::max(width / 10, 1);
     const int32_t my = std::max(height / 10, 1);
@@ -120,7 +120,7 @@ TexBox TexLayouter::SignBox(const TLibItem& sign, MathStyle style)
     item->Kind = fkUser;
     item->Sign = std::make_unique<TLibItem>();
     item->Sign->Assign(sign);
-    const int32_t top = -p.Axis - height / 2;
+    const int32_t top = -p.Px(TexParam::AxisHeight) - height / 2;
     item->Rect = {bearing, top - my, bearing + width + 2 * mx, top + height + my};
     TexBox box;
     box.Width = width + 2 * mx + 2 * bearing;
@@ -146,7 +146,7 @@ TexBox TexLayouter::GlyphOfHeight(const Glyph& glyph, int inkHeight, MathStyle s
 
 TexBox TexLayouter::CentredOnAxis(TexBox box, MathStyle style)
 {
-    const int shift = fonts_.Params(style).Axis - (box.Height - box.Depth) / 2;
+    const int shift = fonts_.Params(style).Px(TexParam::AxisHeight) - (box.Height - box.Depth) / 2;
     TexBox result;
     result.Width = box.Width;
     result.Height = box.Height + shift;

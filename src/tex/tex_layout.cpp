@@ -12,9 +12,6 @@
 
 namespace {
 
-// TeX's script space after a superscript or subscript, 0.5 pt of a 10 pt font.
-constexpr double kScriptSpace = 0.05;
-
 const SymbolNucleus* PlainCharacter(const Atom& atom)
 {
     const auto* symbol = std::get_if<SymbolNucleus>(&atom.nucleus);
@@ -204,25 +201,27 @@ TexBox TexLayouter::Scripts(TexBox base, const Atom& atom, MathStyle style, bool
     const TexSizeParams& p = fonts_.Params(style);
     const MathStyle scriptStyle = ScriptStyleOf(style);
     const TexSizeParams& ps = fonts_.Params(scriptStyle);
-    int u = base.SingleCharacter ? 0 : base.Height - ps.Of(0.386);
-    int v = base.SingleCharacter ? 0 : base.Depth + ps.Of(0.05);
+    int u = base.SingleCharacter ? 0 : base.Height - ps.Px(TexParam::SupDrop);
+    int v = base.SingleCharacter ? 0 : base.Depth + ps.Px(TexParam::SubDrop);
     std::optional<TexBox> sup;
     std::optional<TexBox> sub;
     if (atom.superscript) {
         const bool primes = OnlyPrimes(*atom.superscript);
         sup = List(*atom.superscript, primes ? style : scriptStyle, cramped);
-        const double shift = style == MathStyle::Display && !cramped ? 0.413 : (cramped ? 0.289 : 0.363);
-        u = primes ? 0 : std::max({u, p.Of(shift), sup->Depth + p.XHeight / 4});
+        const TexParam shift =
+            style == MathStyle::Display && !cramped ? TexParam::Sup1 : (cramped ? TexParam::Sup3 : TexParam::Sup2);
+        u = primes ? 0 : std::max({u, p.Px(shift), sup->Depth + p.Px(TexParam::XHeight) / 4});
     }
     if (atom.subscript) {
         sub = List(*atom.subscript, scriptStyle, true);
-        v = sup ? std::max(v, p.Of(0.247)) : std::max({v, p.Of(0.15), sub->Height - 4 * p.XHeight / 5});
+        v = sup ? std::max(v, p.Px(TexParam::Sub2))
+                : std::max({v, p.Px(TexParam::Sub1), sub->Height - 4 * p.Px(TexParam::XHeight) / 5});
     }
     if (sup && sub) {
-        constexpr int kGap = 4;  // four rule thicknesses between the scripts
-        if ((u - sup->Depth) - (sub->Height - v) < kGap) {
-            v = kGap - u + sup->Depth + sub->Height;
-            const int lift = 4 * p.XHeight / 5 - (u - sup->Depth);
+        const int gap = 4 * p.Px(TexParam::DefaultRuleThickness);  // between the scripts
+        if ((u - sup->Depth) - (sub->Height - v) < gap) {
+            v = gap - u + sup->Depth + sub->Height;
+            const int lift = 4 * p.Px(TexParam::XHeight) / 5 - (u - sup->Depth);
             if (lift > 0) {
                 u += lift;
                 v -= lift;
@@ -243,7 +242,7 @@ TexBox TexLayouter::Scripts(TexBox base, const Atom& atom, MathStyle style, bool
         result.Depth = std::max(result.Depth, v + sub->Depth);
         result.Put(std::move(*sub), x, v);
     }
-    result.Width = x + std::max(supWidth, subWidth) + p.Of(kScriptSpace);
+    result.Width = x + std::max(supWidth, subWidth) + p.Px(TexParam::ScriptSpace);
     result.ItalicCorrection = 0;
     result.SingleCharacter = false;
     return result;
@@ -269,14 +268,16 @@ TexBox TexLayouter::Limits(TexBox base, const Atom& atom, MathStyle style, bool 
     result.Height = base.Height;
     result.Depth = base.Depth;
     if (sup) {
-        const int raise = base.Height + std::max(p.Of(0.111) + sup->Depth, p.Of(0.2));
-        result.Height = raise + sup->Height + p.Of(0.1);
+        const int raise =
+            base.Height + std::max(p.Px(TexParam::BigOpSpacing1) + sup->Depth, p.Px(TexParam::BigOpSpacing3));
+        result.Height = raise + sup->Height + p.Px(TexParam::BigOpSpacing5);
         const int32_t x = (width - sup->Width) / 2;
         result.Put(std::move(*sup), x, -raise);
     }
     if (sub) {
-        const int lower = base.Depth + std::max(p.Of(0.166) + sub->Height, p.Of(0.6));
-        result.Depth = lower + sub->Depth + p.Of(0.1);
+        const int lower =
+            base.Depth + std::max(p.Px(TexParam::BigOpSpacing2) + sub->Height, p.Px(TexParam::BigOpSpacing4));
+        result.Depth = lower + sub->Depth + p.Px(TexParam::BigOpSpacing5);
         const int32_t x = (width - sub->Width) / 2;
         result.Put(std::move(*sub), x, lower);
     }
