@@ -57,14 +57,13 @@ std::unique_ptr<TFormulaItem> SignItemWithInk(TFormulaKind kind, const TRect& in
     return SignItem(kind, BoxForPart(ink, [kind](const TRect& box) { return SignInkBox(kind, box); }));
 }
 
-TexBox TexLayouter::Fraction(const FractionNucleus& fraction, MathStyle outerStyle, bool cramped)
+TexBox TexLayouter::Fraction(const FractionNucleus& fraction, TexStyle outerStyle)
 {
-    const MathStyle style = fraction.style.value_or(outerStyle);
+    const TexStyle style = fraction.style ? TexStyle(*fraction.style, outerStyle.Cramped()) : outerStyle;
     const TexSizeParams& p = fonts_.Params(style);
-    const bool display = style == MathStyle::Display;
-    const MathStyle partStyle = FractionPartStyleOf(style);
-    TexBox num = List(fraction.numerator, partStyle, cramped);
-    TexBox den = List(fraction.denominator, partStyle, true);
+    const bool display = style.IsDisplay();
+    TexBox num = List(fraction.numerator, style.FracNum());
+    TexBox den = List(fraction.denominator, style.FracDen());
     const int rule = p.Px(TexParam::DefaultRuleThickness);
     int u = p.Px(display ? TexParam::Num1 : (fraction.bar ? TexParam::Num2 : TexParam::Num3));
     int v = p.Px(display ? TexParam::Denom1 : TexParam::Denom2);
@@ -99,12 +98,12 @@ TexBox TexLayouter::Fraction(const FractionNucleus& fraction, MathStyle outerSty
     return Between(DelimiterBox(fraction.left, height, style), std::move(box), DelimiterBox(fraction.right, height, style));
 }
 
-TexBox TexLayouter::Radical(const RadicalNucleus& radical, MathStyle style)
+TexBox TexLayouter::Radical(const RadicalNucleus& radical, TexStyle style)
 {
     const TexSizeParams& p = fonts_.Params(style);
-    TexBox body = List(radical.radicand, style, true);
+    TexBox body = List(radical.radicand, style.Cramp());
     const int rule = p.Px(TexParam::DefaultRuleThickness);
-    const int clearance = std::max(2, rule + (style == MathStyle::Display ? p.Px(TexParam::XHeight) : rule) / 4);
+    const int clearance = std::max(2, rule + (style.IsDisplay() ? p.Px(TexParam::XHeight) : rule) / 4);
     const int32_t gap = std::max(1, p.Of(0.06));
     // The radicand sits in the root's opening with the clearance under the bar.
     const TRect opening{0, -body.Height - clearance, body.Width + 2 * gap, body.Depth + 1};
@@ -113,7 +112,7 @@ TexBox TexLayouter::Radical(const RadicalNucleus& radical, MathStyle style)
     int32_t shift = -root.Ink.Left;  // the root's ink starts the box
     TexBox box;
     if (radical.index) {
-        TexBox index = List(*radical.index, MathStyle::ScriptScript, false);
+        TexBox index = List(*radical.index, TexStyle(MathStyle::ScriptScript));
         // Raised to 60 % of the root's height, kept left of the check's rising stroke.
         const int32_t raise = (root.Ink.Bottom - root.Ink.Top) * 6 / 10 - root.Ink.Bottom;
         const int32_t before = static_cast<int32_t>(std::lround(5 * p.Mu()));
@@ -131,10 +130,10 @@ TexBox TexLayouter::Radical(const RadicalNucleus& radical, MathStyle style)
     return box;
 }
 
-TexBox TexLayouter::Accent(const AccentNucleus& accent, MathStyle style)
+TexBox TexLayouter::Accent(const AccentNucleus& accent, TexStyle style)
 {
     const TexSizeParams& p = fonts_.Params(style);
-    TexBox base = List(accent.base, style, true);
+    TexBox base = List(accent.base, style.Cramp());
     const int32_t skew = base.ItalicCorrection / 2;
     const int rule = p.Px(TexParam::DefaultRuleThickness);
     const int32_t gap = std::max(rule, p.Of(0.08));
@@ -158,7 +157,7 @@ TexBox TexLayouter::Accent(const AccentNucleus& accent, MathStyle style)
     case AccentKind::WideTilde: glyph = GlyphFor(U'~'); break;
     case AccentKind::Vec:
         glyph = GlyphFor(U'\u2192');
-        points = fonts_.PointsOf(ScriptStyleOf(style));
+        points = fonts_.PointsOf(style.Sup());
         break;
     case AccentKind::Dot: glyph = GlyphFor(U'\u02D9'); break;
     default: glyph = GlyphFor(U'\u00A8'); break;
@@ -177,10 +176,10 @@ TexBox TexLayouter::Accent(const AccentNucleus& accent, MathStyle style)
     return box;
 }
 
-TexBox TexLayouter::BigOperator(const BigOperatorNucleus& op, MathStyle style, SourcePosition where)
+TexBox TexLayouter::BigOperator(const BigOperatorNucleus& op, TexStyle style, SourcePosition where)
 {
     const TexSizeParams& p = fonts_.Params(style);
-    const bool display = style == MathStyle::Display;
+    const bool display = style.IsDisplay();
     const bool integral = op.kind == BigOperatorKind::Integral || op.kind == BigOperatorKind::DoubleIntegral ||
                           op.kind == BigOperatorKind::TripleIntegral || op.kind == BigOperatorKind::ContourIntegral;
     const int32_t height = integral ? p.Of(display ? 2.0 : 1.1) : p.Of(display ? 1.3 : 0.95);

@@ -42,7 +42,7 @@ char32_t GlyphCharacterOf(Delimiter d)
 
 }  // namespace
 
-TexBox TexLayouter::DelimiterBox(Delimiter delimiter, int height, MathStyle style)
+TexBox TexLayouter::DelimiterBox(Delimiter delimiter, int height, TexStyle style)
 {
     const TexSizeParams& p = fonts_.Params(style);
     const int32_t bearing = std::max(1, p.Of(0.08));
@@ -94,7 +94,7 @@ TexBox TexLayouter::DelimiterBox(Delimiter delimiter, int height, MathStyle styl
     return result;
 }
 
-int TexLayouter::HeightToCover(const TexBox& body, MathStyle style)
+int TexLayouter::HeightToCover(const TexBox& body, TexStyle style)
 {
     const TexSizeParams& p = fonts_.Params(style);
     const int axis = p.Px(TexParam::AxisHeight);
@@ -104,20 +104,20 @@ int TexLayouter::HeightToCover(const TexBox& body, MathStyle style)
     return std::max({scaled, cover - p.Px(TexParam::DelimiterShortfall), paren.InkHeight + paren.InkDepth});
 }
 
-TexBox TexLayouter::Fenced(TexBox body, Delimiter left, Delimiter right, MathStyle style)
+TexBox TexLayouter::Fenced(TexBox body, Delimiter left, Delimiter right, TexStyle style)
 {
     const int height = HeightToCover(body, style);
     return Between(DelimiterBox(left, height, style), std::move(body), DelimiterBox(right, height, style));
 }
 
-TexBox TexLayouter::Delimited(const DelimitedNucleus& delimited, MathStyle style, bool cramped)
+TexBox TexLayouter::Delimited(const DelimitedNucleus& delimited, TexStyle style)
 {
-    return Fenced(List(delimited.body, style, cramped), delimited.left, delimited.right, style);
+    return Fenced(List(delimited.body, style), delimited.left, delimited.right, style);
 }
 
-TexBox TexLayouter::Matrix(const MatrixNucleus& matrix, MathStyle style)
+TexBox TexLayouter::Matrix(const MatrixNucleus& matrix, TexStyle style)
 {
-    const MathStyle cellStyle = style == MathStyle::Display ? MathStyle::Text : style;
+    const TexStyle cellStyle(style.Text().Level());
     const TexSizeParams& p = fonts_.Params(cellStyle);
     std::vector<std::vector<TexBox>> cells;
     std::vector<int32_t> widths(matrix.columns.size(), 0);
@@ -129,7 +129,7 @@ TexBox TexLayouter::Matrix(const MatrixNucleus& matrix, MathStyle style)
         int32_t height = p.Of(0.84);
         int32_t depth = p.Of(0.36);
         for (size_t c = 0; c < row.size(); ++c) {
-            TexBox& cell = boxes.emplace_back(List(row[c], cellStyle, false));
+            TexBox& cell = boxes.emplace_back(List(row[c], cellStyle));
             if (c < widths.size())
                 widths[c] = std::max(widths[c], cell.Width);
             height = std::max(height, cell.Height);

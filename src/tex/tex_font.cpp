@@ -52,17 +52,12 @@ int TexSizeParams::Px(TexParam param) const { return static_cast<int>(std::lroun
 
 int TexSizeParams::Of(double fractionOfEm) const { return static_cast<int>(std::lround(fractionOfEm * em_)); }
 
-int TexFonts::PointsOf(MathStyle style) const
+int TexFonts::PointsOf(TexStyle style) const
 {
-    // Scripts are drawn at 70 %, scripts of scripts at 50 % of the size.
-    if (style == MathStyle::Script)
-        return std::max(1, static_cast<int>(std::lround(basePoints_ * 0.7)));
-    if (style == MathStyle::ScriptScript)
-        return std::max(1, static_cast<int>(std::lround(basePoints_ * 0.5)));
-    return basePoints_;
+    return std::max(1, static_cast<int>(std::lround(basePoints_ * style.SizeMultiplier())));
 }
 
-const TexSizeParams& TexFonts::Params(MathStyle style)
+const TexSizeParams& TexFonts::Params(TexStyle style)
 {
     const int points = PointsOf(style);
     const auto found = params_.find(points);

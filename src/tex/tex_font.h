@@ -3,6 +3,7 @@
 #include "platform/canvas.h"
 #include "platform/text_metrics.h"
 #include "tex/tex_params.h"
+#include "tex/tex_style.h"
 #include "tex/tex_tree.h"
 
 #include <cstdint>
@@ -45,8 +46,8 @@ class TexFonts {
 public:
     explicit TexFonts(int basePoints) : basePoints_(basePoints) {}
 
-    int PointsOf(MathStyle style) const;
-    const TexSizeParams& Params(MathStyle style);
+    int PointsOf(TexStyle style) const;
+    const TexSizeParams& Params(TexStyle style);
     const TexTextMeasure& Measure(const TFont& font, std::string_view text);
 
 private:

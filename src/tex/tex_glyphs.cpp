@@ -74,7 +74,7 @@ TexBox TexLayouter::Text(const std::string& bytes, bool symbolFont, FontStyle fo
     return box;
 }
 
-TexBox TexLayouter::GlyphBox(const Glyph& glyph, FontStyle font, MathStyle style, SourcePosition where)
+TexBox TexLayouter::GlyphBox(const Glyph& glyph, FontStyle font, TexStyle style, SourcePosition where)
 {
     if (glyph.source == GlyphSource::Missing)
         return StandIn(glyph, font, style, where);
@@ -82,7 +82,7 @@ TexBox TexLayouter::GlyphBox(const Glyph& glyph, FontStyle font, MathStyle style
                 fonts_.PointsOf(style));
 }
 
-TexBox TexLayouter::StandIn(const Glyph& glyph, FontStyle font, MathStyle style, SourcePosition where)
+TexBox TexLayouter::StandIn(const Glyph& glyph, FontStyle font, TexStyle style, SourcePosition where)
 {
     if (glyph.unicode == kCdots) {
         const Glyph ellipsis = GlyphFor(kEllipsis);
@@ -107,7 +107,7 @@ TexBox TexLayouter::StandIn(const Glyph& glyph, FontStyle font, MathStyle style,
     FailTex(TexErrorKind::NoSign, TypedAs(glyph.unicode), where);
 }
 
-TexBox TexLayouter::SignBox(const TLibItem& sign, MathStyle style)
+TexBox TexLayouter::SignBox(const TLibItem& sign, TexStyle style)
 {
     const TexSizeParams& p = fonts_.Params(style);
     // A sign draws into its box less a tenth on every side; its ink is as tall as an x.
@@ -130,7 +130,7 @@ TexBox TexLayouter::SignBox(const TLibItem& sign, MathStyle style)
     return box;
 }
 
-TexBox TexLayouter::GlyphOfHeight(const Glyph& glyph, int inkHeight, MathStyle style)
+TexBox TexLayouter::GlyphOfHeight(const Glyph& glyph, int inkHeight, TexStyle style)
 {
     const bool symbol = glyph.source == GlyphSource::Symbol;
     const std::string bytes(1, static_cast<char>(glyph.byte));
@@ -144,7 +144,7 @@ TexBox TexLayouter::GlyphOfHeight(const Glyph& glyph, int inkHeight, MathStyle s
     return CentredOnAxis(std::move(box), style);
 }
 
-TexBox TexLayouter::CentredOnAxis(TexBox box, MathStyle style)
+TexBox TexLayouter::CentredOnAxis(TexBox box, TexStyle style)
 {
     const int shift = fonts_.Params(style).Px(TexParam::AxisHeight) - (box.Height - box.Depth) / 2;
     TexBox result;

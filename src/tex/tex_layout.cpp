@@ -50,7 +50,7 @@ bool OnlyPrimes(const MathList& list)
 struct Piece {
     TexBox Box;
     std::optional<AtomClass> Class;  // none for a space, which takes no part in the spacing
-    MathStyle Style = MathStyle::Display;
+    TexStyle Style;
 };
 
 void MoveToTopLeft(std::vector<std::unique_ptr<TFormulaItem>>& items)
@@ -67,31 +67,19 @@ void MoveToTopLeft(std::vector<std::unique_ptr<TFormulaItem>>& items)
 
 }  // namespace
 
-MathStyle ScriptStyleOf(MathStyle style)
-{
-    return style == MathStyle::Display || style == MathStyle::Text ? MathStyle::Script : MathStyle::ScriptScript;
-}
-
-MathStyle FractionPartStyleOf(MathStyle style)
-{
-    if (style == MathStyle::Display)
-        return MathStyle::Text;
-    return style == MathStyle::Text ? MathStyle::Script : MathStyle::ScriptScript;
-}
-
-TexBox TexLayouter::List(const MathList& list, MathStyle style, bool cramped)
+TexBox TexLayouter::List(const MathList& list, TexStyle style)
 {
     std::vector<Piece> pieces;
     const std::vector<Atom>& atoms = list.atoms;
     for (size_t i = 0; i < atoms.size();) {
         const Atom& atom = atoms[i];
         if (const auto* change = std::get_if<StyleNucleus>(&atom.nucleus)) {
-            style = change->style;
+            style = TexStyle(change->style, style.Cramped());
             ++i;
             continue;
         }
         if (std::holds_alternative<SpaceNucleus>(atom.nucleus)) {
-            pieces.push_back({NucleusBox(atom, style, cramped), std::nullopt, style});
+            pieces.push_back({NucleusBox(atom, style), std::nullopt, style});
             ++i;
             continue;
         }
@@ -104,9 +92,9 @@ TexBox TexLayouter::List(const MathList& list, MathStyle style, bool cramped)
             const SymbolNucleus& head = std::get<SymbolNucleus>(atom.nucleus);
             TexBox run = Text(bytes, head.glyph.source == GlyphSource::Symbol, head.font, fonts_.PointsOf(style));
             run.SingleCharacter = true;
-            pieces.push_back({Scripts(std::move(run), atoms[end - 1], style, cramped), AtomClass::Ord, style});
+            pieces.push_back({Scripts(std::move(run), atoms[end - 1], style), AtomClass::Ord, style});
         } else {
-            pieces.push_back({AtomBox(atom, style, cramped), atom.atomClass, style});
+            pieces.push_back({AtomBox(atom, style), atom.atomClass, style});
         }
         CountItems(itemsBefore, pieces.back().Box, atom.where);
         i = end;
@@ -145,18 +133,18 @@ void TexLayouter::CountItems(size_t before, const TexBox& box, SourcePosition wh
         FailTex(TexErrorKind::TooManyItems, {}, where);
 }
 
-TexBox TexLayouter::AtomBox(const Atom& atom, MathStyle style, bool cramped)
+TexBox TexLayouter::AtomBox(const Atom& atom, TexStyle style)
 {
-    TexBox nucleus = NucleusBox(atom, style, cramped);
+    TexBox nucleus = NucleusBox(atom, style);
     const bool limitsAround = atom.atomClass == AtomClass::Op &&
                               (atom.limits == LimitsPlacement::AboveBelow ||
-                               (atom.limits == LimitsPlacement::DisplayAboveBelow && style == MathStyle::Display));
+                               (atom.limits == LimitsPlacement::DisplayAboveBelow && style.IsDisplay()));
     if (limitsAround && (atom.superscript || atom.subscript))
-        return Limits(std::move(nucleus), atom, style, cramped);
-    return Scripts(std::move(nucleus), atom, style, cramped);
+        return Limits(std::move(nucleus), atom, style);
+    return Scripts(std::move(nucleus), atom, style);
 }
 
-TexBox TexLayouter::NucleusBox(const Atom& atom, MathStyle style, bool cramped)
+TexBox TexLayouter::NucleusBox(const Atom& atom, TexStyle style)
 {
     const int points = fonts_.PointsOf(style);
     return std::visit(
@@ -167,9 +155,9 @@ TexBox TexLayouter::NucleusBox(const Atom& atom, MathStyle style, bool cramped)
             } else if constexpr (std::is_same_v<N, WordNucleus>) {
                 return Text(n.text, false, n.font, points);
             } else if constexpr (std::is_same_v<N, GroupNucleus>) {
-                return List(n.body, style, cramped);
+                return List(n.body, style);
             } else if constexpr (std::is_same_v<N, FractionNucleus>) {
-                return Fraction(n, style, cramped);
+                return Fraction(n, style);
             } else if constexpr (std::is_same_v<N, RadicalNucleus>) {
                 return Radical(n, style);
             } else if constexpr (std::is_same_v<N, AccentNucleus>) {
@@ -177,7 +165,7 @@ TexBox TexLayouter::NucleusBox(const Atom& atom, MathStyle style, bool cramped)
             } else if constexpr (std::is_same_v<N, BigOperatorNucleus>) {
                 return BigOperator(n, style, atom.where);
             } else if constexpr (std::is_same_v<N, DelimitedNucleus>) {
-                return Delimited(n, style, cramped);
+                return Delimited(n, style);
             } else if constexpr (std::is_same_v<N, BigDelimiterNucleus>) {
                 // \big to \Bigg: 1.2, 1.8, 2.4 and 3 em.
                 return DelimiterBox(n.delimiter, fonts_.Params(style).Of(0.6 + 0.6 * n.size), style);
@@ -194,26 +182,24 @@ TexBox TexLayouter::NucleusBox(const Atom& atom, MathStyle style, bool cramped)
         atom.nucleus);
 }
 
-TexBox TexLayouter::Scripts(TexBox base, const Atom& atom, MathStyle style, bool cramped)
+TexBox TexLayouter::Scripts(TexBox base, const Atom& atom, TexStyle style)
 {
     if (!atom.superscript && !atom.subscript)
         return base;
     const TexSizeParams& p = fonts_.Params(style);
-    const MathStyle scriptStyle = ScriptStyleOf(style);
-    const TexSizeParams& ps = fonts_.Params(scriptStyle);
+    const TexSizeParams& ps = fonts_.Params(style.Sup());
     int u = base.SingleCharacter ? 0 : base.Height - ps.Px(TexParam::SupDrop);
     int v = base.SingleCharacter ? 0 : base.Depth + ps.Px(TexParam::SubDrop);
     std::optional<TexBox> sup;
     std::optional<TexBox> sub;
     if (atom.superscript) {
         const bool primes = OnlyPrimes(*atom.superscript);
-        sup = List(*atom.superscript, primes ? style : scriptStyle, cramped);
-        const TexParam shift =
-            style == MathStyle::Display && !cramped ? TexParam::Sup1 : (cramped ? TexParam::Sup3 : TexParam::Sup2);
+        sup = List(*atom.superscript, primes ? style : style.Sup());
+        const TexParam shift = style.Cramped() ? TexParam::Sup3 : (style.IsDisplay() ? TexParam::Sup1 : TexParam::Sup2);
         u = primes ? 0 : std::max({u, p.Px(shift), sup->Depth + p.Px(TexParam::XHeight) / 4});
     }
     if (atom.subscript) {
-        sub = List(*atom.subscript, scriptStyle, true);
+        sub = List(*atom.subscript, style.Sub());
         v = sup ? std::max(v, p.Px(TexParam::Sub2))
                 : std::max({v, p.Px(TexParam::Sub1), sub->Height - 4 * p.Px(TexParam::XHeight) / 5});
     }
@@ -248,19 +234,18 @@ TexBox TexLayouter::Scripts(TexBox base, const Atom& atom, MathStyle style, bool
     return result;
 }
 
-TexBox TexLayouter::Limits(TexBox base, const Atom& atom, MathStyle style, bool cramped)
+TexBox TexLayouter::Limits(TexBox base, const Atom& atom, TexStyle style)
 {
     const TexSizeParams& p = fonts_.Params(style);
-    const MathStyle scriptStyle = ScriptStyleOf(style);
     std::optional<TexBox> sup;
     std::optional<TexBox> sub;
     int32_t width = base.Width;
     if (atom.superscript) {
-        sup = List(*atom.superscript, scriptStyle, cramped);
+        sup = List(*atom.superscript, style.Sup());
         width = std::max(width, sup->Width);
     }
     if (atom.subscript) {
-        sub = List(*atom.subscript, scriptStyle, true);
+        sub = List(*atom.subscript, style.Sub());
         width = std::max(width, sub->Width);
     }
     TexBox result;
@@ -292,11 +277,11 @@ std::variant<TFormulaFragment, TexError> LayoutTex(std::string_view utf8, const 
     if (auto* error = std::get_if<TexError>(&parsed))
         return *error;
     const TexFormula& formula = std::get<TexFormula>(parsed);
-    const MathStyle style = formula.style.value_or(options.Display ? MathStyle::Display : MathStyle::Text);
+    const TexStyle style(formula.style.value_or(options.Display ? MathStyle::Display : MathStyle::Text));
     TexLayouter layouter(std::max(options.PointSize, 1), options.Signs);
     TFormulaFragment fragment;
     try {
-        fragment.Items = layouter.List(formula.list, style, false).Items;
+        fragment.Items = layouter.List(formula.list, style).Items;
     } catch (TexFailure& failure) {
         return failure.error;
     }

@@ -3,6 +3,7 @@
 #include "signs/sign_library.h"
 #include "tex/tex_box.h"
 #include "tex/tex_font.h"
+#include "tex/tex_style.h"
 #include "tex/tex_tree.h"
 
 #include <string>
@@ -15,44 +16,40 @@ public:
     TexLayouter(int points, const SignList* signs) : fonts_(points), signs_(signs) {}
 
     // Stops with a TexFailure for a character that neither a font nor a sign can draw.
-    TexBox List(const MathList& list, MathStyle style, bool cramped);
+    TexBox List(const MathList& list, TexStyle style);
 
 private:
-    TexBox AtomBox(const Atom& atom, MathStyle style, bool cramped);
-    TexBox NucleusBox(const Atom& atom, MathStyle style, bool cramped);
-    TexBox Scripts(TexBox base, const Atom& atom, MathStyle style, bool cramped);
-    TexBox Limits(TexBox base, const Atom& atom, MathStyle style, bool cramped);
+    TexBox AtomBox(const Atom& atom, TexStyle style);
+    TexBox NucleusBox(const Atom& atom, TexStyle style);
+    TexBox Scripts(TexBox base, const Atom& atom, TexStyle style);
+    TexBox Limits(TexBox base, const Atom& atom, TexStyle style);
     // Counts the items laid out so far, those of box after the count before it; stops past the limit.
     void CountItems(size_t before, const TexBox& box, SourcePosition where);
 
     // Glyphs and words.
     TexBox Text(const std::string& bytes, bool symbolFont, FontStyle font, int points);
-    TexBox GlyphBox(const Glyph& glyph, FontStyle font, MathStyle style, SourcePosition where);
-    TexBox StandIn(const Glyph& glyph, FontStyle font, MathStyle style, SourcePosition where);
-    TexBox SignBox(const TLibItem& sign, MathStyle style);
+    TexBox GlyphBox(const Glyph& glyph, FontStyle font, TexStyle style, SourcePosition where);
+    TexBox StandIn(const Glyph& glyph, FontStyle font, TexStyle style, SourcePosition where);
+    TexBox SignBox(const TLibItem& sign, TexStyle style);
     // A glyph drawn at the size that gives its ink the height asked, centred on the axis.
-    TexBox GlyphOfHeight(const Glyph& glyph, int inkHeight, MathStyle style);
-    TexBox CentredOnAxis(TexBox box, MathStyle style);
+    TexBox GlyphOfHeight(const Glyph& glyph, int inkHeight, TexStyle style);
+    TexBox CentredOnAxis(TexBox box, TexStyle style);
 
     // Constructs.
-    TexBox Fraction(const FractionNucleus& fraction, MathStyle style, bool cramped);
-    TexBox Radical(const RadicalNucleus& radical, MathStyle style);
-    TexBox Accent(const AccentNucleus& accent, MathStyle style);
-    TexBox BigOperator(const BigOperatorNucleus& op, MathStyle style, SourcePosition where);
-    TexBox Delimited(const DelimitedNucleus& delimited, MathStyle style, bool cramped);
-    TexBox Matrix(const MatrixNucleus& matrix, MathStyle style);
+    TexBox Fraction(const FractionNucleus& fraction, TexStyle style);
+    TexBox Radical(const RadicalNucleus& radical, TexStyle style);
+    TexBox Accent(const AccentNucleus& accent, TexStyle style);
+    TexBox BigOperator(const BigOperatorNucleus& op, TexStyle style, SourcePosition where);
+    TexBox Delimited(const DelimitedNucleus& delimited, TexStyle style);
+    TexBox Matrix(const MatrixNucleus& matrix, TexStyle style);
 
     // A delimiter whose ink is height pixels tall, centred on the axis.
-    TexBox DelimiterBox(Delimiter delimiter, int height, MathStyle style);
+    TexBox DelimiterBox(Delimiter delimiter, int height, TexStyle style);
     // The height a delimiter needs to cover body about the axis.
-    int HeightToCover(const TexBox& body, MathStyle style);
-    TexBox Fenced(TexBox body, Delimiter left, Delimiter right, MathStyle style);
+    int HeightToCover(const TexBox& body, TexStyle style);
+    TexBox Fenced(TexBox body, Delimiter left, Delimiter right, TexStyle style);
 
     TexFonts fonts_;
     const SignList* signs_;
     size_t items_ = 0;
 };
-
-MathStyle ScriptStyleOf(MathStyle style);
-// The style of a fraction's parts in a fraction of the given style.
-MathStyle FractionPartStyleOf(MathStyle style);
