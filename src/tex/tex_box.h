@@ -37,5 +37,5 @@ TexBox SpaceBox(int32_t width);
 // The body between an opening and a closing delimiter, both beneath it, in that order.
 TexBox Between(TexBox opening, TexBox body, TexBox closing);
 
-// A sign item whose box puts the sign's ink on ink, as near as its drawing rule allows.
-std::unique_ptr<TFormulaItem> SignItemWithInk(TFormulaKind kind, const TRect& ink);
+// Where inner starts to sit in the middle of outer.
+inline int32_t CentreOffset(int32_t outer, int32_t inner) { return (outer - inner) / 2; }

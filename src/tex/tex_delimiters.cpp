@@ -1,5 +1,6 @@
-// Delimiters sized to what they enclose, and matrices.
+// Delimiters drawn at the height asked, and sized to what they enclose.
 #include "tex/tex_layouter.h"
+#include "tex/tex_sign_items.h"
 #include "tex/tex_symbols.h"
 
 #include <algorithm>
@@ -108,60 +109,4 @@ TexBox TexLayouter::Fenced(TexBox body, Delimiter left, Delimiter right, TexStyl
 {
     const int height = HeightToCover(body, style);
     return Between(DelimiterBox(left, height, style), std::move(body), DelimiterBox(right, height, style));
-}
-
-TexBox TexLayouter::Delimited(const DelimitedNucleus& delimited, TexStyle style)
-{
-    return Fenced(List(delimited.body, style), delimited.left, delimited.right, style);
-}
-
-TexBox TexLayouter::Matrix(const MatrixNucleus& matrix, TexStyle style)
-{
-    const TexStyle cellStyle(style.Text().Level());
-    const TexSizeParams& p = fonts_.Params(cellStyle);
-    std::vector<std::vector<TexBox>> cells;
-    std::vector<int32_t> widths(matrix.columns.size(), 0);
-    std::vector<int32_t> heights;
-    std::vector<int32_t> depths;
-    for (const auto& row : matrix.rows) {
-        auto& boxes = cells.emplace_back();
-        // Every row is at least as tall as a strut of the line pitch, 1.2 em.
-        int32_t height = p.Of(0.84);
-        int32_t depth = p.Of(0.36);
-        for (size_t c = 0; c < row.size(); ++c) {
-            TexBox& cell = boxes.emplace_back(List(row[c], cellStyle));
-            if (c < widths.size())
-                widths[c] = std::max(widths[c], cell.Width);
-            height = std::max(height, cell.Height);
-            depth = std::max(depth, cell.Depth);
-        }
-        heights.push_back(height);
-        depths.push_back(depth);
-    }
-    int32_t total = 0;
-    for (size_t r = 0; r < heights.size(); ++r)
-        total += heights[r] + depths[r];
-    const int32_t columnGap = p.Of(1.0);
-    TexBox body;
-    body.Height = p.Px(TexParam::AxisHeight) + total / 2;
-    body.Depth = total - body.Height;
-    int32_t y = -body.Height;
-    for (size_t r = 0; r < cells.size(); ++r) {
-        y += heights[r];
-        int32_t x = 0;
-        for (size_t c = 0; c < cells[r].size() && c < widths.size(); ++c) {
-            TexBox& cell = cells[r][c];
-            const int32_t room = widths[c] - cell.Width;
-            const ColumnAlign align = matrix.columns[c];
-            const int32_t offset = align == ColumnAlign::Left ? 0 : (align == ColumnAlign::Right ? room : room / 2);
-            body.Put(std::move(cell), x + offset, y);
-            x += widths[c] + columnGap;
-        }
-        y += depths[r];
-    }
-    for (size_t c = 0; c < widths.size(); ++c)
-        body.Width += widths[c] + (c > 0 ? columnGap : 0);
-    if (matrix.left == Delimiter::None && matrix.right == Delimiter::None)
-        return body;
-    return Fenced(std::move(body), matrix.left, matrix.right, style);
 }

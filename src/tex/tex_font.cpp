@@ -52,6 +52,8 @@ int TexSizeParams::Px(TexParam param) const { return static_cast<int>(std::lroun
 
 int TexSizeParams::Of(double fractionOfEm) const { return static_cast<int>(std::lround(fractionOfEm * em_)); }
 
+int TexSizeParams::OfMu(double mu) const { return static_cast<int>(std::lround(mu * Mu())); }
+
 int TexFonts::PointsOf(TexStyle style) const
 {
     return std::max(1, static_cast<int>(std::lround(basePoints_ * style.SizeMultiplier())));

@@ -33,7 +33,9 @@ public:
     // A parameter's length in pixels (a ratio as it is), and rounded to whole pixels.
     double Value(TexParam param) const;
     int Px(TexParam param) const;
+    // A construct's own lengths, in em or in mu (an eighteenth of the quad), in whole pixels.
     int Of(double fractionOfEm) const;
+    int OfMu(double mu) const;
 
 private:
     int points_;

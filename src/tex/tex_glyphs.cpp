@@ -40,7 +40,7 @@ Delimiter FloorOrCeiling(char32_t c)
 std::string TypedAs(char32_t c)
 {
     const TexSymbol* symbol = FindSymbolByUnicode(c);
-    return symbol != nullptr ? "\\" + std::string(symbol->name) : QString::fromUcs4(&c, 1).toStdString();
+    return symbol != nullptr ? std::string(1, '\\').append(symbol->name) : QString::fromUcs4(&c, 1).toStdString();
 }
 
 }  // namespace

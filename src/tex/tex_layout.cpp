@@ -2,6 +2,7 @@
 
 #include "tex/tex_failure.h"
 #include "tex/tex_layouter.h"
+#include "tex/tex_nodes.h"
 #include "tex/tex_parser.h"
 #include "tex/tex_spacing.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 const SymbolNucleus* PlainCharacter(const Atom& atom)
 {
-    const auto* symbol = std::get_if<SymbolNucleus>(&atom.nucleus);
+    const auto* symbol = atom.As<SymbolNucleus>();
     return atom.atomClass == AtomClass::Ord && symbol != nullptr && symbol->glyph.source != GlyphSource::Missing
                ? symbol
                : nullptr;
@@ -42,7 +43,7 @@ size_t RunEnd(const std::vector<Atom>& atoms, size_t first)
 bool OnlyPrimes(const MathList& list)
 {
     return !list.atoms.empty() && std::all_of(list.atoms.begin(), list.atoms.end(), [](const Atom& atom) {
-        const auto* symbol = std::get_if<SymbolNucleus>(&atom.nucleus);
+        const auto* symbol = atom.As<SymbolNucleus>();
         return symbol != nullptr && symbol->glyph.unicode == U'\u2032' && !atom.superscript && !atom.subscript;
     });
 }
@@ -73,13 +74,13 @@ TexBox TexLayouter::List(const MathList& list, TexStyle style)
     const std::vector<Atom>& atoms = list.atoms;
     for (size_t i = 0; i < atoms.size();) {
         const Atom& atom = atoms[i];
-        if (const auto* change = std::get_if<StyleNucleus>(&atom.nucleus)) {
+        if (const auto* change = atom.As<StyleNucleus>()) {
             style = TexStyle(change->style, style.Cramped());
             ++i;
             continue;
         }
-        if (std::holds_alternative<SpaceNucleus>(atom.nucleus)) {
-            pieces.push_back({NucleusBox(atom, style), std::nullopt, style});
+        if (atom.As<SpaceNucleus>() != nullptr) {
+            pieces.push_back({atom.nucleus->Layout(*this, style, atom.where), std::nullopt, style});
             ++i;
             continue;
         }
@@ -88,8 +89,8 @@ TexBox TexLayouter::List(const MathList& list, TexStyle style)
         if (end - i > 1) {
             std::string bytes;
             for (size_t k = i; k < end; ++k)
-                bytes += static_cast<char>(std::get<SymbolNucleus>(atoms[k].nucleus).glyph.byte);
-            const SymbolNucleus& head = std::get<SymbolNucleus>(atom.nucleus);
+                bytes += static_cast<char>(atoms[k].As<SymbolNucleus>()->glyph.byte);
+            const SymbolNucleus& head = *atom.As<SymbolNucleus>();
             TexBox run = Text(bytes, head.glyph.source == GlyphSource::Symbol, head.font, fonts_.PointsOf(style));
             run.SingleCharacter = true;
             pieces.push_back({Scripts(std::move(run), atoms[end - 1], style), AtomClass::Ord, style});
@@ -114,7 +115,7 @@ TexBox TexLayouter::List(const MathList& list, TexStyle style)
             const AtomClass current = classes[classIndex++];
             if (previous) {
                 const int mu = SpaceBetweenInMu(*previous, current, piece.Style);
-                row.Append(SpaceBox(static_cast<int32_t>(std::lround(mu * fonts_.Params(piece.Style).Mu()))));
+                row.Append(SpaceBox(fonts_.Params(piece.Style).OfMu(mu)));
             }
             previous = current;
         }
@@ -135,51 +136,13 @@ void TexLayouter::CountItems(size_t before, const TexBox& box, SourcePosition wh
 
 TexBox TexLayouter::AtomBox(const Atom& atom, TexStyle style)
 {
-    TexBox nucleus = NucleusBox(atom, style);
+    TexBox nucleus = atom.nucleus->Layout(*this, style, atom.where);
     const bool limitsAround = atom.atomClass == AtomClass::Op &&
                               (atom.limits == LimitsPlacement::AboveBelow ||
                                (atom.limits == LimitsPlacement::DisplayAboveBelow && style.IsDisplay()));
     if (limitsAround && (atom.superscript || atom.subscript))
         return Limits(std::move(nucleus), atom, style);
     return Scripts(std::move(nucleus), atom, style);
-}
-
-TexBox TexLayouter::NucleusBox(const Atom& atom, TexStyle style)
-{
-    const int points = fonts_.PointsOf(style);
-    return std::visit(
-        [&](const auto& n) -> TexBox {
-            using N = std::decay_t<decltype(n)>;
-            if constexpr (std::is_same_v<N, SymbolNucleus>) {
-                return GlyphBox(n.glyph, n.font, style, atom.where);
-            } else if constexpr (std::is_same_v<N, WordNucleus>) {
-                return Text(n.text, false, n.font, points);
-            } else if constexpr (std::is_same_v<N, GroupNucleus>) {
-                return List(n.body, style);
-            } else if constexpr (std::is_same_v<N, FractionNucleus>) {
-                return Fraction(n, style);
-            } else if constexpr (std::is_same_v<N, RadicalNucleus>) {
-                return Radical(n, style);
-            } else if constexpr (std::is_same_v<N, AccentNucleus>) {
-                return Accent(n, style);
-            } else if constexpr (std::is_same_v<N, BigOperatorNucleus>) {
-                return BigOperator(n, style, atom.where);
-            } else if constexpr (std::is_same_v<N, DelimitedNucleus>) {
-                return Delimited(n, style);
-            } else if constexpr (std::is_same_v<N, BigDelimiterNucleus>) {
-                // \big to \Bigg: 1.2, 1.8, 2.4 and 3 em.
-                return DelimiterBox(n.delimiter, fonts_.Params(style).Of(0.6 + 0.6 * n.size), style);
-            } else if constexpr (std::is_same_v<N, MatrixNucleus>) {
-                return Matrix(n, style);
-            } else if constexpr (std::is_same_v<N, SpaceNucleus>) {
-                if (n.amount == SpaceAmount::Word)
-                    return SpaceBox(fonts_.Measure({kTexTextFontName, points, false, false, kColorBlack}, " ").Line.Advance);
-                return SpaceBox(static_cast<int32_t>(std::lround(SpaceInMu(n.amount) * fonts_.Params(style).Mu())));
-            } else {
-                return TexBox{};
-            }
-        },
-        atom.nucleus);
 }
 
 TexBox TexLayouter::Scripts(TexBox base, const Atom& atom, TexStyle style)
