@@ -49,7 +49,7 @@ TexBox TexLayouter::DelimiterBox(Delimiter delimiter, int height, TexStyle style
     const int32_t bearing = std::max(1, p.Of(0.08));
     const int32_t top = -p.Px(TexParam::AxisHeight) - height / 2;
     const int32_t bottom = top + height;
-    TexBox box;
+    TexBox box("delimiter");
     box.Height = -top;
     box.Depth = bottom;
     if (const auto shape = BracketShapeOf(delimiter)) {
@@ -89,7 +89,8 @@ TexBox TexLayouter::DelimiterBox(Delimiter delimiter, int height, TexStyle style
     default: break;
     }
     TexBox glyph = GlyphOfHeight(GlyphFor(GlyphCharacterOf(delimiter)), height, style);
-    TexBox result = SpaceBox(bearing);
+    TexBox result("delimiter");
+    result.Append(SpaceBox(bearing));
     result.Append(std::move(glyph));
     result.Append(SpaceBox(bearing));
     return result;

@@ -49,7 +49,7 @@ TexBox AccentNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePositi
     const int rule = p.Px(TexParam::DefaultRuleThickness);
     const int32_t gap = std::max(rule, p.Of(0.08));
     const AccentKind kind = shape.kind;
-    TexBox box;
+    TexBox box("accent");
     box.Width = baseBox.Width;
     box.Depth = baseBox.Depth;
     if (kind == AccentKind::Bar || kind == AccentKind::Overline) {

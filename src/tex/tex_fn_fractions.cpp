@@ -55,7 +55,7 @@ TexBox FractionNucleus::Layout(TexLayouter& layouter, TexStyle outerStyle, Sourc
     const int32_t denWidth = den.Width;
     const int32_t width = std::max(numWidth, denWidth);
     const int32_t side = p.Px(TexParam::NullDelimiterSpace);
-    TexBox box;
+    TexBox box("frac");
     box.Width = width + 2 * side;
     box.Height = u + num.Height;
     box.Depth = v + den.Depth;

@@ -57,7 +57,7 @@ TexBox MatrixNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePositi
     for (size_t r = 0; r < heights.size(); ++r)
         total += heights[r] + depths[r];
     const int32_t columnGap = p.Of(1.0);
-    TexBox body;
+    TexBox body("matrix");
     body.Height = p.Px(TexParam::AxisHeight) + total / 2;
     body.Depth = total - body.Height;
     int32_t y = -body.Height;

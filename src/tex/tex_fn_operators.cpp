@@ -95,13 +95,14 @@ TexBox BigOperatorNucleus::Layout(TexLayouter& layouter, TexStyle style, SourceP
         if (large.source == GlyphSource::Missing)
             return layouter.StandIn(large, FontStyle::Upright, style, where);
         TexBox glyphBox = layouter.GlyphOfHeight(large, height, style);
-        TexBox box = SpaceBox(bearing);
+        TexBox box("op");
+        box.Append(SpaceBox(bearing));
         box.Append(std::move(glyphBox));
         box.Append(SpaceBox(bearing));
         return box;
     }
     const int32_t top = -p.Px(TexParam::AxisHeight) - height / 2;
-    TexBox box;
+    TexBox box("op");
     box.Height = -top;
     box.Depth = top + height;
     if (!integral) {

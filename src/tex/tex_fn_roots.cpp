@@ -37,7 +37,7 @@ TexBox RadicalNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePosit
     const TRect rootBox = BoxForPart(opening, [](const TRect& box) { return RootGeometryFor(box).Opening; });
     RootGeometry root = RootGeometryFor(rootBox);
     int32_t shift = -root.Ink.Left;  // the root's ink starts the box
-    TexBox box;
+    TexBox box("sqrt");
     if (index) {
         TexBox indexBox = layouter.List(*index, TexStyle(MathStyle::ScriptScript));
         // Raised to 60 % of the root's height, kept left of the check's rising stroke.

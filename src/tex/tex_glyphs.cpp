@@ -64,7 +64,7 @@ TexBox TexLayouter::Text(const std::string& bytes, bool symbolFont, FontStyle fo
     const int32_t left = lead - kTextInset;
     const int32_t top = -m.Line.Ascent - kTextInset;
     item->Rect = {left, top, left + size.Width, top + size.Height};
-    TexBox box;
+    TexBox box("text");
     box.Width = lead + std::max(m.Line.Advance, m.InkRight);
     box.Height = m.InkHeight;
     box.Depth = m.InkDepth;
@@ -122,7 +122,7 @@ TexBox TexLayouter::SignBox(const TLibItem& sign, TexStyle style)
     item->Sign->Assign(sign);
     const int32_t top = -p.Px(TexParam::AxisHeight) - height / 2;
     item->Rect = {bearing, top - my, bearing + width + 2 * mx, top + height + my};
-    TexBox box;
+    TexBox box("sign");
     box.Width = width + 2 * mx + 2 * bearing;
     box.Height = -top;
     box.Depth = top + height;
@@ -147,7 +147,7 @@ TexBox TexLayouter::GlyphOfHeight(const Glyph& glyph, int inkHeight, TexStyle st
 TexBox TexLayouter::CentredOnAxis(TexBox box, TexStyle style)
 {
     const int shift = fonts_.Params(style).Px(TexParam::AxisHeight) - (box.Height - box.Depth) / 2;
-    TexBox result;
+    TexBox result("centred");
     result.Width = box.Width;
     result.Height = box.Height + shift;
     result.Depth = box.Depth - shift;

@@ -107,7 +107,7 @@ TexBox TexLayouter::List(const MathList& list, TexStyle style)
             classes.push_back(*piece.Class);
     }
     classes = SpacingClasses(classes);
-    TexBox row;
+    TexBox row("list");
     size_t classIndex = 0;
     std::optional<AtomClass> previous;
     for (Piece& piece : pieces) {
@@ -129,7 +129,7 @@ TexBox TexLayouter::List(const MathList& list, TexStyle style)
 // The pieces inside box were counted as they were laid out: box's items replace them in the count.
 void TexLayouter::CountItems(size_t before, const TexBox& box, SourcePosition where)
 {
-    items_ = before + box.Items.size();
+    items_ = before + box.ItemCount();
     if (items_ > static_cast<size_t>(kTexMaxItems))
         FailTex(TexErrorKind::TooManyItems, {}, where);
 }
@@ -180,7 +180,7 @@ TexBox TexLayouter::Scripts(TexBox base, const Atom& atom, TexStyle style)
     const int32_t x = base.Width;
     const int32_t supWidth = sup ? sup->Width : 0;
     const int32_t subWidth = sub ? sub->Width : 0;
-    TexBox result = std::move(base);
+    TexBox result = TexBox::Around(std::move(base), "scripts");
     if (sup) {
         result.Cover(x, -(u + sup->Height), 0);
         result.Depth = std::max(result.Depth, sup->Depth - u);
@@ -211,7 +211,7 @@ TexBox TexLayouter::Limits(TexBox base, const Atom& atom, TexStyle style)
         sub = List(*atom.subscript, style.Sub());
         width = std::max(width, sub->Width);
     }
-    TexBox result;
+    TexBox result("limits");
     result.Width = width;
     result.Height = base.Height;
     result.Depth = base.Depth;
@@ -234,7 +234,7 @@ TexBox TexLayouter::Limits(TexBox base, const Atom& atom, TexStyle style)
     return result;
 }
 
-std::variant<TFormulaFragment, TexError> LayoutTex(std::string_view utf8, const TexLayoutOptions& options)
+std::variant<TexBox, TexError> LayoutTexBoxes(std::string_view utf8, const TexLayoutOptions& options)
 {
     auto parsed = ParseTex(utf8);
     if (auto* error = std::get_if<TexError>(&parsed))
@@ -242,12 +242,20 @@ std::variant<TFormulaFragment, TexError> LayoutTex(std::string_view utf8, const 
     const TexFormula& formula = std::get<TexFormula>(parsed);
     const TexStyle style(formula.style.value_or(options.Display ? MathStyle::Display : MathStyle::Text));
     TexLayouter layouter(std::max(options.PointSize, 1), options.Signs);
-    TFormulaFragment fragment;
     try {
-        fragment.Items = layouter.List(formula.list, style).Items;
+        return layouter.List(formula.list, style);
     } catch (TexFailure& failure) {
         return failure.error;
     }
+}
+
+std::variant<TFormulaFragment, TexError> LayoutTex(std::string_view utf8, const TexLayoutOptions& options)
+{
+    auto boxes = LayoutTexBoxes(utf8, options);
+    if (auto* error = std::get_if<TexError>(&boxes))
+        return *error;
+    TFormulaFragment fragment;
+    fragment.Items = std::get<TexBox>(boxes).TakeItems();
     fragment.Fonts = {kTexTextFontName, kTexSymbolFontName};
     MoveToTopLeft(fragment.Items);
     return fragment;
