@@ -3,13 +3,12 @@
 #include "tex/tex_fn.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 
 namespace {
 
 // The families of constructs: a new family's file registers its commands here.
-constexpr std::array<void (*)(TexCommands&), 11> kFamilies = {
+constexpr void (*kFamilies[])(TexCommands&) = {
     RegisterTexSymbols,  RegisterTexSpacing,   RegisterTexStyles,    RegisterTexFonts,
     RegisterTexFractions, RegisterTexRoots,    RegisterTexAccents,   RegisterTexOperators,
     RegisterTexDelimiters, RegisterTexMatrices, RegisterTexLabels,

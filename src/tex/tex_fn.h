@@ -6,7 +6,8 @@
 // how its commands are read and how their nuclei are laid out. A new construct is a nucleus
 // class in its family's file (Layout, Text, and ForEachList when it holds lists), a reader that
 // makes its atom, and one registration of its command in the family's Register function.
-// A new family is a new file and one entry in the families of tex_commands.cpp.
+// A new family is a new file with its Register function declared below, and one entry in the
+// families of tex_commands.cpp.
 
 void RegisterTexSymbols(TexCommands& commands);     // \alpha, \leq, \{, \# ...
 void RegisterTexSpacing(TexCommands& commands);     // \, \quad ...
