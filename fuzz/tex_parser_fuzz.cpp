@@ -9,42 +9,15 @@
 
 namespace {
 
-int CountAtoms(const MathList& list, int depth);
-
-int CountInNucleus(const Nucleus& nucleus, int depth)
-{
-    return std::visit(
-        [depth](const auto& n) {
-            using N = std::decay_t<decltype(n)>;
-            if constexpr (std::is_same_v<N, GroupNucleus> || std::is_same_v<N, DelimitedNucleus>)
-                return CountAtoms(n.body, depth);
-            else if constexpr (std::is_same_v<N, FractionNucleus>)
-                return CountAtoms(n.numerator, depth) + CountAtoms(n.denominator, depth);
-            else if constexpr (std::is_same_v<N, RadicalNucleus>)
-                return CountAtoms(n.radicand, depth) + (n.index ? CountAtoms(*n.index, depth) : 0);
-            else if constexpr (std::is_same_v<N, AccentNucleus>)
-                return CountAtoms(n.base, depth);
-            else if constexpr (std::is_same_v<N, MatrixNucleus>) {
-                int count = 0;
-                for (const auto& row : n.rows) {
-                    Check(row.size() <= n.columns.size());
-                    for (const MathList& cell : row)
-                        count += CountAtoms(cell, depth);
-                }
-                return count;
-            } else
-                return 0;
-        },
-        nucleus);
-}
-
 // The atoms of a list and all below it; no list lies deeper than the nesting limit.
 int CountAtoms(const MathList& list, int depth)
 {
     Check(depth <= kTexMaxNesting + 1);
     int count = 0;
     for (const Atom& atom : list.atoms) {
-        count += 1 + CountInNucleus(atom.nucleus, depth + 1);
+        ++count;
+        Check(atom.nucleus != nullptr);
+        atom.nucleus->ForEachList([&](const MathList& inner) { count += CountAtoms(inner, depth + 1); });
         if (atom.superscript)
             count += CountAtoms(*atom.superscript, depth + 1);
         if (atom.subscript)

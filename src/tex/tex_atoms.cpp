@@ -1,4 +1,6 @@
+#include "tex/tex_commands.h"
 #include "tex/tex_failure.h"
+#include "tex/tex_nodes.h"
 #include "tex/tex_reader.h"
 
 #include <utility>
@@ -28,14 +30,10 @@ void TexReader::CountAtom(SourcePosition where)
         FailTex(TexErrorKind::TooManyAtoms, {}, where);
 }
 
-Atom TexReader::NewAtom(AtomClass atomClass, SourcePosition where, Nucleus nucleus)
+Atom TexReader::NewAtom(AtomClass atomClass, SourcePosition where, std::unique_ptr<const Nucleus> nucleus)
 {
     CountAtom(where);
-    Atom atom;
-    atom.atomClass = atomClass;
-    atom.where = where;
-    atom.nucleus = std::move(nucleus);
-    return atom;
+    return Atom(atomClass, where, std::move(nucleus));
 }
 
 Atom TexReader::SymbolAtom(const TexSymbol& symbol, SourcePosition where)
@@ -43,14 +41,14 @@ Atom TexReader::SymbolAtom(const TexSymbol& symbol, SourcePosition where)
     FontStyle font = FontStyle::Upright;
     if (symbol.shape != SymbolShape::Sign)
         font = font_.value_or(symbol.shape == SymbolShape::ItalicLetter ? FontStyle::Italic : FontStyle::Upright);
-    return NewAtom(symbol.atomClass, where, SymbolNucleus{GlyphFor(symbol.unicode), font});
+    return NewAtom(symbol.atomClass, where, std::make_unique<SymbolNucleus>(GlyphFor(symbol.unicode), font));
 }
 
 Atom TexReader::ReadAtom()
 {
     if (lexer_.Peek().IsChar('{')) {
         const SourcePosition where = lexer_.Peek().where;
-        return NewAtom(AtomClass::Ord, where, GroupNucleus{ReadGroupBody()});
+        return NewAtom(AtomClass::Ord, where, std::make_unique<GroupNucleus>(ReadGroupBody()));
     }
     const TexToken token = lexer_.Take();
     switch (token.kind) {
@@ -66,7 +64,7 @@ Atom TexReader::CharAtom(const TexToken& token)
 {
     const char32_t c = token.ch;
     if (c == '~')
-        return NewAtom(AtomClass::Ord, token.where, SpaceNucleus{SpaceAmount::Word});
+        return NewAtom(AtomClass::Ord, token.where, std::make_unique<SpaceNucleus>(SpaceAmount::Word));
     if (IsAsciiLetter(c))
         return SymbolAtom(TexSymbol{{}, c, AtomClass::Ord, SymbolShape::ItalicLetter}, token.where);
     if (IsDigit(c))
@@ -84,72 +82,18 @@ Atom TexReader::CharAtom(const TexToken& token)
 
 Atom TexReader::ControlSymbolAtom(const TexToken& token)
 {
-    const char32_t c = token.ch;
-    if (const std::optional<SpaceAmount> space = FindSpaceSymbol(c))
-        return NewAtom(AtomClass::Ord, token.where, SpaceNucleus{*space});
-    switch (c) {
-    case '{': return SymbolAtom(*FindSymbol("lbrace"), token.where);
-    case '}': return SymbolAtom(*FindSymbol("rbrace"), token.where);
-    case '|': return SymbolAtom(*FindSymbol("Vert"), token.where);
-    case '#':
-    case '$':
-    case '%':
-    case '&':
-    case '_': return SymbolAtom(TexSymbol{{}, c, AtomClass::Ord, SymbolShape::Sign}, token.where);
-    case '[':
-    case '(': FailTex(TexErrorKind::Misplaced, token.spelling, token.where);
-    default: FailTex(TexErrorKind::UnknownCommand, token.spelling, token.where);
-    }
+    if (const TexAtomCommand* read = TexCommandTable().FindAtomCommand(token.CommandName()))
+        return (*read)(*this, token);
+    if (token.ch == '[' || token.ch == '(')
+        FailTex(TexErrorKind::Misplaced, token.spelling, token.where);
+    FailTex(TexErrorKind::UnknownCommand, token.spelling, token.where);
 }
 
 Atom TexReader::CommandAtom(const TexToken& token)
 {
-    if (std::optional<Atom> atom = SimpleCommandAtom(token))
-        return std::move(*atom);
-    const std::string_view name = token.name;
-    if (name == "frac" || name == "dfrac" || name == "tfrac" || name == "binom" || name == "dbinom" ||
-        name == "tbinom")
-        return ReadFraction(token);
-    if (name == "sqrt")
-        return ReadRadical(token);
-    if (name == "left")
-        return ReadDelimited(token);
-    if (name == "operatorname")
-        return ReadOperatorName(token);
-    if (name == "begin")
+    if (token.IsWord("begin"))
         return ReadEnvironment(token);
-    if (const std::optional<AccentKind> accent = FindAccent(name))
-        return NewAtom(AtomClass::Ord, token.where, AccentNucleus{*accent, ReadArgument(token)});
-    if (const TexBigDelimiter* big = FindBigDelimiter(name))
-        return NewAtom(big->atomClass, token.where, BigDelimiterNucleus{ReadDelimiter(token), big->size});
-    if (const std::optional<FontStyle> font = FindMathFont(name))
-        return ReadFontGroup(token, *font);
-    if (const std::optional<FontStyle> font = FindTextCommand(name))
-        return NewAtom(AtomClass::Ord, token.where, ReadText(token, *font));
-    if (IsUndrawableFont(name))
-        FailTex(TexErrorKind::NoFont, token.spelling, token.where);
+    if (const TexAtomCommand* read = TexCommandTable().FindAtomCommand(token.name))
+        return (*read)(*this, token);
     FailTex(TexErrorKind::UnknownCommand, token.spelling, token.where);
-}
-
-// The commands that need nothing after them.
-std::optional<Atom> TexReader::SimpleCommandAtom(const TexToken& token)
-{
-    const std::string_view name = token.name;
-    if (const TexSymbol* symbol = FindSymbol(name))
-        return SymbolAtom(*symbol, token.where);
-    if (const TexFunction* function = FindFunction(name)) {
-        Atom atom = NewAtom(AtomClass::Op, token.where, WordNucleus{std::string(name), FontStyle::Upright});
-        atom.limits = function->limits ? LimitsPlacement::DisplayAboveBelow : LimitsPlacement::Side;
-        return atom;
-    }
-    if (const TexBigOperator* op = FindBigOperator(name)) {
-        Atom atom = NewAtom(AtomClass::Op, token.where, BigOperatorNucleus{op->kind, GlyphFor(op->unicode)});
-        atom.limits = op->limits ? LimitsPlacement::DisplayAboveBelow : LimitsPlacement::Side;
-        return atom;
-    }
-    if (const std::optional<SpaceAmount> space = FindSpaceWord(name))
-        return NewAtom(AtomClass::Ord, token.where, SpaceNucleus{*space});
-    if (const std::optional<MathStyle> style = FindStyleSwitch(name))
-        return NewAtom(AtomClass::Ord, token.where, StyleNucleus{*style});
-    return std::nullopt;
 }

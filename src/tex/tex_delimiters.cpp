@@ -1,5 +1,6 @@
-// Delimiters sized to what they enclose, and matrices.
+// Delimiters drawn at the height asked, and sized to what they enclose.
 #include "tex/tex_layouter.h"
+#include "tex/tex_sign_items.h"
 #include "tex/tex_symbols.h"
 
 #include <algorithm>
@@ -42,13 +43,13 @@ char32_t GlyphCharacterOf(Delimiter d)
 
 }  // namespace
 
-TexBox TexLayouter::DelimiterBox(Delimiter delimiter, int height, MathStyle style)
+TexBox TexLayouter::DelimiterBox(Delimiter delimiter, int height, TexStyle style)
 {
     const TexSizeParams& p = fonts_.Params(style);
     const int32_t bearing = std::max(1, p.Of(0.08));
-    const int32_t top = -p.Axis - height / 2;
+    const int32_t top = -p.Px(TexParam::AxisHeight) - height / 2;
     const int32_t bottom = top + height;
-    TexBox box;
+    TexBox box("delimiter");
     box.Height = -top;
     box.Depth = bottom;
     if (const auto shape = BracketShapeOf(delimiter)) {
@@ -59,7 +60,7 @@ TexBox TexLayouter::DelimiterBox(Delimiter delimiter, int height, MathStyle styl
     }
     const int32_t gap = std::max(2, p.Of(0.12));
     switch (delimiter) {
-    case Delimiter::None: return SpaceBox(p.Of(0.12));
+    case Delimiter::None: return SpaceBox(p.Px(TexParam::NullDelimiterSpace));
     case Delimiter::Bar:
     case Delimiter::DoubleBar: {
         const int count = delimiter == Delimiter::Bar ? 1 : 2;
@@ -88,78 +89,25 @@ TexBox TexLayouter::DelimiterBox(Delimiter delimiter, int height, MathStyle styl
     default: break;
     }
     TexBox glyph = GlyphOfHeight(GlyphFor(GlyphCharacterOf(delimiter)), height, style);
-    TexBox result = SpaceBox(bearing);
+    TexBox result("delimiter");
+    result.Append(SpaceBox(bearing));
     result.Append(std::move(glyph));
     result.Append(SpaceBox(bearing));
     return result;
 }
 
-int TexLayouter::HeightToCover(const TexBox& body, MathStyle style)
+int TexLayouter::HeightToCover(const TexBox& body, TexStyle style)
 {
     const TexSizeParams& p = fonts_.Params(style);
-    const int reach = std::max(body.Height - p.Axis, body.Depth + p.Axis);
-    const TexTextMeasure& paren = fonts_.Measure({kTexTextFontName, p.Points, false, false, kColorBlack}, "(");
-    return std::max(2 * reach + 2, paren.InkHeight + paren.InkDepth);
+    const int axis = p.Px(TexParam::AxisHeight);
+    const int cover = 2 * std::max(body.Height - axis, body.Depth + axis) + 2;  // a pixel past either end
+    const auto scaled = static_cast<int>(std::lround(cover * p.Value(TexParam::DelimiterFactor)));
+    const TexTextMeasure& paren = fonts_.Measure({kTexTextFontName, p.Points(), false, false, kColorBlack}, "(");
+    return std::max({scaled, cover - p.Px(TexParam::DelimiterShortfall), paren.InkHeight + paren.InkDepth});
 }
 
-TexBox TexLayouter::Fenced(TexBox body, Delimiter left, Delimiter right, MathStyle style)
+TexBox TexLayouter::Fenced(TexBox body, Delimiter left, Delimiter right, TexStyle style)
 {
     const int height = HeightToCover(body, style);
     return Between(DelimiterBox(left, height, style), std::move(body), DelimiterBox(right, height, style));
-}
-
-TexBox TexLayouter::Delimited(const DelimitedNucleus& delimited, MathStyle style, bool cramped)
-{
-    return Fenced(List(delimited.body, style, cramped), delimited.left, delimited.right, style);
-}
-
-TexBox TexLayouter::Matrix(const MatrixNucleus& matrix, MathStyle style)
-{
-    const MathStyle cellStyle = style == MathStyle::Display ? MathStyle::Text : style;
-    const TexSizeParams& p = fonts_.Params(cellStyle);
-    std::vector<std::vector<TexBox>> cells;
-    std::vector<int32_t> widths(matrix.columns.size(), 0);
-    std::vector<int32_t> heights;
-    std::vector<int32_t> depths;
-    for (const auto& row : matrix.rows) {
-        auto& boxes = cells.emplace_back();
-        // Every row is at least as tall as a strut of the line pitch, 1.2 em.
-        int32_t height = p.Of(0.84);
-        int32_t depth = p.Of(0.36);
-        for (size_t c = 0; c < row.size(); ++c) {
-            TexBox& cell = boxes.emplace_back(List(row[c], cellStyle, false));
-            if (c < widths.size())
-                widths[c] = std::max(widths[c], cell.Width);
-            height = std::max(height, cell.Height);
-            depth = std::max(depth, cell.Depth);
-        }
-        heights.push_back(height);
-        depths.push_back(depth);
-    }
-    int32_t total = 0;
-    for (size_t r = 0; r < heights.size(); ++r)
-        total += heights[r] + depths[r];
-    const int32_t columnGap = p.Of(1.0);
-    TexBox body;
-    body.Height = p.Axis + total / 2;
-    body.Depth = total - body.Height;
-    int32_t y = -body.Height;
-    for (size_t r = 0; r < cells.size(); ++r) {
-        y += heights[r];
-        int32_t x = 0;
-        for (size_t c = 0; c < cells[r].size() && c < widths.size(); ++c) {
-            TexBox& cell = cells[r][c];
-            const int32_t room = widths[c] - cell.Width;
-            const ColumnAlign align = matrix.columns[c];
-            const int32_t offset = align == ColumnAlign::Left ? 0 : (align == ColumnAlign::Right ? room : room / 2);
-            body.Put(std::move(cell), x + offset, y);
-            x += widths[c] + columnGap;
-        }
-        y += depths[r];
-    }
-    for (size_t c = 0; c < widths.size(); ++c)
-        body.Width += widths[c] + (c > 0 ? columnGap : 0);
-    if (matrix.left == Delimiter::None && matrix.right == Delimiter::None)
-        return body;
-    return Fenced(std::move(body), matrix.left, matrix.right, style);
 }

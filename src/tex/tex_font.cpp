@@ -31,31 +31,43 @@ TexTextMeasure MeasureWithInk(const TFont& font, std::string_view text)
 
 }  // namespace
 
-int TexSizeParams::Of(double fractionOfEm) const { return static_cast<int>(std::lround(fractionOfEm * Em)); }
-
-int TexFonts::PointsOf(MathStyle style) const
+TexSizeParams::TexSizeParams(int points, int xHeight, int axisHeight)
+    : points_(points), em_(points * 96.0 / 72.0), xHeight_(xHeight), axisHeight_(axisHeight)
 {
-    // Scripts are drawn at 70 %, scripts of scripts at 50 % of the size.
-    if (style == MathStyle::Script)
-        return std::max(1, static_cast<int>(std::lround(basePoints_ * 0.7)));
-    if (style == MathStyle::ScriptScript)
-        return std::max(1, static_cast<int>(std::lround(basePoints_ * 0.5)));
-    return basePoints_;
 }
 
-const TexSizeParams& TexFonts::Params(MathStyle style)
+double TexSizeParams::Value(TexParam param) const
+{
+    const TexParamValue& p = TexParamOf(param);
+    switch (p.unit) {
+    case TexParamUnit::Em: return p.value * em_;
+    case TexParamUnit::Measured: return param == TexParam::XHeight ? xHeight_ : axisHeight_;
+    case TexParamUnit::Pixels:
+    case TexParamUnit::Ratio: break;
+    }
+    return p.value;
+}
+
+int TexSizeParams::Px(TexParam param) const { return static_cast<int>(std::lround(Value(param))); }
+
+int TexSizeParams::Of(double fractionOfEm) const { return static_cast<int>(std::lround(fractionOfEm * em_)); }
+
+int TexSizeParams::OfMu(double mu) const { return static_cast<int>(std::lround(mu * Mu())); }
+
+int TexFonts::PointsOf(TexStyle style) const
+{
+    return std::max(1, static_cast<int>(std::lround(basePoints_ * style.SizeMultiplier())));
+}
+
+const TexSizeParams& TexFonts::Params(TexStyle style)
 {
     const int points = PointsOf(style);
     const auto found = params_.find(points);
     if (found != params_.end())
         return found->second;
-    TexSizeParams p;
-    p.Points = points;
-    p.Em = points * 96.0 / 72.0;
     const TFont font{kTexTextFontName, points, false, false, kColorBlack};
-    p.XHeight = Measure(font, "x").InkHeight;
     const TexTextMeasure& plus = Measure(font, "+");
-    p.Axis = (plus.InkHeight - plus.InkDepth + 1) / 2;
+    const TexSizeParams p(points, Measure(font, "x").InkHeight, (plus.InkHeight - plus.InkDepth + 1) / 2);
     return params_.emplace(points, p).first->second;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/canvas.h"
 #include "platform/text_metrics.h"
+#include "tex/tex_params.h"
+#include "tex/tex_style.h"
 #include "tex/tex_tree.h"
 
 #include <cstdint>
@@ -20,23 +22,34 @@ struct TexTextMeasure {
     int32_t InkRight = 0;   // exclusive, from the pen position
 };
 
-// The font sizes of math styles and the lengths of TeX's rules in each, measured on the fonts
-// the items are drawn in.
-struct TexSizeParams {
-    int Points = 12;
-    double Em = 16;  // pixels
-    int XHeight = 7;
-    int Axis = 4;  // the math axis above the baseline: the middle of "+"
-    double Mu() const { return Em / 18; }
+// A font size of the math styles and TeX's parameters at it, those measured on the fonts the
+// items are drawn in among them.
+class TexSizeParams {
+public:
+    TexSizeParams(int points, int xHeight, int axisHeight);
+
+    int Points() const { return points_; }
+    double Mu() const { return Value(TexParam::Quad) / 18; }
+    // A parameter's length in pixels (a ratio as it is), and rounded to whole pixels.
+    double Value(TexParam param) const;
+    int Px(TexParam param) const;
+    // A construct's own lengths, in em or in mu (an eighteenth of the quad), in whole pixels.
     int Of(double fractionOfEm) const;
+    int OfMu(double mu) const;
+
+private:
+    int points_;
+    double em_;  // pixels
+    int xHeight_;
+    int axisHeight_;  // the math axis above the baseline
 };
 
 class TexFonts {
 public:
     explicit TexFonts(int basePoints) : basePoints_(basePoints) {}
 
-    int PointsOf(MathStyle style) const;
-    const TexSizeParams& Params(MathStyle style);
+    int PointsOf(TexStyle style) const;
+    const TexSizeParams& Params(TexStyle style);
     const TexTextMeasure& Measure(const TFont& font, std::string_view text);
 
 private:

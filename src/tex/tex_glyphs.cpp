@@ -40,7 +40,7 @@ Delimiter FloorOrCeiling(char32_t c)
 std::string TypedAs(char32_t c)
 {
     const TexSymbol* symbol = FindSymbolByUnicode(c);
-    return symbol != nullptr ? "\\" + std::string(symbol->name) : QString::fromUcs4(&c, 1).toStdString();
+    return symbol != nullptr ? std::string(1, '\\').append(symbol->name) : QString::fromUcs4(&c, 1).toStdString();
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ TexBox TexLayouter::Text(const std::string& bytes, bool symbolFont, FontStyle fo
     const int32_t left = lead - kTextInset;
     const int32_t top = -m.Line.Ascent - kTextInset;
     item->Rect = {left, top, left + size.Width, top + size.Height};
-    TexBox box;
+    TexBox box("text");
     box.Width = lead + std::max(m.Line.Advance, m.InkRight);
     box.Height = m.InkHeight;
     box.Depth = m.InkDepth;
@@ -74,7 +74,7 @@ TexBox TexLayouter::Text(const std::string& bytes, bool symbolFont, FontStyle fo
     return box;
 }
 
-TexBox TexLayouter::GlyphBox(const Glyph& glyph, FontStyle font, MathStyle style, SourcePosition where)
+TexBox TexLayouter::GlyphBox(const Glyph& glyph, FontStyle font, TexStyle style, SourcePosition where)
 {
     if (glyph.source == GlyphSource::Missing)
         return StandIn(glyph, font, style, where);
@@ -82,7 +82,7 @@ TexBox TexLayouter::GlyphBox(const Glyph& glyph, FontStyle font, MathStyle style
                 fonts_.PointsOf(style));
 }
 
-TexBox TexLayouter::StandIn(const Glyph& glyph, FontStyle font, MathStyle style, SourcePosition where)
+TexBox TexLayouter::StandIn(const Glyph& glyph, FontStyle font, TexStyle style, SourcePosition where)
 {
     if (glyph.unicode == kCdots) {
         const Glyph ellipsis = GlyphFor(kEllipsis);
@@ -107,11 +107,11 @@ TexBox TexLayouter::StandIn(const Glyph& glyph, FontStyle font, MathStyle style,
     FailTex(TexErrorKind::NoSign, TypedAs(glyph.unicode), where);
 }
 
-TexBox TexLayouter::SignBox(const TLibItem& sign, MathStyle style)
+TexBox TexLayouter::SignBox(const TLibItem& sign, TexStyle style)
 {
     const TexSizeParams& p = fonts_.Params(style);
     // A sign draws into its box less a tenth on every side; its ink is as tall as an x.
-    const int32_t height = std::max(p.XHeight, 3);
+    const int32_t height = std::max(p.Px(TexParam::XHeight), 3);
     const int32_t width = sign.Height > 0 ? std::max<int32_t>(1, height * sign.Width / sign.Height) : height;
     const int32_t mx = std::max(width / 10, 1);
     const int32_t my = std::max(height / 10, 1);
@@ -120,9 +120,9 @@ TexBox TexLayouter::SignBox(const TLibItem& sign, MathStyle style)
     item->Kind = fkUser;
     item->Sign = std::make_unique<TLibItem>();
     item->Sign->Assign(sign);
-    const int32_t top = -p.Axis - height / 2;
+    const int32_t top = -p.Px(TexParam::AxisHeight) - height / 2;
     item->Rect = {bearing, top - my, bearing + width + 2 * mx, top + height + my};
-    TexBox box;
+    TexBox box("sign");
     box.Width = width + 2 * mx + 2 * bearing;
     box.Height = -top;
     box.Depth = top + height;
@@ -130,7 +130,7 @@ TexBox TexLayouter::SignBox(const TLibItem& sign, MathStyle style)
     return box;
 }
 
-TexBox TexLayouter::GlyphOfHeight(const Glyph& glyph, int inkHeight, MathStyle style)
+TexBox TexLayouter::GlyphOfHeight(const Glyph& glyph, int inkHeight, TexStyle style)
 {
     const bool symbol = glyph.source == GlyphSource::Symbol;
     const std::string bytes(1, static_cast<char>(glyph.byte));
@@ -144,10 +144,10 @@ TexBox TexLayouter::GlyphOfHeight(const Glyph& glyph, int inkHeight, MathStyle s
     return CentredOnAxis(std::move(box), style);
 }
 
-TexBox TexLayouter::CentredOnAxis(TexBox box, MathStyle style)
+TexBox TexLayouter::CentredOnAxis(TexBox box, TexStyle style)
 {
-    const int shift = fonts_.Params(style).Axis - (box.Height - box.Depth) / 2;
-    TexBox result;
+    const int shift = fonts_.Params(style).Px(TexParam::AxisHeight) - (box.Height - box.Depth) / 2;
+    TexBox result("centred");
     result.Width = box.Width;
     result.Height = box.Height + shift;
     result.Depth = box.Depth - shift;

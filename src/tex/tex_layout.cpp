@@ -2,6 +2,7 @@
 
 #include "tex/tex_failure.h"
 #include "tex/tex_layouter.h"
+#include "tex/tex_nodes.h"
 #include "tex/tex_parser.h"
 #include "tex/tex_spacing.h"
 
@@ -12,12 +13,9 @@
 
 namespace {
 
-// TeX's script space after a superscript or subscript, 0.5 pt of a 10 pt font.
-constexpr double kScriptSpace = 0.05;
-
 const SymbolNucleus* PlainCharacter(const Atom& atom)
 {
-    const auto* symbol = std::get_if<SymbolNucleus>(&atom.nucleus);
+    const auto* symbol = atom.As<SymbolNucleus>();
     return atom.atomClass == AtomClass::Ord && symbol != nullptr && symbol->glyph.source != GlyphSource::Missing
                ? symbol
                : nullptr;
@@ -45,7 +43,7 @@ size_t RunEnd(const std::vector<Atom>& atoms, size_t first)
 bool OnlyPrimes(const MathList& list)
 {
     return !list.atoms.empty() && std::all_of(list.atoms.begin(), list.atoms.end(), [](const Atom& atom) {
-        const auto* symbol = std::get_if<SymbolNucleus>(&atom.nucleus);
+        const auto* symbol = atom.As<SymbolNucleus>();
         return symbol != nullptr && symbol->glyph.unicode == U'\u2032' && !atom.superscript && !atom.subscript;
     });
 }
@@ -53,7 +51,7 @@ bool OnlyPrimes(const MathList& list)
 struct Piece {
     TexBox Box;
     std::optional<AtomClass> Class;  // none for a space, which takes no part in the spacing
-    MathStyle Style = MathStyle::Display;
+    TexStyle Style;
 };
 
 void MoveToTopLeft(std::vector<std::unique_ptr<TFormulaItem>>& items)
@@ -70,31 +68,19 @@ void MoveToTopLeft(std::vector<std::unique_ptr<TFormulaItem>>& items)
 
 }  // namespace
 
-MathStyle ScriptStyleOf(MathStyle style)
-{
-    return style == MathStyle::Display || style == MathStyle::Text ? MathStyle::Script : MathStyle::ScriptScript;
-}
-
-MathStyle FractionPartStyleOf(MathStyle style)
-{
-    if (style == MathStyle::Display)
-        return MathStyle::Text;
-    return style == MathStyle::Text ? MathStyle::Script : MathStyle::ScriptScript;
-}
-
-TexBox TexLayouter::List(const MathList& list, MathStyle style, bool cramped)
+TexBox TexLayouter::List(const MathList& list, TexStyle style)
 {
     std::vector<Piece> pieces;
     const std::vector<Atom>& atoms = list.atoms;
     for (size_t i = 0; i < atoms.size();) {
         const Atom& atom = atoms[i];
-        if (const auto* change = std::get_if<StyleNucleus>(&atom.nucleus)) {
-            style = change->style;
+        if (const auto* change = atom.As<StyleNucleus>()) {
+            style = TexStyle(change->style, style.Cramped());
             ++i;
             continue;
         }
-        if (std::holds_alternative<SpaceNucleus>(atom.nucleus)) {
-            pieces.push_back({NucleusBox(atom, style, cramped), std::nullopt, style});
+        if (atom.As<SpaceNucleus>() != nullptr) {
+            pieces.push_back({atom.nucleus->Layout(*this, style, atom.where), std::nullopt, style});
             ++i;
             continue;
         }
@@ -103,13 +89,13 @@ TexBox TexLayouter::List(const MathList& list, MathStyle style, bool cramped)
         if (end - i > 1) {
             std::string bytes;
             for (size_t k = i; k < end; ++k)
-                bytes += static_cast<char>(std::get<SymbolNucleus>(atoms[k].nucleus).glyph.byte);
-            const SymbolNucleus& head = std::get<SymbolNucleus>(atom.nucleus);
+                bytes += static_cast<char>(atoms[k].As<SymbolNucleus>()->glyph.byte);
+            const SymbolNucleus& head = *atom.As<SymbolNucleus>();
             TexBox run = Text(bytes, head.glyph.source == GlyphSource::Symbol, head.font, fonts_.PointsOf(style));
             run.SingleCharacter = true;
-            pieces.push_back({Scripts(std::move(run), atoms[end - 1], style, cramped), AtomClass::Ord, style});
+            pieces.push_back({Scripts(std::move(run), atoms[end - 1], style), AtomClass::Ord, style});
         } else {
-            pieces.push_back({AtomBox(atom, style, cramped), atom.atomClass, style});
+            pieces.push_back({AtomBox(atom, style), atom.atomClass, style});
         }
         CountItems(itemsBefore, pieces.back().Box, atom.where);
         i = end;
@@ -121,7 +107,7 @@ TexBox TexLayouter::List(const MathList& list, MathStyle style, bool cramped)
             classes.push_back(*piece.Class);
     }
     classes = SpacingClasses(classes);
-    TexBox row;
+    TexBox row("list");
     size_t classIndex = 0;
     std::optional<AtomClass> previous;
     for (Piece& piece : pieces) {
@@ -129,7 +115,7 @@ TexBox TexLayouter::List(const MathList& list, MathStyle style, bool cramped)
             const AtomClass current = classes[classIndex++];
             if (previous) {
                 const int mu = SpaceBetweenInMu(*previous, current, piece.Style);
-                row.Append(SpaceBox(static_cast<int32_t>(std::lround(mu * fonts_.Params(piece.Style).Mu()))));
+                row.Append(SpaceBox(fonts_.Params(piece.Style).OfMu(mu)));
             }
             previous = current;
         }
@@ -143,86 +129,48 @@ TexBox TexLayouter::List(const MathList& list, MathStyle style, bool cramped)
 // The pieces inside box were counted as they were laid out: box's items replace them in the count.
 void TexLayouter::CountItems(size_t before, const TexBox& box, SourcePosition where)
 {
-    items_ = before + box.Items.size();
+    items_ = before + box.ItemCount();
     if (items_ > static_cast<size_t>(kTexMaxItems))
         FailTex(TexErrorKind::TooManyItems, {}, where);
 }
 
-TexBox TexLayouter::AtomBox(const Atom& atom, MathStyle style, bool cramped)
+TexBox TexLayouter::AtomBox(const Atom& atom, TexStyle style)
 {
-    TexBox nucleus = NucleusBox(atom, style, cramped);
+    TexBox nucleus = atom.nucleus->Layout(*this, style, atom.where);
     const bool limitsAround = atom.atomClass == AtomClass::Op &&
                               (atom.limits == LimitsPlacement::AboveBelow ||
-                               (atom.limits == LimitsPlacement::DisplayAboveBelow && style == MathStyle::Display));
+                               (atom.limits == LimitsPlacement::DisplayAboveBelow && style.IsDisplay()));
     if (limitsAround && (atom.superscript || atom.subscript))
-        return Limits(std::move(nucleus), atom, style, cramped);
-    return Scripts(std::move(nucleus), atom, style, cramped);
+        return Limits(std::move(nucleus), atom, style);
+    return Scripts(std::move(nucleus), atom, style);
 }
 
-TexBox TexLayouter::NucleusBox(const Atom& atom, MathStyle style, bool cramped)
-{
-    const int points = fonts_.PointsOf(style);
-    return std::visit(
-        [&](const auto& n) -> TexBox {
-            using N = std::decay_t<decltype(n)>;
-            if constexpr (std::is_same_v<N, SymbolNucleus>) {
-                return GlyphBox(n.glyph, n.font, style, atom.where);
-            } else if constexpr (std::is_same_v<N, WordNucleus>) {
-                return Text(n.text, false, n.font, points);
-            } else if constexpr (std::is_same_v<N, GroupNucleus>) {
-                return List(n.body, style, cramped);
-            } else if constexpr (std::is_same_v<N, FractionNucleus>) {
-                return Fraction(n, style, cramped);
-            } else if constexpr (std::is_same_v<N, RadicalNucleus>) {
-                return Radical(n, style);
-            } else if constexpr (std::is_same_v<N, AccentNucleus>) {
-                return Accent(n, style);
-            } else if constexpr (std::is_same_v<N, BigOperatorNucleus>) {
-                return BigOperator(n, style, atom.where);
-            } else if constexpr (std::is_same_v<N, DelimitedNucleus>) {
-                return Delimited(n, style, cramped);
-            } else if constexpr (std::is_same_v<N, BigDelimiterNucleus>) {
-                // \big to \Bigg: 1.2, 1.8, 2.4 and 3 em.
-                return DelimiterBox(n.delimiter, fonts_.Params(style).Of(0.6 + 0.6 * n.size), style);
-            } else if constexpr (std::is_same_v<N, MatrixNucleus>) {
-                return Matrix(n, style);
-            } else if constexpr (std::is_same_v<N, SpaceNucleus>) {
-                if (n.amount == SpaceAmount::Word)
-                    return SpaceBox(fonts_.Measure({kTexTextFontName, points, false, false, kColorBlack}, " ").Line.Advance);
-                return SpaceBox(static_cast<int32_t>(std::lround(SpaceInMu(n.amount) * fonts_.Params(style).Mu())));
-            } else {
-                return TexBox{};
-            }
-        },
-        atom.nucleus);
-}
-
-TexBox TexLayouter::Scripts(TexBox base, const Atom& atom, MathStyle style, bool cramped)
+TexBox TexLayouter::Scripts(TexBox base, const Atom& atom, TexStyle style)
 {
     if (!atom.superscript && !atom.subscript)
         return base;
     const TexSizeParams& p = fonts_.Params(style);
-    const MathStyle scriptStyle = ScriptStyleOf(style);
-    const TexSizeParams& ps = fonts_.Params(scriptStyle);
-    int u = base.SingleCharacter ? 0 : base.Height - ps.Of(0.386);
-    int v = base.SingleCharacter ? 0 : base.Depth + ps.Of(0.05);
+    const TexSizeParams& ps = fonts_.Params(style.Sup());
+    int u = base.SingleCharacter ? 0 : base.Height - ps.Px(TexParam::SupDrop);
+    int v = base.SingleCharacter ? 0 : base.Depth + ps.Px(TexParam::SubDrop);
     std::optional<TexBox> sup;
     std::optional<TexBox> sub;
     if (atom.superscript) {
         const bool primes = OnlyPrimes(*atom.superscript);
-        sup = List(*atom.superscript, primes ? style : scriptStyle, cramped);
-        const double shift = style == MathStyle::Display && !cramped ? 0.413 : (cramped ? 0.289 : 0.363);
-        u = primes ? 0 : std::max({u, p.Of(shift), sup->Depth + p.XHeight / 4});
+        sup = List(*atom.superscript, primes ? style : style.Sup());
+        const TexParam shift = style.Cramped() ? TexParam::Sup3 : (style.IsDisplay() ? TexParam::Sup1 : TexParam::Sup2);
+        u = primes ? 0 : std::max({u, p.Px(shift), sup->Depth + p.Px(TexParam::XHeight) / 4});
     }
     if (atom.subscript) {
-        sub = List(*atom.subscript, scriptStyle, true);
-        v = sup ? std::max(v, p.Of(0.247)) : std::max({v, p.Of(0.15), sub->Height - 4 * p.XHeight / 5});
+        sub = List(*atom.subscript, style.Sub());
+        v = sup ? std::max(v, p.Px(TexParam::Sub2))
+                : std::max({v, p.Px(TexParam::Sub1), sub->Height - 4 * p.Px(TexParam::XHeight) / 5});
     }
     if (sup && sub) {
-        constexpr int kGap = 4;  // four rule thicknesses between the scripts
-        if ((u - sup->Depth) - (sub->Height - v) < kGap) {
-            v = kGap - u + sup->Depth + sub->Height;
-            const int lift = 4 * p.XHeight / 5 - (u - sup->Depth);
+        const int gap = 4 * p.Px(TexParam::DefaultRuleThickness);  // between the scripts
+        if ((u - sup->Depth) - (sub->Height - v) < gap) {
+            v = gap - u + sup->Depth + sub->Height;
+            const int lift = 4 * p.Px(TexParam::XHeight) / 5 - (u - sup->Depth);
             if (lift > 0) {
                 u += lift;
                 v -= lift;
@@ -232,7 +180,7 @@ TexBox TexLayouter::Scripts(TexBox base, const Atom& atom, MathStyle style, bool
     const int32_t x = base.Width;
     const int32_t supWidth = sup ? sup->Width : 0;
     const int32_t subWidth = sub ? sub->Width : 0;
-    TexBox result = std::move(base);
+    TexBox result = TexBox::Around(std::move(base), "scripts");
     if (sup) {
         result.Cover(x, -(u + sup->Height), 0);
         result.Depth = std::max(result.Depth, sup->Depth - u);
@@ -243,40 +191,41 @@ TexBox TexLayouter::Scripts(TexBox base, const Atom& atom, MathStyle style, bool
         result.Depth = std::max(result.Depth, v + sub->Depth);
         result.Put(std::move(*sub), x, v);
     }
-    result.Width = x + std::max(supWidth, subWidth) + p.Of(kScriptSpace);
+    result.Width = x + std::max(supWidth, subWidth) + p.Px(TexParam::ScriptSpace);
     result.ItalicCorrection = 0;
     result.SingleCharacter = false;
     return result;
 }
 
-TexBox TexLayouter::Limits(TexBox base, const Atom& atom, MathStyle style, bool cramped)
+TexBox TexLayouter::Limits(TexBox base, const Atom& atom, TexStyle style)
 {
     const TexSizeParams& p = fonts_.Params(style);
-    const MathStyle scriptStyle = ScriptStyleOf(style);
     std::optional<TexBox> sup;
     std::optional<TexBox> sub;
     int32_t width = base.Width;
     if (atom.superscript) {
-        sup = List(*atom.superscript, scriptStyle, cramped);
+        sup = List(*atom.superscript, style.Sup());
         width = std::max(width, sup->Width);
     }
     if (atom.subscript) {
-        sub = List(*atom.subscript, scriptStyle, true);
+        sub = List(*atom.subscript, style.Sub());
         width = std::max(width, sub->Width);
     }
-    TexBox result;
+    TexBox result("limits");
     result.Width = width;
     result.Height = base.Height;
     result.Depth = base.Depth;
     if (sup) {
-        const int raise = base.Height + std::max(p.Of(0.111) + sup->Depth, p.Of(0.2));
-        result.Height = raise + sup->Height + p.Of(0.1);
+        const int raise =
+            base.Height + std::max(p.Px(TexParam::BigOpSpacing1) + sup->Depth, p.Px(TexParam::BigOpSpacing3));
+        result.Height = raise + sup->Height + p.Px(TexParam::BigOpSpacing5);
         const int32_t x = (width - sup->Width) / 2;
         result.Put(std::move(*sup), x, -raise);
     }
     if (sub) {
-        const int lower = base.Depth + std::max(p.Of(0.166) + sub->Height, p.Of(0.6));
-        result.Depth = lower + sub->Depth + p.Of(0.1);
+        const int lower =
+            base.Depth + std::max(p.Px(TexParam::BigOpSpacing2) + sub->Height, p.Px(TexParam::BigOpSpacing4));
+        result.Depth = lower + sub->Depth + p.Px(TexParam::BigOpSpacing5);
         const int32_t x = (width - sub->Width) / 2;
         result.Put(std::move(*sub), x, lower);
     }
@@ -285,20 +234,28 @@ TexBox TexLayouter::Limits(TexBox base, const Atom& atom, MathStyle style, bool 
     return result;
 }
 
-std::variant<TFormulaFragment, TexError> LayoutTex(std::string_view utf8, const TexLayoutOptions& options)
+std::variant<TexBox, TexError> LayoutTexBoxes(std::string_view utf8, const TexLayoutOptions& options)
 {
     auto parsed = ParseTex(utf8);
     if (auto* error = std::get_if<TexError>(&parsed))
         return *error;
     const TexFormula& formula = std::get<TexFormula>(parsed);
-    const MathStyle style = formula.style.value_or(options.Display ? MathStyle::Display : MathStyle::Text);
+    const TexStyle style(formula.style.value_or(options.Display ? MathStyle::Display : MathStyle::Text));
     TexLayouter layouter(std::max(options.PointSize, 1), options.Signs);
-    TFormulaFragment fragment;
     try {
-        fragment.Items = layouter.List(formula.list, style, false).Items;
+        return layouter.List(formula.list, style);
     } catch (TexFailure& failure) {
         return failure.error;
     }
+}
+
+std::variant<TFormulaFragment, TexError> LayoutTex(std::string_view utf8, const TexLayoutOptions& options)
+{
+    auto boxes = LayoutTexBoxes(utf8, options);
+    if (auto* error = std::get_if<TexError>(&boxes))
+        return *error;
+    TFormulaFragment fragment;
+    fragment.Items = std::get<TexBox>(boxes).TakeItems();
     fragment.Fonts = {kTexTextFontName, kTexSymbolFontName};
     MoveToTopLeft(fragment.Items);
     return fragment;

@@ -2,6 +2,7 @@
 
 #include "formula/formula_fragment.h"
 #include "signs/sign_library.h"
+#include "tex/tex_box.h"
 #include "tex/tex_error.h"
 
 #include <string_view>
@@ -17,3 +18,7 @@ struct TexLayoutOptions {
 // Lays out TeX math as formula items, the fragment's top-left at (0, 0); or the error.
 // The fragment holds no bounding frame. Measures fonts: needs a running QGuiApplication.
 std::variant<TFormulaFragment, TexError> LayoutTex(std::string_view utf8, const TexLayoutOptions& options);
+
+// The tree of boxes LayoutTex takes the items from, the formula's baseline at y 0: for tests
+// that look at where the constructs put their parts (TexBoxText writes it out).
+std::variant<TexBox, TexError> LayoutTexBoxes(std::string_view utf8, const TexLayoutOptions& options);

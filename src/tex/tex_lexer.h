@@ -18,6 +18,9 @@ struct TexToken {
     bool IsChar(char32_t c) const { return kind == TexTokenKind::Char && ch == c; }
     bool IsWord(std::string_view n) const { return kind == TexTokenKind::ControlWord && name == n; }
     bool IsSymbol(char32_t c) const { return kind == TexTokenKind::ControlSymbol && ch == c; }
+    bool IsCommand() const { return kind == TexTokenKind::ControlWord || kind == TexTokenKind::ControlSymbol; }
+    // A command's name without its backslash: "frac" for a control word, "," for a control symbol.
+    std::string_view CommandName() const { return spelling.substr(1); }
 };
 
 // Cuts UTF-8 text into TeX tokens. In math mode spaces fall away; in text mode a run of them is

@@ -1,6 +1,8 @@
 #include "tex/tex_reader.h"
 
+#include "tex/tex_commands.h"
 #include "tex/tex_failure.h"
+#include "tex/tex_nodes.h"
 
 #include <utility>
 
@@ -23,27 +25,28 @@ bool EndsList(const TexToken& t, bool endsAtBracket)
 bool IsSuperscript(const TexToken& t) { return t.IsChar('^') || t.IsWord("sp"); }
 bool IsSubscript(const TexToken& t) { return t.IsChar('_') || t.IsWord("sb"); }
 
-bool IsLimitsCommand(const TexToken& t)
+const TexListCommand* FindListCommand(const TexToken& t)
 {
-    return t.IsWord("limits") || t.IsWord("nolimits") || t.IsWord("displaylimits");
+    return t.IsCommand() ? TexCommandTable().FindListCommand(t.CommandName()) : nullptr;
 }
-
-bool IsIgnored(const TexToken& t) { return t.IsWord("nonumber") || t.IsWord("notag"); }
 
 // The commands that act on the list around them rather than make an atom.
 bool IsListCommand(const TexToken& t)
 {
-    return IsSuperscript(t) || IsSubscript(t) || t.IsChar('\'') || t.IsWord("over") || IsLimitsCommand(t) ||
-           IsIgnored(t) || t.IsWord("label") ||
-           (t.kind == Kind::ControlWord && FindFontSwitch(t.name).has_value());
+    return IsSuperscript(t) || IsSubscript(t) || t.IsChar('\'') || FindListCommand(t) != nullptr;
 }
 
-bool TakesScripts(const Atom& atom)
-{
-    return !std::holds_alternative<SpaceNucleus>(atom.nucleus) && !std::holds_alternative<StyleNucleus>(atom.nucleus);
-}
+bool TakesScripts(const Atom& atom) { return atom.As<SpaceNucleus>() == nullptr && atom.As<StyleNucleus>() == nullptr; }
 
 }  // namespace
+
+void TexListBeingRead::SetInfix(const TexToken& command, MakeInfix make)
+{
+    if (infix)
+        FailTex(TexErrorKind::AmbiguousFraction, command.spelling, command.where);
+    infix = Infix{command.where, std::move(soFar), make};
+    soFar = {};
+}
 
 TexReader::NestingGuard::NestingGuard(TexReader& reader, SourcePosition where) : reader_(reader)
 {
@@ -56,50 +59,32 @@ TexReader::NestingGuard::~NestingGuard() { --reader_.depth_; }
 MathList TexReader::ReadList(bool endsAtBracket)
 {
     const std::optional<FontStyle> outerFont = font_;
-    MathList list;
-    std::optional<MathList> numerator;  // the list before \over
-    SourcePosition overWhere;
+    TexListBeingRead list;
     while (!EndsList(lexer_.Peek(), endsAtBracket)) {
-        if (lexer_.Peek().IsWord("over"))
-            overWhere = lexer_.Peek().where;
-        if (!ReadListCommand(list, numerator))
-            list.atoms.push_back(ReadAtom());
+        if (!ReadListCommand(list))
+            list.soFar.atoms.push_back(ReadAtom());
     }
     font_ = outerFont;
-    if (!numerator)
-        return list;
-    FractionNucleus fraction;
-    fraction.numerator = std::move(*numerator);
-    fraction.denominator = std::move(list);
+    if (!list.infix)
+        return std::move(list.soFar);
+    TexListBeingRead::Infix& infix = *list.infix;
     MathList whole;
-    whole.atoms.push_back(NewAtom(AtomClass::Inner, overWhere, std::move(fraction)));
+    whole.atoms.push_back(infix.make(*this, infix.where, std::move(infix.before), std::move(list.soFar)));
     return whole;
 }
 
 // True when the next token was a command on the list itself, now carried out.
-bool TexReader::ReadListCommand(MathList& list, std::optional<MathList>& numerator)
+bool TexReader::ReadListCommand(TexListBeingRead& list)
 {
     const TexToken& t = lexer_.Peek();
-    if (!IsListCommand(t))
-        return false;
     if (IsSuperscript(t) || IsSubscript(t)) {
-        ReadScript(list, IsSuperscript(t));
+        ReadScript(list.soFar, IsSuperscript(t));
     } else if (t.IsChar('\'')) {
-        ReadPrimes(list);
-    } else if (t.IsWord("over")) {
-        if (numerator)
-            FailTex(TexErrorKind::AmbiguousFraction, t.spelling, t.where);
-        numerator = std::move(list);
-        list = {};
-        lexer_.Take();
-    } else if (IsLimitsCommand(t)) {
-        SetLimits(list, lexer_.Take());
-    } else if (t.IsWord("label")) {
-        ReadBracedText(lexer_.Take(), [](const TexToken&) {});
-    } else if (IsIgnored(t)) {
-        lexer_.Take();
+        ReadPrimes(list.soFar);
+    } else if (const TexListCommand* act = FindListCommand(t)) {
+        (*act)(*this, list, lexer_.Take());
     } else {
-        font_ = FindFontSwitch(lexer_.Take().name);
+        return false;
     }
     return true;
 }
@@ -140,20 +125,10 @@ void TexReader::ReadPrimes(MathList& list)
 Atom& TexReader::ScriptBase(MathList& list, SourcePosition where)
 {
     if (list.atoms.empty() || !TakesScripts(list.atoms.back()))
-        list.atoms.push_back(NewAtom(AtomClass::Ord, where, GroupNucleus{}));
+        list.atoms.push_back(NewAtom(AtomClass::Ord, where, std::make_unique<GroupNucleus>()));
     return list.atoms.back();
 }
 
-void TexReader::SetLimits(MathList& list, const TexToken& command)
-{
-    if (list.atoms.empty() || list.atoms.back().atomClass != AtomClass::Op)
-        FailTex(TexErrorKind::Misplaced, command.spelling, command.where);
-    list.atoms.back().limits = command.name == "limits"     ? LimitsPlacement::AboveBelow
-                               : command.name == "nolimits" ? LimitsPlacement::Side
-                                                            : LimitsPlacement::DisplayAboveBelow;
-}
-
-// A group or a single atom, as TeX takes an argument.
 MathList TexReader::ReadArgument(const TexToken& command)
 {
     const TexToken& next = lexer_.Peek();

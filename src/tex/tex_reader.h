@@ -6,19 +6,40 @@
 #include "tex/tex_tree.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class TexReader;
+
+// A math list as it is read: its atoms so far, and after an infix command (\over) the list
+// before it and what the two make when the list ends.
+struct TexListBeingRead {
+    using MakeInfix = Atom (*)(TexReader& reader, SourcePosition where, MathList before, MathList after);
+    struct Infix {
+        SourcePosition where;
+        MathList before;
+        MakeInfix make;
+    };
+
+    // Stops at a second infix command in the same list, as TeX does.
+    void SetInfix(const TexToken& command, MakeInfix make);
+
+    MathList soFar;
+    std::optional<Infix> infix;
+};
 
 // The recursive descent over the tokens; every nested list passes a nesting guard and every
-// atom is counted, so no input runs the parser past its limits.
+// atom is counted, so no input runs the parser past its limits. The constructs' readers
+// (tex_fn_*.cpp) read their arguments through the public part.
 class TexReader {
 public:
     explicit TexReader(std::string_view text) : lexer_(text) {}
 
     TexFormula ReadFormula();
 
-private:
     // What a list waits for at its end, and the error when the text ends first.
     struct Opener {
         TexErrorKind kind;
@@ -37,45 +58,54 @@ private:
         TexReader& reader_;
     };
 
-    // lists and scripts
+    TexLexer& Lexer() { return lexer_; }
+
+    // An atom made with its nucleus, counted against the limit of atoms.
+    Atom NewAtom(AtomClass atomClass, SourcePosition where, std::unique_ptr<const Nucleus> nucleus);
+    void CountAtom(SourcePosition where);
+    // A symbol's atom, its letters in the font a font command chose.
+    Atom SymbolAtom(const TexSymbol& symbol, SourcePosition where);
+
+    // A list up to its end (a }, &, \\, \right, \end ... or ] when asked), the end left unread.
     MathList ReadList(bool endsAtBracket = false);
-    bool ReadListCommand(MathList& list, std::optional<MathList>& numerator);
-    void ReadScript(MathList& list, bool superscript);
-    void ReadPrimes(MathList& list);
-    Atom& ScriptBase(MathList& list, SourcePosition where);
-    void SetLimits(MathList& list, const TexToken& command);
+    // A group or a single atom, as TeX takes an argument.
     MathList ReadArgument(const TexToken& command);
     MathList ReadGroupBody();
     void ExpectChar(char32_t c, const Opener& opener);
     [[noreturn]] void FailUnexpected(const TexToken& token, const Opener* opener);
 
+    // The braced argument of \text and its kin, kept as typed (spaces too) in code page 1250.
+    std::string ReadText(const TexToken& command);
+    // Hands each token of a braced text argument, but for the inner braces, to take.
+    void ReadBracedText(const TexToken& command, const std::function<void(const TexToken&)>& take);
+
+    std::string ReadEnvironmentName(const TexToken& command);
+    void ExpectEnd(const TexToken& end, std::string_view name);
+    // The cells of an environment's rows, & between cells and \\ between rows, through its \end;
+    // at most columns cells in a row when a number is given.
+    std::vector<std::vector<MathList>> ReadRows(const TexToken& begin, std::string_view name,
+                                                std::optional<size_t> columns);
+
+    // The font \mathrm, \rm ... set for the letters of the list being read.
+    std::optional<FontStyle> Font() const { return font_; }
+    void SetFont(std::optional<FontStyle> font) { font_ = font; }
+
+private:
+    // lists and scripts
+    bool ReadListCommand(TexListBeingRead& list);
+    void ReadScript(MathList& list, bool superscript);
+    void ReadPrimes(MathList& list);
+    Atom& ScriptBase(MathList& list, SourcePosition where);
+
     // atoms
-    Atom NewAtom(AtomClass atomClass, SourcePosition where, Nucleus nucleus);
-    void CountAtom(SourcePosition where);
     Atom ReadAtom();
     Atom CharAtom(const TexToken& token);
     Atom ControlSymbolAtom(const TexToken& token);
     Atom CommandAtom(const TexToken& token);
-    std::optional<Atom> SimpleCommandAtom(const TexToken& token);
-    Atom SymbolAtom(const TexSymbol& symbol, SourcePosition where);
-
-    // constructs with arguments
-    Atom ReadFraction(const TexToken& command);
-    Atom ReadRadical(const TexToken& command);
-    Atom ReadDelimited(const TexToken& command);
-    Delimiter ReadDelimiter(const TexToken& command);
-    Atom ReadFontGroup(const TexToken& command, FontStyle font);
-    Atom ReadOperatorName(const TexToken& command);
-    WordNucleus ReadText(const TexToken& command, FontStyle font);
-    void AppendTextCharacter(std::string& text, const TexToken& token);
-    void ReadBracedText(const TexToken& command, const std::function<void(const TexToken&)>& take);
-
-    // environments and the wrappers a pasted formula comes in
     Atom ReadEnvironment(const TexToken& begin);
-    std::string ReadEnvironmentName(const TexToken& command);
-    std::vector<ColumnAlign> ReadColumns(const TexToken& begin);
-    void ReadRows(MatrixNucleus& matrix, const TexToken& begin, std::string_view name, bool fixedColumns);
-    void ExpectEnd(const TexToken& end, std::string_view name);
+    void AppendTextCharacter(std::string& text, const TexToken& token);
+
+    // the wrappers a pasted formula comes in
     struct Wrapper;
     std::optional<Wrapper> OpenWrapper();
     void CloseWrapper(const Wrapper& wrapper);
@@ -83,5 +113,5 @@ private:
     TexLexer lexer_;
     int depth_ = 0;
     int atoms_ = 0;
-    std::optional<FontStyle> font_;  // set by \mathrm, \rm ... for the letters of a group
+    std::optional<FontStyle> font_;
 };

@@ -32,12 +32,11 @@ bool ClosesBefore(AtomClass c)
 
 }  // namespace
 
-int SpaceBetweenInMu(AtomClass left, AtomClass right, MathStyle style)
+int SpaceBetweenInMu(AtomClass left, AtomClass right, TexStyle style)
 {
     const int entry = kSpacing[static_cast<int>(left)][static_cast<int>(right)];
-    const bool scripts = style == MathStyle::Script || style == MathStyle::ScriptScript;
     if (entry < 0)
-        return scripts ? 0 : kMuOf[-entry];
+        return style.IsScript() ? 0 : kMuOf[-entry];
     return kMuOf[entry];
 }
 

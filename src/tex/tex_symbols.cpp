@@ -12,23 +12,6 @@ namespace {
 using enum AtomClass;
 using enum SymbolShape;
 
-template <class Entry, size_t N>
-const Entry* FindByName(const std::array<Entry, N>& table, std::string_view name)
-{
-    const auto found = std::find_if(table.begin(), table.end(), [&](const Entry& e) { return e.name == name; });
-    return found == table.end() ? nullptr : &*found;
-}
-
-template <class Value, size_t N>
-std::optional<Value> FindValue(const std::array<std::pair<std::string_view, Value>, N>& table, std::string_view name)
-{
-    for (const auto& [key, value] : table) {
-        if (key == name)
-            return value;
-    }
-    return std::nullopt;
-}
-
 constexpr std::array<TexSymbol, 152> kSymbols = {{
     // Greek: lower case italic, upper case upright, \var upper case italic
     {"alpha", 0x03B1, Ord, ItalicLetter}, {"beta", 0x03B2, Ord, ItalicLetter},
@@ -99,96 +82,13 @@ constexpr std::array<TexSymbol, 152> kSymbols = {{
     {"lbrace", 0x007B, Open, Sign}, {"rbrace", 0x007D, Close, Sign}, {"colon", 0x003A, Punct, Sign},
 }};
 
-constexpr std::array<TexFunction, 32> kFunctions = {{
-    {"sin", false},    {"cos", false},    {"tan", false},    {"cot", false},   {"sec", false},
-    {"csc", false},    {"arcsin", false}, {"arccos", false}, {"arctan", false}, {"sinh", false},
-    {"cosh", false},   {"tanh", false},   {"coth", false},   {"log", false},   {"ln", false},
-    {"lg", false},     {"exp", false},    {"dim", false},    {"ker", false},   {"arg", false},
-    {"deg", false},    {"hom", false},    {"det", true},     {"gcd", true},    {"lim", true},
-    {"liminf", true},  {"limsup", true},  {"max", true},     {"min", true},    {"sup", true},
-    {"inf", true},     {"Pr", true},
-}};
-
-constexpr std::array<TexBigOperator, 9> kBigOperators = {{
-    {"sum", BigOperatorKind::Sum, 0x2211, true},
-    {"prod", BigOperatorKind::Product, 0x220F, true},
-    {"coprod", BigOperatorKind::Coproduct, 0x2210, true},
-    {"int", BigOperatorKind::Integral, 0x222B, false},
-    {"iint", BigOperatorKind::DoubleIntegral, 0x222C, false},
-    {"iiint", BigOperatorKind::TripleIntegral, 0x222D, false},
-    {"oint", BigOperatorKind::ContourIntegral, 0x222E, false},
-    {"bigcup", BigOperatorKind::Union, 0x22C3, true},
-    {"bigcap", BigOperatorKind::Intersection, 0x22C2, true},
-}};
-
-constexpr std::array<std::pair<std::string_view, AccentKind>, 9> kAccents = {{
-    {"bar", AccentKind::Bar},
-    {"overline", AccentKind::Overline},
-    {"hat", AccentKind::Hat},
-    {"widehat", AccentKind::WideHat},
-    {"tilde", AccentKind::Tilde},
-    {"widetilde", AccentKind::WideTilde},
-    {"vec", AccentKind::Vec},
-    {"dot", AccentKind::Dot},
-    {"ddot", AccentKind::Ddot},
-}};
-
-constexpr std::array<std::pair<std::string_view, FontStyle>, 4> kMathFonts = {{
-    {"mathrm", FontStyle::Upright},
-    {"mathbf", FontStyle::Bold},
-    {"mathit", FontStyle::Italic},
-    {"mathnormal", FontStyle::Italic},
-}};
-
-constexpr std::array<std::pair<std::string_view, FontStyle>, 3> kFontSwitches = {{
-    {"rm", FontStyle::Upright},
-    {"bf", FontStyle::Bold},
-    {"it", FontStyle::Italic},
-}};
-
-constexpr std::array<std::string_view, 12> kUndrawableFonts = {
-    "mathbb", "mathcal", "mathfrak", "mathscr", "mathsf", "mathtt",
-    "cal",    "frak",    "sf",       "tt",      "Bbb",   "boldsymbol",
-};
-
-constexpr std::array<std::pair<std::string_view, FontStyle>, 6> kTextCommands = {{
-    {"text", FontStyle::Upright},
-    {"mbox", FontStyle::Upright},
-    {"textrm", FontStyle::Upright},
-    {"textup", FontStyle::Upright},
-    {"textbf", FontStyle::Bold},
-    {"textit", FontStyle::Italic},
-}};
-
-constexpr std::array<std::pair<std::string_view, SpaceAmount>, 6> kSpaceWords = {{
-    {"quad", SpaceAmount::Quad},
-    {"qquad", SpaceAmount::Qquad},
-    {"thinspace", SpaceAmount::Thin},
-    {"medspace", SpaceAmount::Medium},
-    {"thickspace", SpaceAmount::Thick},
-    {"negthinspace", SpaceAmount::NegativeThin},
-}};
-
-constexpr std::array<std::pair<std::string_view, MathStyle>, 4> kStyleSwitches = {{
-    {"displaystyle", MathStyle::Display},
-    {"textstyle", MathStyle::Text},
-    {"scriptstyle", MathStyle::Script},
-    {"scriptscriptstyle", MathStyle::ScriptScript},
-}};
-
-constexpr std::array<TexBigDelimiter, 16> kBigDelimiters = {{
-    {"big", 1, Ord},   {"Big", 2, Ord},   {"bigg", 3, Ord},   {"Bigg", 4, Ord},
-    {"bigl", 1, Open}, {"Bigl", 2, Open}, {"biggl", 3, Open}, {"Biggl", 4, Open},
-    {"bigr", 1, Close}, {"Bigr", 2, Close}, {"biggr", 3, Close}, {"Biggr", 4, Close},
-    {"bigm", 1, Rel},  {"Bigm", 2, Rel},  {"biggm", 3, Rel},  {"Biggm", 4, Rel},
-}};
-
-constexpr std::array<std::pair<std::string_view, Delimiter>, 14> kDelimiterWords = {{
-    {"lbrace", Delimiter::LeftBrace},   {"rbrace", Delimiter::RightBrace}, {"vert", Delimiter::Bar},
-    {"Vert", Delimiter::DoubleBar},     {"langle", Delimiter::LeftAngle},  {"rangle", Delimiter::RightAngle},
-    {"lfloor", Delimiter::LeftFloor},   {"rfloor", Delimiter::RightFloor}, {"lceil", Delimiter::LeftCeil},
-    {"rceil", Delimiter::RightCeil},    {"backslash", Delimiter::Backslash}, {"lvert", Delimiter::Bar},
-    {"rvert", Delimiter::Bar},          {"mid", Delimiter::Bar},
+constexpr std::array<TexSpaceSymbol, 6> kSpaceSymbols = {{
+    {",", SpaceAmount::Thin},
+    {":", SpaceAmount::Medium},
+    {">", SpaceAmount::Medium},
+    {";", SpaceAmount::Thick},
+    {"!", SpaceAmount::NegativeThin},
+    {" ", SpaceAmount::Word},
 }};
 
 }  // namespace
@@ -204,7 +104,11 @@ Glyph GlyphFor(char32_t c)
     return {GlyphSource::Missing, 0, c};
 }
 
-const TexSymbol* FindSymbol(std::string_view name) { return FindByName(kSymbols, name); }
+const TexSymbol* FindSymbol(std::string_view name)
+{
+    const auto found = std::find_if(kSymbols.begin(), kSymbols.end(), [&](const TexSymbol& s) { return s.name == name; });
+    return found == kSymbols.end() ? nullptr : &*found;
+}
 
 const TexSymbol* FindSymbolByUnicode(char32_t c)
 {
@@ -240,66 +144,15 @@ std::optional<TexSymbol> AsciiSymbol(char c)
     }
 }
 
-const TexFunction* FindFunction(std::string_view name) { return FindByName(kFunctions, name); }
+std::span<const TexSymbol> NamedSymbols() { return kSymbols; }
 
-const TexBigOperator* FindBigOperator(std::string_view name) { return FindByName(kBigOperators, name); }
-
-std::optional<AccentKind> FindAccent(std::string_view name) { return FindValue(kAccents, name); }
-
-std::optional<FontStyle> FindMathFont(std::string_view name) { return FindValue(kMathFonts, name); }
-
-std::optional<FontStyle> FindFontSwitch(std::string_view name) { return FindValue(kFontSwitches, name); }
-
-bool IsUndrawableFont(std::string_view name)
-{
-    return std::find(kUndrawableFonts.begin(), kUndrawableFonts.end(), name) != kUndrawableFonts.end();
-}
-
-std::optional<FontStyle> FindTextCommand(std::string_view name) { return FindValue(kTextCommands, name); }
-
-std::optional<SpaceAmount> FindSpaceWord(std::string_view name) { return FindValue(kSpaceWords, name); }
+std::span<const TexSpaceSymbol> SpaceSymbols() { return kSpaceSymbols; }
 
 std::optional<SpaceAmount> FindSpaceSymbol(char32_t c)
 {
-    switch (c) {
-    case ',': return SpaceAmount::Thin;
-    case ':':
-    case '>': return SpaceAmount::Medium;
-    case ';': return SpaceAmount::Thick;
-    case '!': return SpaceAmount::NegativeThin;
-    case ' ': return SpaceAmount::Word;
-    default: return std::nullopt;
+    for (const TexSpaceSymbol& space : kSpaceSymbols) {
+        if (static_cast<unsigned char>(space.character[0]) == c)
+            return space.amount;
     }
-}
-
-std::optional<MathStyle> FindStyleSwitch(std::string_view name) { return FindValue(kStyleSwitches, name); }
-
-const TexBigDelimiter* FindBigDelimiter(std::string_view name) { return FindByName(kBigDelimiters, name); }
-
-std::optional<Delimiter> DelimiterForChar(char32_t c)
-{
-    switch (c) {
-    case '.': return Delimiter::None;
-    case '(': return Delimiter::LeftParen;
-    case ')': return Delimiter::RightParen;
-    case '[': return Delimiter::LeftBracket;
-    case ']': return Delimiter::RightBracket;
-    case '|': return Delimiter::Bar;
-    case '<': return Delimiter::LeftAngle;
-    case '>': return Delimiter::RightAngle;
-    case '/': return Delimiter::Slash;
-    default: return std::nullopt;
-    }
-}
-
-std::optional<Delimiter> DelimiterForWord(std::string_view name) { return FindValue(kDelimiterWords, name); }
-
-std::optional<Delimiter> DelimiterForControlSymbol(char32_t c)
-{
-    switch (c) {
-    case '{': return Delimiter::LeftBrace;
-    case '}': return Delimiter::RightBrace;
-    case '|': return Delimiter::DoubleBar;
-    default: return std::nullopt;
-    }
+    return std::nullopt;
 }

@@ -3,9 +3,10 @@
 #include "tex/tex_tree.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
-// The control words of TeX math this parser knows, and how each is drawn.
+// The characters of TeX math this parser knows, and how each is drawn.
 
 // ASCII as a text character; anything else from the Symbol font when it has the character,
 // else from code page 1250, else missing (for a sign of the default library).
@@ -28,45 +29,13 @@ const TexSymbol* FindSymbolByUnicode(char32_t c);
 // none for the characters TeX keeps for itself.
 std::optional<TexSymbol> AsciiSymbol(char c);
 
-// \sin, \lim ...: an upright word; limits: above and below in display style, as \lim.
-struct TexFunction {
-    std::string_view name;
-    bool limits;
+// Every symbol that has a control word.
+std::span<const TexSymbol> NamedSymbols();
+
+// The spaces that control symbols stand for: \, \: \> \; \! and a backslash before a space.
+struct TexSpaceSymbol {
+    std::string_view character;  // as the command's name
+    SpaceAmount amount;
 };
-const TexFunction* FindFunction(std::string_view name);
-
-struct TexBigOperator {
-    std::string_view name;
-    BigOperatorKind kind;
-    char32_t unicode;
-    bool limits;
-};
-const TexBigOperator* FindBigOperator(std::string_view name);
-
-std::optional<AccentKind> FindAccent(std::string_view name);
-
-// \mathrm, \rm ... and the font they give letters; \mathbb and the others no font here has.
-std::optional<FontStyle> FindMathFont(std::string_view name);
-std::optional<FontStyle> FindFontSwitch(std::string_view name);
-bool IsUndrawableFont(std::string_view name);
-
-// \text, \mbox, \textbf ...: their argument is text.
-std::optional<FontStyle> FindTextCommand(std::string_view name);
-
-std::optional<SpaceAmount> FindSpaceWord(std::string_view name);
+std::span<const TexSpaceSymbol> SpaceSymbols();
 std::optional<SpaceAmount> FindSpaceSymbol(char32_t c);
-
-std::optional<MathStyle> FindStyleSwitch(std::string_view name);
-
-// \big, \Bigl ...: the size (1 to 4) and the class the delimiter gets.
-struct TexBigDelimiter {
-    std::string_view name;
-    int size;
-    AtomClass atomClass;
-};
-const TexBigDelimiter* FindBigDelimiter(std::string_view name);
-
-// The delimiter a character or a control word names after \left, \right or \big.
-std::optional<Delimiter> DelimiterForChar(char32_t c);
-std::optional<Delimiter> DelimiterForWord(std::string_view name);
-std::optional<Delimiter> DelimiterForControlSymbol(char32_t c);

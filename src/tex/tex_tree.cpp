@@ -1,5 +1,14 @@
 #include "tex/tex_tree.h"
 
+#include <utility>
+
+Atom::Atom(AtomClass atomClass, SourcePosition where, std::unique_ptr<const Nucleus> nucleus)
+    : atomClass(atomClass), where(where), nucleus(std::move(nucleus))
+{
+}
+
+void Nucleus::ForEachList(const std::function<void(const MathList&)>&) const {}
+
 int SpaceInMu(SpaceAmount amount)
 {
     switch (amount) {

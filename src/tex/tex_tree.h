@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 // The tree a TeX formula is read into: math lists of atoms, each with TeX's class, a nucleus
@@ -54,111 +55,49 @@ enum class Delimiter : uint8_t {
     Backslash,
 };
 
-enum class BigOperatorKind : uint8_t {
-    Sum,
-    Product,
-    Coproduct,
-    Integral,
-    DoubleIntegral,
-    TripleIntegral,
-    ContourIntegral,
-    Union,
-    Intersection,
-};
-
-enum class AccentKind : uint8_t { Bar, Overline, Hat, WideHat, Tilde, WideTilde, Vec, Dot, Ddot };
-
 // TeX's math spacing in mu (1/18 em); a word space is the text font's own space.
 enum class SpaceAmount : uint8_t { Thin, Medium, Thick, NegativeThin, Quad, Qquad, Word };
-
-enum class ColumnAlign : uint8_t { Left, Center, Right };
 
 // Side: scripts beside the operator; DisplayAboveBelow: above and below in display style only
 // (sums, lim); AboveBelow: always (\limits).
 enum class LimitsPlacement : uint8_t { Side, DisplayAboveBelow, AboveBelow };
 
 struct Atom;
+struct TexBox;
+class TexLayouter;
+class TexStyle;
 
 struct MathList {
     std::vector<Atom> atoms;
 };
 
-struct SymbolNucleus {
-    Glyph glyph;
-    FontStyle font = FontStyle::Upright;
-};
+// What an atom is made of: a character, a word, a group or a construct. Each kind says how it is
+// laid out and how it reads as text; the kinds of the constructs live with their commands.
+class Nucleus {
+public:
+    virtual ~Nucleus() = default;
 
-// A run of text drawn as one: a function name, \operatorname, \text.
-struct WordNucleus {
-    std::string text;  // code page 1250 bytes
-    FontStyle font = FontStyle::Upright;
+    // The nucleus laid out in style; where is the atom's position, for a failure.
+    virtual TexBox Layout(TexLayouter& layouter, TexStyle style, SourcePosition where) const = 0;
+    // The nucleus as a short text for tests and checks: "frac(a|b)", "sqrt[3](x)".
+    virtual std::string Text() const = 0;
+    // Hands each list the nucleus holds to visit; none for a leaf.
+    virtual void ForEachList(const std::function<void(const MathList&)>& visit) const;
 };
-
-struct GroupNucleus {
-    MathList body;
-};
-
-struct FractionNucleus {
-    MathList numerator;
-    MathList denominator;
-    bool bar = true;                  // false for \binom
-    std::optional<MathStyle> style;   // \dfrac, \tfrac
-    Delimiter left = Delimiter::None;  // \binom's parentheses
-    Delimiter right = Delimiter::None;
-};
-
-struct RadicalNucleus {
-    MathList radicand;
-    std::optional<MathList> index;
-};
-
-struct AccentNucleus {
-    AccentKind kind = AccentKind::Bar;
-    MathList base;
-};
-
-struct BigOperatorNucleus {
-    BigOperatorKind kind = BigOperatorKind::Sum;
-    Glyph glyph;
-};
-
-// \left ... \right: delimiters sized to the body.
-struct DelimitedNucleus {
-    Delimiter left = Delimiter::None;
-    Delimiter right = Delimiter::None;
-    MathList body;
-};
-
-// \big and its kin: a delimiter of a fixed size, 1 (\big) to 4 (\Bigg).
-struct BigDelimiterNucleus {
-    Delimiter delimiter = Delimiter::None;
-    int size = 1;
-};
-
-struct MatrixNucleus {
-    Delimiter left = Delimiter::None;
-    Delimiter right = Delimiter::None;
-    std::vector<ColumnAlign> columns;  // one for each column of the widest row
-    std::vector<std::vector<MathList>> rows;
-};
-
-// Spaces and style changes take no part in the spacing between classes and carry no scripts.
-struct SpaceNucleus {
-    SpaceAmount amount = SpaceAmount::Thin;
-};
-
-struct StyleNucleus {
-    MathStyle style = MathStyle::Display;
-};
-
-using Nucleus = std::variant<SymbolNucleus, WordNucleus, GroupNucleus, FractionNucleus, RadicalNucleus,
-                             AccentNucleus, BigOperatorNucleus, DelimitedNucleus, BigDelimiterNucleus,
-                             MatrixNucleus, SpaceNucleus, StyleNucleus>;
 
 struct Atom {
+    Atom(AtomClass atomClass, SourcePosition where, std::unique_ptr<const Nucleus> nucleus);
+
+    // The nucleus when it is of kind N, else null.
+    template <class N>
+    const N* As() const
+    {
+        return dynamic_cast<const N*>(nucleus.get());
+    }
+
     AtomClass atomClass = AtomClass::Ord;
     SourcePosition where;
-    Nucleus nucleus;
+    std::unique_ptr<const Nucleus> nucleus;  // never null
     std::optional<MathList> superscript;
     std::optional<MathList> subscript;
     LimitsPlacement limits = LimitsPlacement::Side;  // read for Op atoms only

@@ -1,4 +1,4 @@
-#include "tex_tree_text.h"
+#include "tex_parsed.h"
 
 #include <gtest/gtest.h>
 

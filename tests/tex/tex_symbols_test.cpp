@@ -1,3 +1,4 @@
+#include "tex/tex_nodes.h"
 #include "tex/tex_parser.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,13 @@ struct GlyphCase {
     FontStyle font;
 };
 
-// The glyph and font of a formula's first atom, found through groups.
-const SymbolNucleus& FirstSymbol(const MathList& list)
+// The glyph and font of a formula's first atom, found through groups; null when it is no symbol.
+const SymbolNucleus* FirstSymbol(const MathList& list)
 {
     const Atom& atom = list.atoms.at(0);
-    if (const auto* group = std::get_if<GroupNucleus>(&atom.nucleus))
+    if (const auto* group = atom.As<GroupNucleus>())
         return FirstSymbol(group->body);
-    return std::get<SymbolNucleus>(atom.nucleus);
+    return atom.As<SymbolNucleus>();
 }
 
 TEST(TexSymbols, EachCharacterIsDrawnByTheFontThatHasIt)
@@ -64,24 +65,28 @@ TEST(TexSymbols, EachCharacterIsDrawnByTheFontThatHasIt)
     for (const GlyphCase& c : cases) {
         const auto result = ParseTex(c.tex);
         ASSERT_TRUE(std::holds_alternative<TexFormula>(result)) << c.tex;
-        const SymbolNucleus& symbol = FirstSymbol(std::get<TexFormula>(result).list);
-        EXPECT_EQ(symbol.glyph.source, c.source) << c.tex;
-        EXPECT_EQ(symbol.glyph.byte, c.byte) << c.tex;
-        EXPECT_EQ(symbol.font, c.font) << c.tex;
+        const SymbolNucleus* symbol = FirstSymbol(std::get<TexFormula>(result).list);
+        ASSERT_NE(symbol, nullptr) << c.tex;
+        EXPECT_EQ(symbol->glyph.source, c.source) << c.tex;
+        EXPECT_EQ(symbol->glyph.byte, c.byte) << c.tex;
+        EXPECT_EQ(symbol->font, c.font) << c.tex;
     }
 }
 
 TEST(TexSymbols, AMissingGlyphKeepsItsCharacterForTheSignThatStandsIn)
 {
     const auto result = ParseTex("\\mapsto");
-    EXPECT_EQ(FirstSymbol(std::get<TexFormula>(result).list).glyph.unicode, U'\u21A6');
+    const SymbolNucleus* symbol = FirstSymbol(std::get<TexFormula>(result).list);
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(symbol->glyph.unicode, U'\u21A6');
 }
 
 TEST(TexSymbols, TextIsKeptInCodePage1250)
 {
     const auto result = ParseTex("\\text{sebesség és idő}");
-    const auto& word = std::get<WordNucleus>(std::get<TexFormula>(result).list.atoms.at(0).nucleus);
-    EXPECT_EQ(word.text, "sebess\xE9g \xE9s id\xF5");
+    const auto* word = std::get<TexFormula>(result).list.atoms.at(0).As<WordNucleus>();
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->text, "sebess\xE9g \xE9s id\xF5");
 }
 
 TEST(TexSymbols, AWrapperSaysWhichStyleItAskedFor)

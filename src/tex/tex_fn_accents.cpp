@@ -1,0 +1,101 @@
+// Accents over a base: marks drawn from a glyph (\hat, \vec ...) and lines (\bar, \overline).
+#include "tex/tex_fn.h"
+#include "tex/tex_layouter.h"
+#include "tex/tex_reader.h"
+#include "tex/tex_sign_items.h"
+#include "tex/tex_tree_text.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+enum class AccentKind : uint8_t { Bar, Overline, Hat, WideHat, Tilde, WideTilde, Vec, Dot, Ddot };
+
+struct AccentShape {
+    std::string_view name;
+    AccentKind kind;
+};
+
+constexpr std::array<AccentShape, 9> kAccents = {{
+    {"bar", AccentKind::Bar},
+    {"overline", AccentKind::Overline},
+    {"hat", AccentKind::Hat},
+    {"widehat", AccentKind::WideHat},
+    {"tilde", AccentKind::Tilde},
+    {"widetilde", AccentKind::WideTilde},
+    {"vec", AccentKind::Vec},
+    {"dot", AccentKind::Dot},
+    {"ddot", AccentKind::Ddot},
+}};
+
+struct AccentNucleus final : Nucleus {
+    AccentNucleus(const AccentShape& shape, MathList base) : shape(shape), base(std::move(base)) {}
+    TexBox Layout(TexLayouter& layouter, TexStyle style, SourcePosition where) const override;
+    std::string Text() const override { return std::string(shape.name) + "(" + TreeText(base) + ")"; }
+    void ForEachList(const std::function<void(const MathList&)>& visit) const override { visit(base); }
+
+    const AccentShape& shape;
+    MathList base;
+};
+
+TexBox AccentNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePosition) const
+{
+    TexFonts& fonts = layouter.Fonts();
+    const TexSizeParams& p = fonts.Params(style);
+    TexBox baseBox = layouter.List(base, style.Cramp());
+    const int32_t skew = baseBox.ItalicCorrection / 2;
+    const int rule = p.Px(TexParam::DefaultRuleThickness);
+    const int32_t gap = std::max(rule, p.Of(0.08));
+    const AccentKind kind = shape.kind;
+    TexBox box("accent");
+    box.Width = baseBox.Width;
+    box.Depth = baseBox.Depth;
+    if (kind == AccentKind::Bar || kind == AccentKind::Overline) {
+        const int32_t row = -baseBox.Height - (kind == AccentKind::Overline ? 3 * rule : gap) - rule;
+        const int32_t inset = kind == AccentKind::Bar ? std::max(1, baseBox.Width / 10) : 0;
+        box.AddItem(SignItemWithInk(fkHLine, {skew + inset, row, skew + baseBox.Width - inset, row + rule}));
+        box.Height = -row + rule;
+        box.Put(std::move(baseBox), 0, 0, TexLayer::Beneath);
+        return box;
+    }
+    Glyph glyph;
+    int points = fonts.PointsOf(style);
+    switch (kind) {
+    case AccentKind::Hat:
+    case AccentKind::WideHat: glyph = GlyphFor(U'^'); break;
+    case AccentKind::Tilde:
+    case AccentKind::WideTilde: glyph = GlyphFor(U'~'); break;
+    case AccentKind::Vec:
+        glyph = GlyphFor(U'\u2192');
+        points = fonts.PointsOf(style.Sup());
+        break;
+    case AccentKind::Dot: glyph = GlyphFor(U'\u02D9'); break;
+    default: glyph = GlyphFor(U'\u00A8'); break;
+    }
+    TexBox mark = layouter.Text(std::string(1, static_cast<char>(glyph.byte)), glyph.source == GlyphSource::Symbol,
+                                FontStyle::Upright, points);
+    const TexTextMeasure& m = fonts.Measure(
+        {glyph.source == GlyphSource::Symbol ? kTexSymbolFontName : kTexTextFontName, points, false, false, kColorBlack},
+        std::string(1, static_cast<char>(glyph.byte)));
+    const int32_t inkWidth = m.InkRight - m.InkLeft;
+    const int32_t x = skew + CentreOffset(baseBox.Width, inkWidth) - m.InkLeft;
+    const int32_t y = -baseBox.Height - gap - mark.Depth;  // the mark's ink bottom a gap over the base
+    box.Height = -y + mark.Height;
+    box.Put(std::move(mark), x, y);
+    box.Put(std::move(baseBox), 0, 0, TexLayer::Beneath);
+    return box;
+}
+
+}  // namespace
+
+void RegisterTexAccents(TexCommands& commands)
+{
+    for (const AccentShape& shape : kAccents) {
+        commands.AddAtomCommand(shape.name, [&shape](TexReader& reader, const TexToken& command) {
+            return reader.NewAtom(AtomClass::Ord, command.where,
+                                  std::make_unique<AccentNucleus>(shape, reader.ReadArgument(command)));
+        });
+    }
+}

@@ -1,0 +1,84 @@
+// Roots: \sqrt with its optional index.
+#include "formula/item_geometry.h"
+#include "tex/tex_fn.h"
+#include "tex/tex_layouter.h"
+#include "tex/tex_reader.h"
+#include "tex/tex_sign_items.h"
+#include "tex/tex_tree_text.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+struct RadicalNucleus final : Nucleus {
+    TexBox Layout(TexLayouter& layouter, TexStyle style, SourcePosition where) const override;
+    std::string Text() const override;
+    void ForEachList(const std::function<void(const MathList&)>& visit) const override
+    {
+        visit(radicand);
+        if (index)
+            visit(*index);
+    }
+
+    MathList radicand;
+    std::optional<MathList> index;
+};
+
+TexBox RadicalNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePosition) const
+{
+    const TexSizeParams& p = layouter.Fonts().Params(style);
+    TexBox body = layouter.List(radicand, style.Cramp());
+    const int rule = p.Px(TexParam::DefaultRuleThickness);
+    const int clearance = std::max(2, rule + (style.IsDisplay() ? p.Px(TexParam::XHeight) : rule) / 4);
+    const int32_t gap = std::max(1, p.Of(0.06));
+    // The radicand sits in the root's opening with the clearance under the bar.
+    const TRect opening{0, -body.Height - clearance, body.Width + 2 * gap, body.Depth + 1};
+    const TRect rootBox = BoxForPart(opening, [](const TRect& box) { return RootGeometryFor(box).Opening; });
+    RootGeometry root = RootGeometryFor(rootBox);
+    int32_t shift = -root.Ink.Left;  // the root's ink starts the box
+    TexBox box("sqrt");
+    if (index) {
+        TexBox indexBox = layouter.List(*index, TexStyle(MathStyle::ScriptScript));
+        // Raised to 60 % of the root's height, kept left of the check's rising stroke.
+        const int32_t raise = (root.Ink.Bottom - root.Ink.Top) * 6 / 10 - root.Ink.Bottom;
+        const int32_t before = p.OfMu(5);
+        const int32_t after = p.OfMu(10);
+        shift = std::max({shift, before + indexBox.Width - after - root.Ink.Left,
+                          before + indexBox.Width + 1 - root.Bar.Left});
+        box.Height = raise + indexBox.Height;
+        box.Put(std::move(indexBox), before, -raise);
+    }
+    box.Put(std::move(body), shift + opening.Left + gap, 0);
+    box.AddItem(SignItem(fkSqr, OffsetRect(rootBox, shift, 0)), TexLayer::Beneath);
+    box.Width = shift + root.Ink.Right;
+    box.Height = std::max(box.Height, -root.Ink.Top + rule);
+    box.Depth = root.Ink.Bottom;
+    return box;
+}
+
+std::string RadicalNucleus::Text() const
+{
+    std::string text = "sqrt";
+    if (index)
+        text += '[' + TreeText(*index) + ']';
+    return text + '(' + TreeText(radicand) + ')';
+}
+
+Atom ReadRadical(TexReader& reader, const TexToken& command)
+{
+    auto radical = std::make_unique<RadicalNucleus>();
+    TexLexer& lexer = reader.Lexer();
+    if (lexer.Peek().IsChar('[')) {
+        const TexToken open = lexer.Take();
+        TexReader::NestingGuard guard(reader, open.where);
+        radical->index = reader.ReadList(true);
+        reader.ExpectChar(']', TexReader::Opener{TexErrorKind::MissingClose, "]", open.where});
+    }
+    radical->radicand = reader.ReadArgument(command);
+    return reader.NewAtom(AtomClass::Ord, command.where, std::move(radical));
+}
+
+}  // namespace
+
+void RegisterTexRoots(TexCommands& commands) { commands.AddAtomCommand("sqrt", ReadRadical); }

@@ -1,0 +1,132 @@
+#include "tex/tex_box_text.h"
+#include "tex/tex_font.h"
+#include "tex/tex_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <regex>
+#include <string>
+
+namespace {
+
+TexBox BoxesOf(const std::string& tex, bool display = true)
+{
+    auto result = LayoutTexBoxes(tex, {12, display, nullptr});
+    if (const auto* error = std::get_if<TexError>(&result)) {
+        ADD_FAILURE() << tex << ": " << TexErrorMessage(*error);
+        return {};
+    }
+    return std::move(std::get<TexBox>(result));
+}
+
+// The tree's text without its numbers: the kinds, the texts and how they nest.
+std::string Shape(const TexBox& box)
+{
+    static const std::regex kNumbers(" -?\\d+x-?\\d+\\+-?\\d+| at -?\\d+,-?\\d+| -?\\d+,-?\\d+,-?\\d+,-?\\d+");
+    return std::regex_replace(TexBoxText(box), kNumbers, "");
+}
+
+// The part reached by taking the part of each index in turn, from the formula's box down.
+const TexBox::Part& PartAt(const TexBox& box, std::initializer_list<size_t> path)
+{
+    const TexBox* inside = &box;
+    const TexBox::Part* part = nullptr;
+    for (const size_t index : path) {
+        EXPECT_LT(index, inside->Parts.size());
+        part = &inside->Parts.at(index);
+        inside = part->Box.get();
+    }
+    return *part;
+}
+
+// The parts in drawing order: a root and brackets beneath what they enclose, a bar above.
+TEST(TexBoxTree, ConstructsKeepTheirPartsInBoxesOfTheirOwn)
+{
+    EXPECT_EQ(Shape(BoxesOf("x_i^2+\\frac{a}{b}")),
+              "list\n"
+              "  scripts\n"
+              "    text: \"x\" 12pt\n"
+              "    list\n"
+              "      text: \"2\" 8pt\n"
+              "    list\n"
+              "      text: \"i\" 8pt\n"
+              "  kern\n"
+              "  text: \"+\" 12pt\n"
+              "  kern\n"
+              "  frac\n"
+              "    list\n"
+              "      text: \"a\" 12pt\n"
+              "    list\n"
+              "      text: \"b\" 12pt\n"
+              "    hline\n");
+    EXPECT_EQ(Shape(BoxesOf("\\sqrt{\\alpha}\\left(x\\right)")),
+              "list\n"
+              "  sqrt\n"
+              "    sqrt\n"
+              "    list\n"
+              "      text: symbol \"a\" 12pt\n"
+              "  kern\n"
+              "  fenced\n"
+              "    delimiter: (\n"
+              "    delimiter: )\n"
+              "    list\n"
+              "      text: \"x\" 12pt\n");
+}
+
+// Scripts and fractions are shifted by TeX's parameters of their style, read from the table:
+// sup1 in display style, sup2 in text style, sup3 when cramped; sub1 alone, sub2 beside a
+// superscript; num1 and denom1 in display style, num2 and denom2 in text style,
+// nulldelimiterspace beside.
+TEST(TexBoxTree, ScriptsAndFractionsSitWhereTeXsParametersPutThem)
+{
+    TexFonts fonts(12);
+    const TexSizeParams& display = fonts.Params(TexStyle(MathStyle::Display));
+    const TexSizeParams& text = fonts.Params(TexStyle(MathStyle::Text));
+    struct Case {
+        const char* tex;
+        bool display;
+        std::initializer_list<size_t> path;
+        int y;
+        std::optional<int> x = std::nullopt;  // a script's follows its nucleus
+    };
+    const int side = display.Px(TexParam::NullDelimiterSpace);
+    for (const Case& c : {
+             Case{"x_a^b", true, {0, 1}, -display.Px(TexParam::Sup1)},
+             Case{"x_a^b", true, {0, 2}, display.Px(TexParam::Sub2)},
+             Case{"x_a^b", false, {0, 1}, -text.Px(TexParam::Sup2)},
+             Case{"x_i", true, {0, 1}, display.Px(TexParam::Sub1)},
+             Case{"\\frac{1}{x^2}", true, {0, 1, 0, 1}, -display.Px(TexParam::Sup3)},
+             Case{"\\frac{a}{b}", true, {0, 0}, -display.Px(TexParam::Num1), side},
+             Case{"\\frac{a}{b}", true, {0, 1}, display.Px(TexParam::Denom1), side},
+             Case{"\\frac{a}{b}", false, {0, 0}, -text.Px(TexParam::Num2), side},
+             Case{"\\frac{a}{b}", false, {0, 1}, text.Px(TexParam::Denom2), side},
+         }) {
+        const TexBox box = BoxesOf(c.tex, c.display);
+        const TexBox::Part& part = PartAt(box, c.path);
+        ASSERT_NE(part.Box, nullptr) << c.tex << "\n" << TexBoxText(box);
+        EXPECT_EQ(part.Y, c.y) << c.tex << "\n" << TexBoxText(box);
+        if (c.x) {
+            EXPECT_EQ(part.X, *c.x) << c.tex << "\n" << TexBoxText(box);
+        }
+    }
+}
+
+// A subscript too tall for sub2 under a superscript goes down until four rule thicknesses part them.
+TEST(TexBoxTree, ASuperscriptAndASubscriptKeepFourRulesApart)
+{
+    TexFonts fonts(12);
+    const int rule = fonts.Params(TexStyle(MathStyle::Display)).Px(TexParam::DefaultRuleThickness);
+    for (const char* tex : {"x_i^2", "x_{b}^{p}", "\\alpha_{\\frac{1}{2}}^{y}"}) {
+        const TexBox box = BoxesOf(tex);
+        const TexBox::Part& sup = PartAt(box, {0, 1});
+        const TexBox::Part& sub = PartAt(box, {0, 2});
+        ASSERT_TRUE(sup.Box && sub.Box) << tex;
+        const int supBottom = sup.Y + sup.Box->Depth;
+        const int subTop = sub.Y - sub.Box->Height;
+        EXPECT_GE(subTop - supBottom, 4 * rule) << tex << "\n" << TexBoxText(box);
+    }
+}
+
+}  // namespace
