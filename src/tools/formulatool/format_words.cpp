@@ -42,7 +42,7 @@ std::vector<std::string> PictureNames()
 
 std::vector<std::string> PictureFiles(std::string_view stem)
 {
-    return EveryFormat([stem](const PictureFileFormat& format) { return std::string(stem) + std::string(format.Extension); });
+    return EveryFormat([stem](const PictureFileFormat& format) { return std::string(stem).append(format.Extension); });
 }
 
 std::vector<std::string> PictureTitles(bool (*has)(const PictureFileFormat& format))

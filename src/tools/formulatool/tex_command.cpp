@@ -108,8 +108,8 @@ int RunTexCommand(const ToolCommand& command, const SignList& library)
         if (!PictureFormatOfFile(job.Output) && !IsFormulaFileName(job.Output)) {
             std::vector<std::string> extensions = PictureFiles("");
             extensions.insert(extensions.begin(), std::string(kFormulaFileExtension));
-            std::fprintf(stderr, "formulatool: cannot write %s: the name ends in none of %s\n", command.Files[1].c_str(),
-                         JoinedWords(extensions, ", ", " and ").c_str());
+            std::fprintf(stderr, "formulatool: cannot write %s: the name ends in none of %s\n",
+                         command.Files[1].c_str(), JoinedWords(extensions, ", ", " and ").c_str());
             return kExitFailure;
         }
         WarnIfWrittenInPlace(job.Output);

@@ -42,15 +42,19 @@ constexpr std::string_view kNotes[] = {
     "TEX is TeX math; a TEXFILE holds one formula a line (blank lines and # lines skipped).\n",
 };
 
+bool Scales(const PictureFileFormat& format) { return format.Scales; }
+bool IsTransparent(const PictureFileFormat& format) { return format.Transparent; }
+bool CarriesFormula(const PictureFileFormat& format) { return format.CarriesFormula(); }
+
 // The text with the formats of the format table in place of the words in braces.
 std::string WithFormats(std::string_view text)
 {
     const std::pair<std::string_view, std::string> words[] = {
         {"{pictures}", JoinedWords(PictureFiles("OUT"), "|", "|")},
         {"{formats}", JoinedWords(PictureNames(), "|", "|")},
-        {"{scaling}", JoinedWords(PictureTitles([](const PictureFileFormat& f) { return f.Scales; }), ", ", " and ")},
-        {"{transparent}", JoinedWords(PictureTitles([](const PictureFileFormat& f) { return f.Transparent; }), ", ", " or ")},
-        {"{carrying}", JoinedWords(PictureTitles([](const PictureFileFormat& f) { return f.CarriesFormula(); }), ", ", ", ")},
+        {"{scaling}", JoinedWords(PictureTitles(Scales), ", ", " and ")},
+        {"{transparent}", JoinedWords(PictureTitles(IsTransparent), ", ", " or ")},
+        {"{carrying}", JoinedWords(PictureTitles(CarriesFormula), ", ", ", ")},
     };
     std::string expanded(text);
     for (const auto& [word, formats] : words) {
