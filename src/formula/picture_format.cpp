@@ -45,12 +45,13 @@ constexpr std::array<PictureFileFormat, CountFormats()> kFormats = [] {
 
 constexpr bool IsWhole(const PictureFileFormat& format, size_t place)
 {
-    return static_cast<size_t>(format.Format) == place && format.Write != nullptr && format.Extension.size() > 1 &&
+    return static_cast<size_t>(format.Format) == place && format.Extension.size() > 1 &&
            format.Extension.starts_with('.') && format.Content != PictureKind::None;
 }
 
-// Each format describes itself, has a writer and an extension, and is told apart from the others
-// by its extension and its bytes.
+// Each format describes itself, has an extension, and is told apart from the others by its
+// extension and its bytes. That each has a writer is a test's concern: with the sanitizers, a
+// function's address is no constant the compiler can compare.
 constexpr bool EveryFormatIsWhole()
 {
     for (size_t i = 0; i < kFormats.size(); ++i) {

@@ -251,6 +251,7 @@ TEST(PictureExport, EveryFormatWritesItsOwnFilesAndReadsBackTheFormulaItCarries)
     const TextLines text = FormulaTextWithSigns(example->Formula, example->Signs);
     for (const PictureFileFormat& format : PictureFileFormats()) {
         SCOPED_TRACE(std::string(format.Extension));
+        ASSERT_NE(format.Write, nullptr) << "a format nobody writes";
         const std::string bytes = Encoded(example->Formula, format.Format, -1, &text);
         EXPECT_EQ(RecognizePicture(bytes), format.Content);
         EXPECT_EQ(FileFormatOfContent(format.Content), &format);
