@@ -1,5 +1,6 @@
 #include "editor/export_choices.h"
 
+#include "editor/file_patterns.h"
 #include "support/lang_texts.h"
 
 #include <iterator>
@@ -9,17 +10,18 @@ namespace {
 struct ExportEntry {
     const char* Key;
     const char* Kind;  // the built-in text
-    const char* Pattern;
     ExportChoice Choice;
 };
 
-// The two bitmaps keep the choice of colours; the other formats follow the formula's colours.
+// The formats as the export dialog offers them, with the dialog's texts; the patterns come from
+// the formats. The two bitmaps keep the choice of colours; the other formats follow the
+// formula's colours.
 constexpr ExportEntry kEntries[] = {
-    {"2193", "fekete-fehér bitkép", "*.bmp", {PictureFormat::Bmp, 0}},
-    {"2194", "színes bitkép", "*.bmp", {PictureFormat::Bmp, 1}},
-    {"2195", "PNG kép", "*.png", {PictureFormat::Png, -1}},
-    {"2196", "SVG rajz", "*.svg", {PictureFormat::Svg, -1}},
-    {"2197", "PDF dokumentum", "*.pdf", {PictureFormat::Pdf, -1}},
+    {"2193", "fekete-fehér bitkép", {PictureFormat::Bmp, 0}},
+    {"2194", "színes bitkép", {PictureFormat::Bmp, 1}},
+    {"2195", "PNG kép", {PictureFormat::Png, -1}},
+    {"2196", "SVG rajz", {PictureFormat::Svg, -1}},
+    {"2197", "PDF dokumentum", {PictureFormat::Pdf, -1}},
 };
 
 }  // namespace
@@ -28,7 +30,8 @@ QStringList ExportFilters()
 {
     QStringList filters;
     for (const ExportEntry& entry : kEntries)
-        filters << LangText(entry.Key, QString::fromUtf8(entry.Kind)) + '|' + entry.Pattern;
+        filters << LangText(entry.Key, QString::fromUtf8(entry.Kind)) + '|' +
+                       PatternOf(PictureExtension(entry.Choice.Format));
     return filters;
 }
 
@@ -41,7 +44,7 @@ ExportChoice ChosenExport(int filterIndex)
 
 std::string ExportTypeOf(int filterIndex)
 {
-    return std::string(PictureExtension(ChosenExport(filterIndex).Format).substr(1));
+    return std::string(FileFormatOf(ChosenExport(filterIndex).Format).Name());
 }
 
 int FirstExportFilter(std::optional<PictureFormat> lastFormat, bool multiColored)

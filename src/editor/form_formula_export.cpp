@@ -14,10 +14,12 @@
 
 namespace {
 
-// The name part of a file with the extension ".bmp"; ".bmp" alone for no name.
+// The name part of a file with the extension of a bitmap, ".bmp"; the extension alone for no name.
 QString PictureNameOf(const QString& formulaName)
 {
-    return formulaName.isEmpty() ? QString(".bmp") : QFileInfo(formulaName).completeBaseName() + ".bmp";
+    const std::string_view bitmap = PictureExtension(PictureFormat::Bmp);
+    const QString extension = QString::fromUtf8(bitmap.data(), static_cast<qsizetype>(bitmap.size()));
+    return formulaName.isEmpty() ? extension : QFileInfo(formulaName).completeBaseName() + extension;
 }
 
 // Writes the frame's area as a picture, carrying the formula with the signs of carried unless

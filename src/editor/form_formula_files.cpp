@@ -3,6 +3,7 @@
 
 #include "editor/dialog_folder.h"
 #include "editor/failure_reasons.h"
+#include "editor/file_patterns.h"
 #include "editor/messages.h"
 #include "formula/formula_signs.h"
 #include "formula/formula_source.h"
@@ -30,10 +31,12 @@ TFileDialogRequest TFormFormula::FormulaDialog(const QString& lastFile, bool for
     const bool useDefault = d_->settings_.UseDefPath && !d_->settings_.PathFormula.isEmpty();
     request.Folder = DialogStartFolder(useDefault ? d_->settings_.PathFormula : FolderOf(lastFile), d_->settings_.LastFolder);
     // Pictures that the export wrote carry their formula and open as formulas.
-    const QString picturesWithFormula = LangText("2192", "Képletet tartalmazó kép") + "|*.png *.svg *.pdf";
-    request.Filters = forSaving ? QStringList{LangText("2190", "Képlet (*.frm)") + "|*.frm"}
-                                : QStringList{LangText("2191", "Tovira képlet (*.frm)") + "|*.frm", picturesWithFormula};
-    request.DefaultSuffix = forSaving ? "frm" : QString();
+    const QString picturesWithFormula =
+        LangText("2192", "Képletet tartalmazó kép") + '|' + PicturesWithFormulaPattern();
+    request.Filters = forSaving ? QStringList{LangText("2190", "Képlet (*.frm)") + '|' + FormulaFilePattern()}
+                                : QStringList{LangText("2191", "Tovira képlet (*.frm)") + '|' + FormulaFilePattern(),
+                                              picturesWithFormula};
+    request.DefaultSuffix = forSaving ? FormulaFileSuffix() : QString();
     return request;
 }
 
@@ -146,7 +149,7 @@ QString TFormFormula::AskSaveName()
     TFileDialogRequest request = FormulaDialog(d_->lastSaveFile_, true);
     const QString base = LangText("2004", "képlet");
     for (int n = 1;; ++n) {
-        request.FileName = QString("%1%2.frm").arg(base).arg(n);
+        request.FileName = QString("%1%2.%3").arg(base).arg(n).arg(FormulaFileSuffix());
         if (!QFileInfo::exists(request.FileName))
             break;
     }

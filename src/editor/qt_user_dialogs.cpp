@@ -59,8 +59,8 @@ struct PictureSizeControls {
     TPictureSize Chosen() const { return {Scale->currentIndex() + 1, Transparent->isChecked()}; }
 };
 
-// The picture size choices in a row below the file list of Qt's own dialog; the scale fits
-// the bitmap formats, the transparent background only PNG.
+// The picture size choices in a row below the file list of Qt's own dialog, each enabled for
+// the formats that take it: the scale for the bitmap formats, the transparent background for PNG.
 PictureSizeControls AddPictureSizeRow(QFileDialog& dialog, const TPictureSize& size)
 {
     auto* row = new QWidget(&dialog);
@@ -80,9 +80,9 @@ PictureSizeControls AddPictureSizeRow(QFileDialog& dialog, const TPictureSize& s
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
         grid->addWidget(row, grid->rowCount(), 0, 1, grid->columnCount());
     const auto enable = [controls](const QString& filter) {
-        const QString extension = FirstExtension(filter);
-        controls.Scale->setEnabled(extension == "bmp" || extension == "png");
-        controls.Transparent->setEnabled(extension == "png");
+        const std::optional<PictureFormat> format = PictureFormatNamed(FirstExtension(filter).toStdString());
+        controls.Scale->setEnabled(format && FileFormatOf(*format).Scales);
+        controls.Transparent->setEnabled(format && FileFormatOf(*format).Transparent);
     };
     QObject::connect(&dialog, &QFileDialog::filterSelected, row, enable);
     enable(dialog.selectedNameFilter());

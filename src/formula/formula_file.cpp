@@ -4,7 +4,18 @@
 #include "platform/text_file.h"
 #include "platform/text_lines_writer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <future>
+
+bool IsFormulaFileName(const std::filesystem::path& path)
+{
+    const std::string extension = path.extension().string();
+    std::string capitals(kFormulaFileExtension);
+    std::transform(capitals.begin(), capitals.end(), capitals.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return extension == kFormulaFileExtension || extension == capitals;
+}
 
 bool ReadSignLibraryFile(const std::filesystem::path& path, SignList& signs, std::error_code& error)
 {

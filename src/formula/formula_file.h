@@ -7,7 +7,16 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
+
+// The extension of formula files, in small letters, with its dot. Beside the picture formats the
+// formula file has no table of its own: it is one format, with WriteFormulaFile as its writer and
+// ReadFormulaSource (formula_source.h) as its reader.
+constexpr std::string_view kFormulaFileExtension = ".frm";
+
+// Whether the name ends in that extension in small or in capital letters, as the file dialogs match it.
+bool IsFormulaFileName(const std::filesystem::path& path);
 
 // Appends the signs of a sign library file to signs. An unreadable file adds none and
 // gives false with the reason in error.

@@ -35,9 +35,14 @@ FormulaSource FormulaOfText(std::string text, bool fromPicture)
 
 FormulaSource FormulaSourceFromBytes(std::string bytes)
 {
-    if (RecognizePicture(bytes) == PictureKind::None)
+    const PictureKind kind = RecognizePicture(bytes);
+    if (kind == PictureKind::None)
         return FormulaOfText(std::move(bytes), false);
-    std::optional<std::string> text = ReadPictureNote(bytes, kFormulaNoteKey);
+    // a picture of a kind the export never writes, or of a format that has no place for a formula, carries none
+    const PictureFileFormat* format = FileFormatOfContent(kind);
+    if (format == nullptr || !format->CarriesFormula())
+        return PictureWithoutFormula();
+    std::optional<std::string> text = format->ReadNote(bytes, kFormulaNoteKey);
     if (!text)
         return PictureWithoutFormula();
     return FormulaOfText(std::move(*text), true);

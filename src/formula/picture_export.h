@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formula/formula_document.h"
+#include "formula/picture_format.h"
 #include "platform/file_replacement.h"
 #include "platform/text_lines.h"
 
@@ -13,28 +14,20 @@
 // The one way to a picture of a formula: the area of its first bounding frame, drawn by the
 // same rules on pixels or as shapes, in the file format asked for.
 
-enum class PictureFormat { Bmp, Png, Svg, Pdf };
-
-// The format a file's extension names: .bmp, .png, .svg or .pdf, in any case; none for another.
-std::optional<PictureFormat> PictureFormatOfFile(const std::filesystem::path& path);
-// The format a name gives: "bmp", "png", "svg" or "pdf".
-std::optional<PictureFormat> PictureFormatNamed(std::string_view name);
-// The extension of the format's files, with its dot: ".bmp".
-std::string_view PictureExtension(PictureFormat format);
-
 // The key under which a picture carries its formula (picture_note.h).
 constexpr std::string_view kFormulaNoteKey = "NimbrosaFormula";
 
 struct PictureOptions {
     PictureFormat Format = PictureFormat::Bmp;
     int Mode = -1;  // 0 black-and-white, 1 colour, -1 colour only when the formula is multi-coloured
-    // The formula text with its sign blocks, carried by a PNG, SVG or PDF so that the picture
-    // opens as a formula again; a BMP has no place for it. None when null.
+    // The formula text with its sign blocks, carried by a format that can (a PNG, SVG or PDF) so
+    // that the picture opens as a formula again; a BMP has no place for it. None when null.
     const TextLines* FormulaText = nullptr;
-    // Pixels a pixel of the sheet becomes in a BMP or PNG (96 x Scale dots per inch). At 1 the
-    // picture is the sheet's exact pixels; otherwise the formula is drawn as shapes, smoothed.
+    // Pixels a pixel of the sheet becomes in a format that scales, a BMP or PNG (96 x Scale dots
+    // per inch). At 1 the picture is the sheet's exact pixels; otherwise drawn as shapes, smoothed.
     double Scale = 1;
-    // A PNG without the sheet's colour behind the ink (drawn as shapes, at 1 too); a BMP ignores it.
+    // A PNG without the sheet's colour behind the ink (drawn as shapes, at 1 too); a format that
+    // keeps its background, a BMP, ignores it.
     bool Transparent = false;
 };
 

@@ -73,13 +73,15 @@ std::optional<std::string> Decoded(std::string_view base64)
     return result.decoded.toStdString();
 }
 
+}  // namespace
+
 std::optional<std::string> ReadPngNote(std::string_view bytes, std::string_view key)
 {
     const std::optional<std::string> text = ReadPngNoteText(bytes, key);
     return text ? Decoded(*text) : std::nullopt;
 }
 
-std::optional<std::string> ReadElementNote(std::string_view bytes, std::string_view key)
+std::optional<std::string> ReadMarkupNote(std::string_view bytes, std::string_view key)
 {
     const std::string start = StartTag(key);
     const size_t begin = bytes.find(start);
@@ -93,8 +95,6 @@ std::optional<std::string> ReadElementNote(std::string_view bytes, std::string_v
         return std::nullopt;
     return Decoded(reach.substr(0, length));
 }
-
-}  // namespace
 
 PictureKind RecognizePicture(std::string_view bytes)
 {
@@ -118,9 +118,13 @@ std::optional<std::string> ReadPictureNote(std::string_view bytes, std::string_v
     switch (RecognizePicture(bytes)) {
     case PictureKind::Png: return ReadPngNote(bytes, key);
     case PictureKind::Svg:
-    case PictureKind::Pdf: return ReadElementNote(bytes, key);
-    default: return std::nullopt;
+    case PictureKind::Pdf: return ReadMarkupNote(bytes, key);
+    case PictureKind::None:
+    case PictureKind::Bmp:
+    case PictureKind::Jpeg:
+    case PictureKind::Gif: return std::nullopt;
     }
+    return std::nullopt;
 }
 
 QString EncodedNoteValue(const PictureNote& note)

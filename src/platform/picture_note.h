@@ -25,3 +25,7 @@ PictureKind RecognizePicture(std::string_view bytes);
 // The value of the note under key in a PNG, SVG or PDF file's bytes; none when the file
 // carries no such note, it is damaged or past kMaxPictureNoteBytes.
 std::optional<std::string> ReadPictureNote(std::string_view bytes, std::string_view key);
+// The same for bytes already recognised as a PNG file, and as an SVG or PDF file (whose note is
+// an element of their metadata).
+std::optional<std::string> ReadPngNote(std::string_view bytes, std::string_view key);
+std::optional<std::string> ReadMarkupNote(std::string_view bytes, std::string_view key);

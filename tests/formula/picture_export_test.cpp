@@ -243,6 +243,29 @@ TEST(PictureExport, FormatsAreNamedByExtensionInAnyCase)
     EXPECT_EQ(PictureExtension(PictureFormat::Svg), ".svg");
 }
 
+// Each entry of the format table: its writer gives files of its own kind, found again by their
+// bytes and their name, and they carry the formula exactly when the entry says so.
+TEST(PictureExport, EveryFormatWritesItsOwnFilesAndReadsBackTheFormulaItCarries)
+{
+    const std::unique_ptr<Example> example = LoadExample(DATA_DIR "/examples/usersigns.frm");
+    const TextLines text = FormulaTextWithSigns(example->Formula, example->Signs);
+    for (const PictureFileFormat& format : PictureFileFormats()) {
+        SCOPED_TRACE(std::string(format.Extension));
+        ASSERT_NE(format.Write, nullptr) << "a format nobody writes";
+        const std::string bytes = Encoded(example->Formula, format.Format, -1, &text);
+        EXPECT_EQ(RecognizePicture(bytes), format.Content);
+        EXPECT_EQ(FileFormatOfContent(format.Content), &format);
+        const FormulaSource source = FormulaSourceFromBytes(bytes);
+        EXPECT_EQ(source.Status, format.CarriesFormula() ? FormulaSourceStatus::Read
+                                                         : FormulaSourceStatus::PictureWithoutFormula);
+        EXPECT_EQ(&FileFormatOf(format.Format), &format);
+        const QString upper = QString::fromUtf8(format.Extension.data(), format.Extension.size()).toUpper();
+        EXPECT_EQ(PictureFormatOfFile(("dir/x" + upper).toStdString()), format.Format);
+        EXPECT_EQ(PictureFormatNamed(format.Name()), format.Format);
+    }
+    EXPECT_EQ(FileFormatOfContent(PictureKind::Jpeg), nullptr) << "read, never written";
+}
+
 // The box of the pixels darker than mid-grey, or where the picture is opaque when transparent.
 QRect InkBox(const QImage& picture, bool transparent)
 {

@@ -187,6 +187,18 @@ TEST_F(FormulatoolTest, HelpAndVersionPrintToStandardOutput)
         EXPECT_THAT(run.Out, StartsWith("usage: formulatool info")) << option;
         EXPECT_EQ(run.Err, "") << option;
     }
+    // the formats are named from their table: each, in the usage's words
+    const std::string usage = RunTool({"--help"}).Out;
+    const std::pair<const char*, size_t> named[] = {
+        {"   IN OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n", 1},
+        {" [--format bmp|png|svg|pdf]\n", 2},
+        {"   TEX OUT.frm|OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n", 1},
+        {": BMP and PNG pictures at that many pixels\n", 1},
+        {"; a transparent PNG has no background.\n", 1},
+        {" carry their formula (PNG, SVG, PDF).\n", 1},
+    };
+    for (const auto& [formats, times] : named)
+        EXPECT_EQ(Occurrences(usage, formats), times) << formats;
     const ToolRun version = RunTool({"--version"});
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_THAT(version.Out, testing::MatchesRegex("formulatool [0-9]+\\.[0-9]+\\.[0-9]+\n"));

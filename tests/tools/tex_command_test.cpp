@@ -53,7 +53,12 @@ TEST_F(FormulatoolTest, TexThatCannotBeLaidOutWritesNothingAndSaysWhere)
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Err, "formulatool: 1:3: missing argument for \\frac\n");
     EXPECT_TRUE(Entries().empty());
-    EXPECT_EQ(RunTool({"tex", "x", (dir_ / "x.txt").string()}).ExitCode, 1);
+    const std::string text = (dir_ / "x.txt").string();
+    const ToolRun unknown = RunTool({"tex", "x", text});
+    EXPECT_EQ(unknown.ExitCode, 1);
+    EXPECT_EQ(unknown.Err,
+              "formulatool: cannot write " + text + ": the name ends in none of .frm, .bmp, .png, .svg and .pdf\n");
+    EXPECT_TRUE(Entries().empty());
     EXPECT_EQ(RunTool({"tex", "x"}).ExitCode, 2);
     EXPECT_EQ(RunTool({"export", "--inline", formula_, (dir_ / "x.png").string()}).ExitCode, 2);
 }

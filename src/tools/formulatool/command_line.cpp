@@ -1,5 +1,6 @@
 #include "tools/formulatool/command_line.h"
 
+#include "tools/formulatool/format_words.h"
 #include "tools/formulatool/thumbnail.h"
 
 #include <algorithm>
@@ -93,6 +94,13 @@ std::optional<double> ScaleOf(std::optional<int> number, int unit)
 
 constexpr int kMaxScale = static_cast<int>(kMaxPictureScale);
 
+// "bmp, png, svg or pdf", kept for as long as the rules that name it.
+std::string_view FormatWords()
+{
+    static const std::string words = JoinedWords(PictureNames(), ", ", " or ");
+    return words;
+}
+
 const OptionRule kOptions[] = {
     {.Name = "--library", .Commands = kEveryCommand, .Words = "any file",
      .Take = [](const OptionRule&, std::string_view value, ToolCommand& command) {
@@ -106,7 +114,7 @@ const OptionRule kOptions[] = {
      .Take = [](const OptionRule&, std::string_view value, ToolCommand& command) {
          return Set(command.OutDir, std::optional<std::string>(value));
      }},
-    {.Name = "--format", .Commands = kExport | kTex, .BatchOnly = true, .Words = "bmp, png, svg or pdf",
+    {.Name = "--format", .Commands = kExport | kTex, .BatchOnly = true, .Words = FormatWords(),
      .Take = [](const OptionRule&, std::string_view value, ToolCommand& command) {
          return Set(command.Format, PictureFormatNamed(value));
      }},

@@ -3,6 +3,7 @@
 #include "tools/formulatool/batch_export.h"
 #include "tools/formulatool/command_line.h"
 #include "tools/formulatool/export_job.h"
+#include "tools/formulatool/format_words.h"
 #include "tools/formulatool/formula_json.h"
 #include "tools/formulatool/in_place_warning.h"
 #include "tools/formulatool/loaded_formula.h"
@@ -70,7 +71,8 @@ int RunExport(const ToolCommand& command, const SignList& library)
 {
     const std::optional<PictureFormat> format = PictureFormatOfFile(command.Files[1]);
     if (!format)
-        return Fail("cannot export to", command.Files[1], "the name ends in none of .bmp, .png, .svg and .pdf");
+        return Fail("cannot export to", command.Files[1],
+                    "the name ends in none of " + JoinedWords(PictureFiles(""), ", ", " and "));
     WarnIfWrittenInPlace(command.Files[1]);
     const std::optional<std::string> failure =
         RunExportJob({command.Files[0], command.Files[1], *format, command.ExportMode.value_or(-1),

@@ -5,6 +5,7 @@
 #include "platform/text_file.h"
 #include "tex/tex_layout.h"
 #include "tools/formulatool/batch_sync.h"
+#include "tools/formulatool/format_words.h"
 #include "tools/formulatool/in_place_warning.h"
 #include "tools/formulatool/out_of_memory.h"
 #include "tools/formulatool/worker_pool.h"
@@ -104,10 +105,11 @@ int RunTexCommand(const ToolCommand& command, const SignList& library)
     const TexLayoutOptions options{command.PointSize.value_or(12), !command.Inline, &library};
     if (!command.OutDir) {
         const TexJob job{command.Files[0], {}, command.Files[1]};
-        const std::string extension = job.Output.extension().string();
-        if (!PictureFormatOfFile(job.Output) && extension != ".frm" && extension != ".FRM") {
-            std::fprintf(stderr, "formulatool: cannot write %s: the name ends in none of .frm, .bmp, .png, .svg and .pdf\n",
-                         command.Files[1].c_str());
+        if (!PictureFormatOfFile(job.Output) && !IsFormulaFileName(job.Output)) {
+            std::vector<std::string> extensions = PictureFiles("");
+            extensions.insert(extensions.begin(), std::string(kFormulaFileExtension));
+            std::fprintf(stderr, "formulatool: cannot write %s: the name ends in none of %s\n",
+                         command.Files[1].c_str(), JoinedWords(extensions, ", ", " and ").c_str());
             return kExitFailure;
         }
         WarnIfWrittenInPlace(job.Output);

@@ -1,6 +1,9 @@
 #include "tools/formulatool/tool_usage.h"
 
+#include "tools/formulatool/format_words.h"
+
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -17,15 +20,15 @@ constexpr UsageText kUsages[] = {
     {"normalize", "formulatool normalize [--library LIB.tlb] IN OUT.frm\n", kFileNote},
     {"export",
      "formulatool export [--library LIB.tlb] [--mode auto|bw|color] [PICTURE]\n"
-     "                   IN OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n"
-     "formulatool export [--library LIB.tlb] [--mode auto|bw|color] [PICTURE] [--format bmp|png|svg|pdf]\n"
+     "                   IN {pictures}\n"
+     "formulatool export [--library LIB.tlb] [--mode auto|bw|color] [PICTURE] [--format {formats}]\n"
      "                   [--jobs N] --out-dir DIR IN...\n",
      kPictureNote | kFileNote},
     {"thumbnail", "formulatool thumbnail [--library LIB.tlb] -s SIZE IN OUT.png\n", kFileNote},
     {"tex",
      "formulatool tex [--library LIB.tlb] [--size PT] [--inline] [PICTURE]\n"
-     "                TEX OUT.frm|OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n"
-     "formulatool tex [--library LIB.tlb] [--size PT] [--inline] [PICTURE] [--format bmp|png|svg|pdf]\n"
+     "                TEX OUT.frm|{pictures}\n"
+     "formulatool tex [--library LIB.tlb] [--size PT] [--inline] [PICTURE] [--format {formats}]\n"
      "                [--jobs N] --out-dir DIR TEXFILE...\n",
      kPictureNote | kTexNote},
 };
@@ -33,15 +36,39 @@ constexpr UsageText kUsages[] = {
 constexpr std::string_view kQuestions = "formulatool --help | --version\n";
 
 constexpr std::string_view kNotes[] = {
-    "PICTURE is [--scale 1-4 | --dpi 96-384] [--transparent]: BMP and PNG pictures at that many pixels\n"
-    "a sheet's pixel (96 dpi each), drawn smoothed above 1; a transparent PNG has no background.\n",
-    "FILE and IN are formula files or pictures that carry their formula (PNG, SVG, PDF).\n",
+    "PICTURE is [--scale 1-4 | --dpi 96-384] [--transparent]: {scaling} pictures at that many pixels\n"
+    "a sheet's pixel (96 dpi each), drawn smoothed above 1; a transparent {transparent} has no background.\n",
+    "FILE and IN are formula files or pictures that carry their formula ({carrying}).\n",
     "TEX is TeX math; a TEXFILE holds one formula a line (blank lines and # lines skipped).\n",
 };
 
-// Lines under "usage: ", each indented as far as the first.
-void AppendCalls(std::string& usage, std::string_view lines)
+bool Scales(const PictureFileFormat& format) { return format.Scales; }
+bool IsTransparent(const PictureFileFormat& format) { return format.Transparent; }
+bool CarriesFormula(const PictureFileFormat& format) { return format.CarriesFormula(); }
+
+// The text with the formats of the format table in place of the words in braces.
+std::string WithFormats(std::string_view text)
 {
+    const std::pair<std::string_view, std::string> words[] = {
+        {"{pictures}", JoinedWords(PictureFiles("OUT"), "|", "|")},
+        {"{formats}", JoinedWords(PictureNames(), "|", "|")},
+        {"{scaling}", JoinedWords(PictureTitles(Scales), ", ", " and ")},
+        {"{transparent}", JoinedWords(PictureTitles(IsTransparent), ", ", " or ")},
+        {"{carrying}", JoinedWords(PictureTitles(CarriesFormula), ", ", ", ")},
+    };
+    std::string expanded(text);
+    for (const auto& [word, formats] : words) {
+        for (size_t at = expanded.find(word); at != std::string::npos; at = expanded.find(word, at + formats.size()))
+            expanded.replace(at, word.size(), formats);
+    }
+    return expanded;
+}
+
+// Lines under "usage: ", each indented as far as the first.
+void AppendCalls(std::string& usage, std::string_view text)
+{
+    const std::string expanded = WithFormats(text);
+    std::string_view lines = expanded;
     while (!lines.empty()) {
         usage += usage.empty() ? "usage: " : "       ";
         const size_t end = lines.find('\n') + 1;
@@ -54,7 +81,7 @@ void AppendNotes(std::string& usage, unsigned notes)
 {
     for (size_t i = 0; i < std::size(kNotes); ++i) {
         if ((notes & (1u << i)) != 0)
-            usage += kNotes[i];
+            usage += WithFormats(kNotes[i]);
     }
 }
 
