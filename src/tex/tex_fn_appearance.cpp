@@ -203,8 +203,8 @@ void ReadRestInto(TexReader& reader, TexListBeingRead& list, const TexToken& com
 
 void RegisterTexAppearance(TexCommands& commands)
 {
-    for (const auto& [name, size] : kSizes) {
-        commands.AddListCommand(name, [size](TexReader& reader, TexListBeingRead& list, const TexToken& command) {
+    for (const auto& [name, ratio] : kSizes) {
+        commands.AddListCommand(name, [size = ratio](TexReader& reader, TexListBeingRead& list, const TexToken& command) {
             ReadRestInto<SizeNucleus>(reader, list, command, size);
         });
     }

@@ -94,8 +94,8 @@ Atom ReadTextCommand(TexReader& reader, const TexToken& command, FontStyle font)
 
 void RegisterTexText(TexCommands& commands)
 {
-    for (const auto& [name, font] : kTextCommands) {
-        commands.AddAtomCommand(name, [font](TexReader& reader, const TexToken& command) {
+    for (const auto& [name, textFont] : kTextCommands) {
+        commands.AddAtomCommand(name, [font = textFont](TexReader& reader, const TexToken& command) {
             return ReadTextCommand(reader, command, font);
         });
     }
