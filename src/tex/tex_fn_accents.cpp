@@ -11,14 +11,16 @@
 
 namespace {
 
-enum class AccentKind : uint8_t { Bar, Overline, Hat, WideHat, Tilde, WideTilde, Vec, Dot, Ddot };
+enum class AccentKind : uint8_t {
+    Bar, Overline, Hat, WideHat, Tilde, WideTilde, Vec, Dot, Ddot, Breve, Check, Acute, Grave, Ring
+};
 
 struct AccentShape {
     std::string_view name;
     AccentKind kind;
 };
 
-constexpr std::array<AccentShape, 9> kAccents = {{
+constexpr std::array<AccentShape, 14> kAccents = {{
     {"bar", AccentKind::Bar},
     {"overline", AccentKind::Overline},
     {"hat", AccentKind::Hat},
@@ -28,6 +30,11 @@ constexpr std::array<AccentShape, 9> kAccents = {{
     {"vec", AccentKind::Vec},
     {"dot", AccentKind::Dot},
     {"ddot", AccentKind::Ddot},
+    {"breve", AccentKind::Breve},
+    {"check", AccentKind::Check},
+    {"acute", AccentKind::Acute},
+    {"grave", AccentKind::Grave},
+    {"mathring", AccentKind::Ring},
 }};
 
 struct AccentNucleus final : Nucleus {
@@ -72,6 +79,11 @@ TexBox AccentNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePositi
         points = fonts.PointsOf(style.Sup());
         break;
     case AccentKind::Dot: glyph = GlyphFor(U'\u02D9'); break;
+    case AccentKind::Breve: glyph = GlyphFor(U'\u02D8'); break;
+    case AccentKind::Check: glyph = GlyphFor(U'\u02C7'); break;
+    case AccentKind::Acute: glyph = GlyphFor(U'\u00B4'); break;
+    case AccentKind::Grave: glyph = GlyphFor(U'`'); break;
+    case AccentKind::Ring: glyph = GlyphFor(U'\u00B0'); break;  // code page 1250 has no ring accent alone
     default: glyph = GlyphFor(U'\u00A8'); break;
     }
     TexBox mark = layouter.Text(std::string(1, static_cast<char>(glyph.byte)), glyph.source == GlyphSource::Symbol,

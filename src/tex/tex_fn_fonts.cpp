@@ -1,5 +1,5 @@
 // Fonts: \mathrm and its kin over an argument, the switches \rm \bf \it for the rest of a group,
-// the text commands (\text, \mbox, \textbf ...), and the alphabets no font here has.
+// and the alphabets no font here has.
 #include "tex/tex_failure.h"
 #include "tex/tex_fn.h"
 #include "tex/tex_nodes.h"
@@ -21,15 +21,6 @@ constexpr std::array<std::pair<std::string_view, FontStyle>, 3> kFontSwitches = 
     {"rm", FontStyle::Upright},
     {"bf", FontStyle::Bold},
     {"it", FontStyle::Italic},
-}};
-
-constexpr std::array<std::pair<std::string_view, FontStyle>, 6> kTextCommands = {{
-    {"text", FontStyle::Upright},
-    {"mbox", FontStyle::Upright},
-    {"textrm", FontStyle::Upright},
-    {"textup", FontStyle::Upright},
-    {"textbf", FontStyle::Bold},
-    {"textit", FontStyle::Italic},
 }};
 
 constexpr std::array<std::string_view, 12> kUndrawableFonts = {
@@ -57,13 +48,6 @@ TexListCommand FontSwitch(FontStyle font)
     return [font](TexReader& reader, TexListBeingRead&, const TexToken&) { reader.SetFont(font); };
 }
 
-TexAtomCommand TextCommand(FontStyle font)
-{
-    return [font](TexReader& reader, const TexToken& command) {
-        return reader.NewAtom(AtomClass::Ord, command.where, std::make_unique<WordNucleus>(reader.ReadText(command), font));
-    };
-}
-
 }  // namespace
 
 void RegisterTexFonts(TexCommands& commands)
@@ -72,8 +56,6 @@ void RegisterTexFonts(TexCommands& commands)
         commands.AddAtomCommand(name, FontGroupCommand(font));
     for (const auto& [name, font] : kFontSwitches)
         commands.AddListCommand(name, FontSwitch(font));
-    for (const auto& [name, font] : kTextCommands)
-        commands.AddAtomCommand(name, TextCommand(font));
     for (std::string_view name : kUndrawableFonts) {
         commands.AddAtomCommand(name, [](TexReader&, const TexToken& command) -> Atom {
             FailTex(TexErrorKind::NoFont, command.spelling, command.where);

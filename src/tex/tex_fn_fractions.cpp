@@ -30,7 +30,7 @@ struct FractionNucleus final : Nucleus {
 
 TexBox FractionNucleus::Layout(TexLayouter& layouter, TexStyle outerStyle, SourcePosition) const
 {
-    const TexStyle fractionStyle = style ? TexStyle(*style, outerStyle.Cramped()) : outerStyle;
+    const TexStyle fractionStyle = style ? outerStyle.WithLevel(*style) : outerStyle;
     const TexSizeParams& p = layouter.Fonts().Params(fractionStyle);
     const bool display = fractionStyle.IsDisplay();
     TexBox num = layouter.List(numerator, fractionStyle.FracNum());

@@ -1,11 +1,13 @@
 // Operators: big operators (\sum, \int ...), the named functions (\sin, \lim ...), \operatorname,
-// and \limits, \nolimits, \displaylimits after them.
+// \mathop and the other class commands, \limits, \nolimits, \displaylimits after them, and the
+// modulus of \bmod, \pmod, \pod and \mod.
 #include "tex/tex_failure.h"
 #include "tex/tex_fn.h"
 #include "tex/tex_layouter.h"
 #include "tex/tex_nodes.h"
 #include "tex/tex_reader.h"
 #include "tex/tex_sign_items.h"
+#include "tex/tex_symbols.h"
 #include "tex/tex_tree_text.h"
 
 #include <algorithm>
@@ -147,6 +149,58 @@ Atom ReadOperatorName(TexReader& reader, const TexToken& command)
     return atom;
 }
 
+// \mathop{...} and its kin: the list as one atom of the class; an operator's limits as \sum's.
+TexAtomCommand ClassCommand(AtomClass atomClass)
+{
+    return [atomClass](TexReader& reader, const TexToken& command) {
+        Atom atom = reader.NewAtom(atomClass, command.where, std::make_unique<GroupNucleus>(reader.ReadArgument(command)));
+        atom.limits = LimitsPlacement::DisplayAboveBelow;
+        return atom;
+    };
+}
+
+constexpr std::array<std::pair<std::string_view, AtomClass>, 8> kClassCommands = {{
+    {"mathop", AtomClass::Op},
+    {"mathord", AtomClass::Ord},
+    {"mathbin", AtomClass::Bin},
+    {"mathrel", AtomClass::Rel},
+    {"mathopen", AtomClass::Open},
+    {"mathclose", AtomClass::Close},
+    {"mathpunct", AtomClass::Punct},
+    {"mathinner", AtomClass::Inner},
+}};
+
+// The parts of "(mod n)" after a quad, as amsmath writes them: which of "(", "mod" and ")" it has.
+struct Modulus {
+    std::string_view name;
+    bool parentheses;
+    bool word;
+};
+
+constexpr std::array<Modulus, 3> kModuli = {{
+    {"pmod", true, true},
+    {"pod", true, false},
+    {"mod", false, true},
+}};
+
+TexListCommand ModulusCommand(const Modulus& modulus)
+{
+    return [&modulus](TexReader& reader, TexListBeingRead& list, const TexToken& command) {
+        std::vector<Atom>& atoms = list.soFar.atoms;
+        const SourcePosition where = command.where;
+        atoms.push_back(reader.NewAtom(AtomClass::Ord, where, std::make_unique<SpaceNucleus>(SpaceAmount::Quad)));
+        if (modulus.parentheses)
+            atoms.push_back(reader.SymbolAtom(*AsciiSymbol('('), where));
+        if (modulus.word) {
+            atoms.push_back(reader.NewAtom(AtomClass::Ord, where, std::make_unique<WordNucleus>("mod", FontStyle::Upright)));
+            atoms.push_back(reader.NewAtom(AtomClass::Ord, where, std::make_unique<SpaceNucleus>(TexKern{6.0 / 18, 0})));
+        }
+        atoms.push_back(reader.NewAtom(AtomClass::Ord, where, std::make_unique<GroupNucleus>(reader.ReadArgument(command))));
+        if (modulus.parentheses)
+            atoms.push_back(reader.SymbolAtom(*AsciiSymbol(')'), where));
+    };
+}
+
 // \limits and its kin set where the limits of the operator just before them go.
 TexListCommand SetLimits(LimitsPlacement placement)
 {
@@ -179,6 +233,13 @@ void RegisterTexOperators(TexCommands& commands)
         });
     }
     commands.AddAtomCommand("operatorname", ReadOperatorName);
+    for (const auto& [name, atomClass] : kClassCommands)
+        commands.AddAtomCommand(name, ClassCommand(atomClass));
+    commands.AddAtomCommand("bmod", [](TexReader& reader, const TexToken& command) {
+        return reader.NewAtom(AtomClass::Bin, command.where, std::make_unique<WordNucleus>("mod", FontStyle::Upright));
+    });
+    for (const Modulus& modulus : kModuli)
+        commands.AddListCommand(modulus.name, ModulusCommand(modulus));
     commands.AddListCommand("limits", SetLimits(LimitsPlacement::AboveBelow));
     commands.AddListCommand("nolimits", SetLimits(LimitsPlacement::Side));
     commands.AddListCommand("displaylimits", SetLimits(LimitsPlacement::DisplayAboveBelow));

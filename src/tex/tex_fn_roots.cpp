@@ -68,13 +68,7 @@ std::string RadicalNucleus::Text() const
 Atom ReadRadical(TexReader& reader, const TexToken& command)
 {
     auto radical = std::make_unique<RadicalNucleus>();
-    TexLexer& lexer = reader.Lexer();
-    if (lexer.Peek().IsChar('[')) {
-        const TexToken open = lexer.Take();
-        TexReader::NestingGuard guard(reader, open.where);
-        radical->index = reader.ReadList(true);
-        reader.ExpectChar(']', TexReader::Opener{TexErrorKind::MissingClose, "]", open.where});
-    }
+    radical->index = reader.ReadOptionalArgument();
     radical->radicand = reader.ReadArgument(command);
     return reader.NewAtom(AtomClass::Ord, command.where, std::move(radical));
 }

@@ -75,7 +75,7 @@ TexBox TexLayouter::List(const MathList& list, TexStyle style)
     for (size_t i = 0; i < atoms.size();) {
         const Atom& atom = atoms[i];
         if (const auto* change = atom.As<StyleNucleus>()) {
-            style = TexStyle(change->style, style.Cramped());
+            style = style.WithLevel(change->style);
             ++i;
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "tex/tex_tree.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -36,13 +37,21 @@ struct GroupNucleus final : Nucleus {
     MathList body;
 };
 
+// A length as \hspace, \kern or \mkern gives it: ems and x-heights of the style's font.
+struct TexKern {
+    double em = 0;
+    double ex = 0;
+};
+
 // Spaces and style changes take no part in the spacing between classes and carry no scripts.
 struct SpaceNucleus final : Nucleus {
     explicit SpaceNucleus(SpaceAmount amount) : amount(amount) {}
+    explicit SpaceNucleus(TexKern kern) : kern(kern) {}
     TexBox Layout(TexLayouter& layouter, TexStyle style, SourcePosition where) const override;
     std::string Text() const override;
 
     SpaceAmount amount = SpaceAmount::Thin;
+    std::optional<TexKern> kern;  // a length typed in place of an amount
 };
 
 // The list it stands in takes its style from here on; it draws nothing itself.
@@ -53,3 +62,6 @@ struct StyleNucleus final : Nucleus {
 
     MathStyle style = MathStyle::Display;
 };
+
+// The class a construct over list spaces with: a single atom's (\overset{!}{=} is a relation), else ordinary.
+AtomClass ClassOf(const MathList& list);

@@ -151,6 +151,17 @@ MathList TexReader::ReadGroupBody()
     return body;
 }
 
+std::optional<MathList> TexReader::ReadOptionalArgument()
+{
+    if (!lexer_.Peek().IsChar('['))
+        return std::nullopt;
+    const TexToken open = lexer_.Take();
+    NestingGuard guard(*this, open.where);
+    MathList argument = ReadList(true);
+    ExpectChar(']', Opener{TexErrorKind::MissingClose, "]", open.where});
+    return argument;
+}
+
 void TexReader::ExpectChar(char32_t c, const Opener& opener)
 {
     if (!lexer_.Peek().IsChar(c))

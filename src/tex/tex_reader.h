@@ -71,6 +71,8 @@ public:
     // A group or a single atom, as TeX takes an argument.
     MathList ReadArgument(const TexToken& command);
     MathList ReadGroupBody();
+    // An argument in brackets when one follows, as \sqrt[3] and \xrightarrow[below] take it.
+    std::optional<MathList> ReadOptionalArgument();
     void ExpectChar(char32_t c, const Opener& opener);
     [[noreturn]] void FailUnexpected(const TexToken& token, const Opener* opener);
 
@@ -78,6 +80,8 @@ public:
     std::string ReadText(const TexToken& command);
     // Hands each token of a braced text argument, but for the inner braces, to take.
     void ReadBracedText(const TexToken& command, const std::function<void(const TexToken&)>& take);
+    // A character of a text argument added to text, a space for the spacing commands.
+    void AppendTextCharacter(std::string& text, const TexToken& token);
 
     std::string ReadEnvironmentName(const TexToken& command);
     void ExpectEnd(const TexToken& end, std::string_view name);
@@ -103,7 +107,6 @@ private:
     Atom ControlSymbolAtom(const TexToken& token);
     Atom CommandAtom(const TexToken& token);
     Atom ReadEnvironment(const TexToken& begin);
-    void AppendTextCharacter(std::string& text, const TexToken& token);
 
     // the wrappers a pasted formula comes in
     struct Wrapper;

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <regex>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -127,6 +129,36 @@ TEST(TexBoxTree, ASuperscriptAndASubscriptKeepFourRulesApart)
         const int subTop = sub.Y - sub.Box->Height;
         EXPECT_GE(subTop - supBottom, 4 * rule) << tex << "\n" << TexBoxText(box);
     }
+}
+
+// Lengths are ems of the style's font (a point a tenth of one), x-heights for ex; phantoms keep
+// the extents they are named for and draw nothing, \smash draws and keeps none of its height.
+TEST(TexBoxTree, LengthsAndPhantomsTakeTheRoomAsked)
+{
+    TexFonts fonts(12);
+    const TexSizeParams& display = fonts.Params(TexStyle(MathStyle::Display));
+    const TexSizeParams& script = fonts.Params(TexStyle(MathStyle::Script));
+    struct Case {
+        const char* tex;
+        int width;
+    };
+    for (const Case& c : {Case{"\\hspace{1em}", display.Of(1.0)}, Case{"\\hspace*{-2pt}", display.Of(-0.2)},
+                          Case{"\\kern1in", display.Of(7.227)}, Case{"\\mkern18mu", display.Of(1.0)},
+                          Case{"\\hskip 2.54cm", display.Of(7.227)}, Case{"\\scriptstyle\\kern1em", script.Of(1.0)},
+                          Case{"\\hspace{2ex}", static_cast<int>(std::lround(2 * display.Value(TexParam::XHeight)))}}) {
+        EXPECT_EQ(BoxesOf(c.tex).Width, c.width) << c.tex;
+    }
+    const TexBox frac = BoxesOf("\\frac{a}{b}");
+    const TexBox phantom = BoxesOf("\\phantom{\\frac{a}{b}}");
+    EXPECT_EQ(phantom.ItemCount(), 0u);
+    EXPECT_EQ(std::tuple(phantom.Width, phantom.Height, phantom.Depth), std::tuple(frac.Width, frac.Height, frac.Depth));
+    const TexBox wide = BoxesOf("\\hphantom{\\frac{a}{b}}");
+    EXPECT_EQ(std::tuple(wide.Width, wide.Height, wide.Depth, wide.ItemCount()), std::tuple(frac.Width, 0, 0, size_t{0}));
+    const TexBox tall = BoxesOf("\\vphantom{\\frac{a}{b}}");
+    EXPECT_EQ(std::tuple(tall.Width, tall.Height, tall.Depth), std::tuple(0, frac.Height, frac.Depth));
+    const TexBox smash = BoxesOf("\\smash{\\frac{a}{b}}");
+    EXPECT_EQ(std::tuple(smash.Width, smash.Height, smash.Depth, smash.ItemCount()),
+              std::tuple(frac.Width, 0, 0, frac.ItemCount()));
 }
 
 }  // namespace

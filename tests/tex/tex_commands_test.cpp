@@ -42,14 +42,14 @@ void ExpectLaidOutOrPlacedError(const std::string& tex, size_t drawnY)
 }
 
 // Every command the registry knows, and every environment, is read and laid out by its family,
-// in display style and in a script. \label is the one that reads an argument to draw nothing.
+// in display style and in a script. \label and the phantoms read an argument to draw nothing.
 TEST(TexCommands, EveryRegisteredCommandLaysOutWhatItHoldsOrFailsWhereItStands)
 {
     const std::vector<std::string> names = TexCommandTable().CommandNames();
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         const std::string command = "\\" + name + "{y}{y}";
-        const size_t drawn = name == "label" ? 1 : 2;
+        const size_t drawn = name == "label" || name.ends_with("phantom") ? 1 : 2;
         ExpectLaidOutOrPlacedError(command, drawn);
         ExpectLaidOutOrPlacedError("x^{" + command + "}", drawn);
     }

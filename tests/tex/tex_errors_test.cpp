@@ -70,6 +70,43 @@ TEST(TexErrors, EachNamesTheConstructAndItsPosition)
         EXPECT_EQ(ParseMessage(tex), message) << tex;
 }
 
+// Lengths, colours and the arguments of the structures: the part that is wrong, where it stands.
+TEST(TexErrors, MisusedLengthsColoursAndStructuresNameTheirPart)
+{
+    const std::vector<std::pair<std::string_view, std::string_view>> cases = {
+        {"\\hspace{3xy}", "1:10: xy is not known"},
+        {"\\hspace{3}", "1:1: missing argument for \\hspace"},
+        {"\\hspace{em}", "1:1: missing argument for \\hspace"},
+        {"\\hspace 3pt", "1:1: missing argument for \\hspace"},
+        {"\\kern x", "1:1: missing argument for \\kern"},
+        {"\\kern-3", "1:1: missing argument for \\kern"},
+        {"\\kern3pp", "1:7: pp is not known"},
+        {"\\mkern3pt", "1:8: pt is not known"},
+        {"\\vspace{1}", "1:1: missing argument for \\vspace"},
+        {"\\color{purplish}x", "1:8: purplish is not known"},
+        {"\\color x", "1:1: missing argument for \\color"},
+        {"\\textcolor{red}", "1:1: missing argument for \\textcolor"},
+        {"\\textcolor[cmyk]{0,1,1,0}{x}", "1:12: cmyk is not known"},
+        {"\\textcolor[rgb]{2,0,0}{x}", "1:17: 2,0,0 is not known"},
+        {"\\textcolor[RGB]{255,0}{x}", "1:17: 255,0 is not known"},
+        {"\\textcolor[HTML]{FF00G0}{x}", "1:18: FF00G0 is not known"},
+        {"\\textcolor[rgb{1,0,0}{x}", "1:11: missing closing ]"},
+        {"\\stackrel{a}", "1:1: missing argument for \\stackrel"},
+        {"\\underbrace", "1:1: missing argument for \\underbrace"},
+        {"\\xrightarrow[a{b}", "1:13: missing closing ]"},
+        {"\\not", "1:1: missing argument for \\not"},
+        {"\\phantom}", "1:1: missing argument for \\phantom"},
+        {"\\mbox{if $x}", "1:12: extra }"},
+        {"\\mbox{if $x", "1:10: missing closing $"},
+        {"\\text{\\foo}", "1:7: \\foo is not known"},
+        {"\\pmod", "1:1: missing argument for \\pmod"},
+        {"\\mathop", "1:1: missing argument for \\mathop"},
+        {"{\\large}}", "1:9: extra }"},
+    };
+    for (const auto& [tex, message] : cases)
+        EXPECT_EQ(ParseMessage(tex), message) << tex;
+}
+
 TEST(TexErrors, TextThatIsNotUtf8IsRefusedWhereItBreaks)
 {
     EXPECT_EQ(ParseMessage("ab\xC3"), "1:3: the text is not UTF-8");
@@ -102,6 +139,7 @@ TEST(TexErrors, NestingPastTheLimitStops)
     EXPECT_EQ(ParseMessage(nested(kTexMaxNesting + 1, "\\sqrt ", "")), "1:607: nested deeper than 100");
     EXPECT_EQ(ParseMessage(nested(100000, "x^{", "}")), "1:303: nested deeper than 100");
     EXPECT_EQ(ParseMessage(nested(100000, "\\left(", "\\right)")), "1:601: nested deeper than 100");
+    EXPECT_EQ(ParseMessage(nested(100000, "\\tiny\\color{red}", "")), "1:801: nested deeper than 100");
 }
 
 // Characters count, not bytes, also those of a comment.

@@ -36,4 +36,16 @@ TEST(TexExamples, EveryLineReadsOrFailsWithAMessage)
     std::cout << parsed << " parsed, " << refused << " refused\n";
 }
 
+// Formulas as papers write them, in groups by construct: every one reads.
+TEST(TexExamples, EveryPaperFormulaReads)
+{
+    std::ifstream file(FIXTURES_DIR "/tex_papers.txt");
+    ASSERT_TRUE(file);
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && !line.starts_with('#')) {
+            EXPECT_EQ(ParseMessage(line), "") << line;
+        }
+    }
+}
+
 }  // namespace

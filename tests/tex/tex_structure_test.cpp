@@ -176,4 +176,70 @@ TEST(TexStructure, PastedWrappersAndLabelsFallAway)
     });
 }
 
+TEST(TexStructure, MarksOverAndUnderKeepTheirBaseAndSpaceAsItDoes)
+{
+    ExpectTrees({
+        {"\\stackrel{def}{=}", "rel:{op:{rel:=}/L^{d e f}}"},
+        {"\\overset{!}{=}", "rel:{op:{rel:=}/L^{close:!}}"},
+        {"\\underset{x}{\\lim}", "op:{op:{op:word(lim)/D}/L_{x}}/S"},
+        {"\\overset{a}{bc}", "{op:{b c}/L^{a}}"},
+        {"\\underline{x}", "underline{x}"},
+        {"\\underbrace{a+b}_{n}", "op:underbrace{a bin:+ b}/L_{n}"},
+        {"\\overbrace{xy}^2", "op:overbrace{x y}/L^{2}"},
+        {"\\overrightarrow{AB}\\overleftarrow c", "overrightarrow{A B} overleftarrow{c}"},
+        {"\\xrightarrow{f}\\xleftarrow[g]{}", "rel:xrightarrow{f} rel:xleftarrow[g]{}"},
+        {"\\not=\\not\\in", "rel:not{rel:=} rel:not{rel:\u2208}"},
+        {"\\breve a\\check b\\acute c\\grave d\\mathring e", "breve(a) check(b) acute(c) grave(d) mathring(e)"},
+    });
+}
+
+TEST(TexStructure, OperatorsAndModuliSpaceAsTeXs)
+{
+    ExpectTrees({
+        {"\\mathop{Tr}_A", "op:{T r}/D_{A}"},
+        {"\\mathop{sn}\\limits^x", "op:{s n}/L^{x}"},
+        {"\\mathrel{:=}\\mathbin{\\star}", "rel:{rel:: rel:=} bin:{bin:\u22c6}"},
+        {"a\\bmod b", "a bin:word(mod) b"},
+        {"a\\pmod{n}", "a space18 open:( word(mod) kern0.333333em {n} close:)"},
+        {"a\\pod n", "a space18 open:( {n} close:)"},
+        {"a\\mod{n}", "a space18 word(mod) kern0.333333em {n}"},
+    });
+}
+
+TEST(TexStructure, LengthsAreReadInTheirUnits)
+{
+    ExpectTrees({
+        {"\\hspace{1em}\\hspace*{-2pt}\\hspace{ 1.5 ex }", "kern1em kern-0.2em kern1.5ex"},
+        {"\\kern3pt\\kern-.5em\\hskip 1in x", "kern0.3em kern-0.5em kern7.227em x"},
+        {"\\mkern18mu\\mskip-3mu", "kern1em kern-0.166667em"},
+        {"\\hspace{1cm}\\hspace{10mm}\\hspace{12px}\\hspace{1,5pc}", "kern2.84528em kern2.84528em kern0.903375em kern1.8em"},
+        {"\\vspace{2mm}x\\smallskip\\medskip\\bigskip", "x"},
+        {"\\phantom{x}\\hphantom{y}\\vphantom{z}\\smash{w}", "phantom{x} hphantom{y} vphantom{z} smash{w}"},
+    });
+}
+
+TEST(TexStructure, TextKeepsItsSpacesAndTheMathInIt)
+{
+    ExpectTrees({
+        {"\\mbox{if $x>0$}", "{word(if ) {x rel:> 0}}"},
+        {"\\text{$a$ and $b$}", "{{a} word( and ) {b}}"},
+        {"\\hbox{a}\\vbox{b}", "word(a) word(b)"},
+        {"\\text{a \\textbf{b} c}", "{word(a ) word(b) word( c)}"},
+        {"\\textit{}", "word()"},
+    });
+}
+
+TEST(TexStructure, SizesAndColoursHoldTheRestOfTheirGroup)
+{
+    ExpectTrees({
+        {"{\\large x y} z", "{size120{x y}} z"},
+        {"a {\\tiny =} b", "a {rel:size50{rel:=}} b"},
+        {"\\Huge x \\over y", "inner:size249{inner:frac(x|y)}"},
+        {"\\color{red} x", "colorFF0000{x}"},
+        {"{\\color{blue} a \\color{green} b}", "{color0000FF{a color00FF00{b}}}"},
+        {"\\textcolor{red}{=}", "rel:colorFF0000{rel:=}"},
+        {"\\color[rgb]{0,0.5,1}x\\textcolor[RGB]{255,0,0}{y}\\textcolor[HTML]{00ff80}z", "color0080FF{x colorFF0000{y} color00FF80{z}}"},
+    });
+}
+
 }  // namespace
