@@ -4,11 +4,16 @@
 #include "tex/tex_symbols.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
 constexpr int kRule = 1;
+constexpr int32_t kNarrowestBracket = 4;  // pixels of ink
+
+// The heights of cmex10's big delimiters and radicals, \big to \Bigg, in em.
+constexpr std::array<double, 4> kTexDelimiterSizes = {1.2, 1.8, 2.4, 3.0};
 
 struct BracketShape {
     TFormulaKind Kind;
@@ -53,7 +58,8 @@ TexBox TexLayouter::DelimiterBox(Delimiter delimiter, int height, TexStyle style
     box.Height = -top;
     box.Depth = bottom;
     if (const auto shape = BracketShapeOf(delimiter)) {
-        const int32_t width = std::max(p.Of(shape->MinWidth), height / shape->HeightPerWidth);
+        // Never so narrow in a script that the curve of a round bracket becomes a bar.
+        const int32_t width = std::max({p.Of(shape->MinWidth), height / shape->HeightPerWidth, kNarrowestBracket});
         box.AddItem(SignItemWithInk(shape->Kind, {bearing, top, bearing + width, bottom}));
         box.Width = width + 2 * bearing;
         return box;
@@ -100,10 +106,24 @@ int TexLayouter::HeightToCover(const TexBox& body, TexStyle style)
 {
     const TexSizeParams& p = fonts_.Params(style);
     const int axis = p.Px(TexParam::AxisHeight);
-    const int cover = 2 * std::max(body.Height - axis, body.Depth + axis) + 2;  // a pixel past either end
+    const int cover = 2 * std::max(body.Height - axis, body.Depth + axis);
     const auto scaled = static_cast<int>(std::lround(cover * p.Value(TexParam::DelimiterFactor)));
+    const int needed = std::max(scaled, cover - p.Px(TexParam::DelimiterShortfall));
     const TexTextMeasure& paren = fonts_.Measure({kTexTextFontName, p.Points(), false, false, kColorBlack}, "(");
-    return std::max({scaled, cover - p.Px(TexParam::DelimiterShortfall), paren.InkHeight + paren.InkDepth});
+    return TexDelimiterSize(needed, paren.InkHeight + paren.InkDepth, p);
+}
+
+// The sizes of TeX's extension font, the smallest that reaches; past the largest it grows as an
+// extensible delimiter does. So a delimiter around one as tall keeps its size.
+int TexDelimiterSize(int needed, int smallest, const TexSizeParams& p)
+{
+    if (needed <= smallest)
+        return smallest;
+    for (const double em : kTexDelimiterSizes) {
+        if (needed <= p.Of(em))
+            return std::max(smallest, p.Of(em));
+    }
+    return needed;
 }
 
 TexBox TexLayouter::Fenced(TexBox body, Delimiter left, Delimiter right, TexStyle style)

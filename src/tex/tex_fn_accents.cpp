@@ -71,6 +71,10 @@ TexBox AccentNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePositi
     int points = fonts.PointsOf(style);
     switch (kind) {
     case AccentKind::Hat:
+        // The fonts' caret is a sign as tall as a small letter: at half the size it is TeX's hat.
+        glyph = GlyphFor(U'^');
+        points = std::max(1, points / 2);
+        break;
     case AccentKind::WideHat: glyph = GlyphFor(U'^'); break;
     case AccentKind::Tilde:
     case AccentKind::WideTilde: glyph = GlyphFor(U'~'); break;
@@ -93,10 +97,16 @@ TexBox AccentNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePositi
         std::string(1, static_cast<char>(glyph.byte)));
     const int32_t inkWidth = m.InkRight - m.InkLeft;
     const int32_t x = skew + CentreOffset(baseBox.Width, inkWidth) - m.InkLeft;
-    const int32_t y = -baseBox.Height - gap - mark.Depth;  // the mark's ink bottom a gap over the base
+    // As TeX's accents, made to sit over a letter of the x-height: the mark's ink bottom a gap over
+    // the x-height, raised by what the base rises above it.
+    const int32_t y = -std::max(baseBox.Height, p.Px(TexParam::XHeight)) - gap - mark.Depth;
     box.Height = -y + mark.Height;
-    box.Put(std::move(mark), x, y);
-    box.Put(std::move(baseBox), 0, 0, TexLayer::Beneath);
+    // Scripts of an accented letter follow the letter's own rules, not the accent's height.
+    box.SingleCharacter = baseBox.SingleCharacter;
+    // So close over the base, the mark's item box covers the base's middle: the mark goes
+    // beneath, so that a click on the letter reaches the letter.
+    box.Put(std::move(baseBox), 0, 0);
+    box.Put(std::move(mark), x, y, TexLayer::Beneath);
     return box;
 }
 

@@ -7,6 +7,7 @@
 #include "tex/tex_tree_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -30,10 +31,17 @@ TexBox RadicalNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePosit
     const TexSizeParams& p = layouter.Fonts().Params(style);
     TexBox body = layouter.List(radicand, style.Cramp());
     const int rule = p.Px(TexParam::DefaultRuleThickness);
-    const int clearance = std::max(2, rule + (style.IsDisplay() ? p.Px(TexParam::XHeight) : rule) / 4);
+    // TeX's clearance over the radicand, and the surd of the first size that holds the radicand
+    // with it, as tall as cmsy10's at least; what it has over goes half above the radicand.
+    const double texRule = kTexRuleThickness * p.Value(TexParam::Quad);
+    const int clearance = std::max(
+        2, static_cast<int>(std::lround(texRule + (style.IsDisplay() ? p.Px(TexParam::XHeight) : texRule) / 4)));
+    const int needed = body.Height + body.Depth + clearance + rule;
+    const int surd = TexDelimiterSize(needed, p.Of(1.0), p);
+    const int above = clearance + (surd - needed) / 2;
     const int32_t gap = std::max(1, p.Of(0.06));
     // The radicand sits in the root's opening with the clearance under the bar.
-    const TRect opening{0, -body.Height - clearance, body.Width + 2 * gap, body.Depth + 1};
+    const TRect opening{0, -body.Height - above, body.Width + 2 * gap, -body.Height - above + surd - rule};
     const TRect rootBox = BoxForPart(opening, [](const TRect& box) { return RootGeometryFor(box).Opening; });
     RootGeometry root = RootGeometryFor(rootBox);
     int32_t shift = -root.Ink.Left;  // the root's ink starts the box

@@ -1,9 +1,10 @@
 #include "tex/tex_font.h"
 
+#include "platform/geometry.h"
 #include "platform/qt_canvas.h"
 #include "platform/text_metrics.h"
 
-#include <QFontMetrics>
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -15,21 +16,36 @@ namespace {
 // The text as the drawing measures it, and where its glyphs put their ink in the same font.
 TexTextMeasure MeasureWithInk(const TFont& font, std::string_view text)
 {
-    const TTextMetrics line = MeasureText(font, text);
-    const QString drawn = ToDrawnText(text, font.Name);
-    const QRect ink = drawn.isEmpty() ? QRect() : QFontMetrics(ToQFont(font)).tightBoundingRect(drawn);
     TexTextMeasure m;
-    m.Line = line;
-    if (!ink.isEmpty()) {
-        m.InkHeight = -ink.top();
-        m.InkDepth = ink.bottom() + 1;
-        m.InkLeft = ink.left();
-        m.InkRight = ink.right() + 1;
+    m.Line = MeasureText(font, text);
+    const TRect ink = TextInk(font, text);
+    if (!IsEmptyRect(ink)) {
+        m.InkHeight = -ink.Top;
+        m.InkDepth = ink.Bottom;
+        m.InkLeft = ink.Left;
+        m.InkRight = ink.Right;
     }
     return m;
 }
 
 }  // namespace
+
+// The outlines' bounds, rounded to the nearest pixel rows: QFontMetrics' tight rectangle reaches
+// down to the baseline for glyphs drawn high, as an accent or a prime is.
+TRect TextInk(const TFont& font, std::string_view text)
+{
+    const QString drawn = ToDrawnText(text, font.Name);
+    if (drawn.isEmpty())
+        return {};
+    QPainterPath outline;
+    outline.addText(0, 0, ToQFont(font), drawn);
+    const QRectF ink = outline.boundingRect();
+    if (ink.isEmpty())
+        return {};
+    const auto px = [](double v) { return static_cast<int32_t>(std::lround(v)); };
+    return {static_cast<int32_t>(std::floor(ink.left())), px(ink.top()), static_cast<int32_t>(std::ceil(ink.right())),
+            px(ink.bottom())};
+}
 
 TexSizeParams::TexSizeParams(int points, int xHeight, int axisHeight)
     : points_(points), em_(points * 96.0 / 72.0), xHeight_(xHeight), axisHeight_(axisHeight)
@@ -67,7 +83,7 @@ const TexSizeParams& TexFonts::Params(TexStyle style)
         return found->second;
     const TFont font{kTexTextFontName, points, false, false, kColorBlack};
     const TexTextMeasure& plus = Measure(font, "+");
-    const TexSizeParams p(points, Measure(font, "x").InkHeight, (plus.InkHeight - plus.InkDepth + 1) / 2);
+    const TexSizeParams p(points, Measure(font, "x").InkHeight, (plus.InkHeight - plus.InkDepth) / 2);
     return params_.emplace(points, p).first->second;
 }
 

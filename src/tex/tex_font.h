@@ -22,6 +22,9 @@ struct TexTextMeasure {
     int32_t InkRight = 0;   // exclusive, from the pen position
 };
 
+// Where the glyphs of a text put their ink, from the pen position on the baseline.
+TRect TextInk(const TFont& font, std::string_view text);
+
 // A font size of the math styles and TeX's parameters at it, those measured on the fonts the
 // items are drawn in among them.
 class TexSizeParams {

@@ -38,8 +38,8 @@ size_t RunEnd(const std::vector<Atom>& atoms, size_t first)
     return end;
 }
 
-// A prime is drawn at the size and on the baseline of what it follows: the fonts' prime is
-// already high, not made to be raised and shrunk as TeX's is.
+// A prime is drawn at the size and on the baseline of what it follows, a subscript under it at
+// sub2: the fonts' prime is already high, not made to be raised and shrunk as TeX's is.
 bool OnlyPrimes(const MathList& list)
 {
     return !list.atoms.empty() && std::all_of(list.atoms.begin(), list.atoms.end(), [](const Atom& atom) {
@@ -155,8 +155,8 @@ TexBox TexLayouter::Scripts(TexBox base, const Atom& atom, TexStyle style)
     int v = base.SingleCharacter ? 0 : base.Depth + ps.Px(TexParam::SubDrop);
     std::optional<TexBox> sup;
     std::optional<TexBox> sub;
+    const bool primes = atom.superscript && OnlyPrimes(*atom.superscript);
     if (atom.superscript) {
-        const bool primes = OnlyPrimes(*atom.superscript);
         sup = List(*atom.superscript, primes ? style : style.Sup());
         const TexParam shift = style.Cramped() ? TexParam::Sup3 : (style.IsDisplay() ? TexParam::Sup1 : TexParam::Sup2);
         u = primes ? 0 : std::max({u, p.Px(shift), sup->Depth + p.Px(TexParam::XHeight) / 4});
@@ -166,8 +166,9 @@ TexBox TexLayouter::Scripts(TexBox base, const Atom& atom, TexStyle style)
         v = sup ? std::max(v, p.Px(TexParam::Sub2))
                 : std::max({v, p.Px(TexParam::Sub1), sub->Height - 4 * p.Px(TexParam::XHeight) / 5});
     }
-    if (sup && sub) {
-        const int gap = 4 * p.Px(TexParam::DefaultRuleThickness);  // between the scripts
+    // The ink of primes is high by their glyph's design: a subscript sits under them as it is.
+    if (sup && sub && !primes) {
+        const int gap = p.Of(4 * kTexRuleThickness);  // between the scripts: four of TeX's rules
         if ((u - sup->Depth) - (sub->Height - v) < gap) {
             v = gap - u + sup->Depth + sub->Height;
             const int lift = 4 * p.Px(TexParam::XHeight) / 5 - (u - sup->Depth);

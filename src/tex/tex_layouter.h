@@ -12,6 +12,10 @@
 // fractions of the em of the font the items are drawn in, the math axis is measured on it,
 // and rules are one pixel thick, as a thin line item draws them. The constructs lay out their
 // nuclei with the pieces below.
+// The ink height of a delimiter or a root that needs at least needed pixels, one of TeX's sizes
+// from the smallest (the text size's glyph) up.
+int TexDelimiterSize(int needed, int smallest, const TexSizeParams& p);
+
 class TexLayouter {
 public:
     TexLayouter(int points, const SignList* signs) : fonts_(points), signs_(signs) {}

@@ -28,7 +28,7 @@ constexpr std::array<TexParamValue, 27> kParams = {{
     {Delim1, Em, 2.39},
     {Delim2, Em, 1.01},           // MathJax 1.0
     {AxisHeight, Measured, 0},    // the middle of the ink of "+"; cmsy10 0.25 em
-    {DefaultRuleThickness, Pixels, 1},  // what a thin line item draws; cmex10 0.04 em
+    {DefaultRuleThickness, Pixels, 1},  // what a thin line item draws; cmex10 0.04 em, kTexRuleThickness
     {BigOpSpacing1, Em, 0.111},
     {BigOpSpacing2, Em, 0.166},
     {BigOpSpacing3, Em, 0.2},
@@ -36,8 +36,8 @@ constexpr std::array<TexParamValue, 27> kParams = {{
     {BigOpSpacing5, Em, 0.1},
     {ScriptSpace, Em, 0.05},      // plain TeX 0.5 pt
     {NullDelimiterSpace, Em, 0.12},  // plain TeX 1.2 pt
-    {DelimiterFactor, Ratio, 1.0},   // plain TeX 0.901: here a delimiter covers all it encloses
-    {DelimiterShortfall, Em, 0.0},   // plain TeX 5 pt, 0.5 em; MathJax 0.3 em
+    {DelimiterFactor, Ratio, 0.901},
+    {DelimiterShortfall, Em, 0.5},   // plain TeX's 5 pt at 10 pt; MathJax 0.3 em
 }};
 
 constexpr bool InOrder()

@@ -49,3 +49,7 @@ struct TexParamValue {
 };
 
 const TexParamValue& TexParamOf(TexParam param);
+
+// The thickness of TeX's rules in em (cmex10's xi8), for the lengths TeX counts in rules; the
+// lines themselves are drawn a pixel thick.
+constexpr double kTexRuleThickness = 0.04;

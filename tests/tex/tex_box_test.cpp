@@ -3,6 +3,8 @@
 #include "tex/tex_layout.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
+#include <cstdlib>
 
 #include <cmath>
 #include <initializer_list>
@@ -116,10 +118,10 @@ TEST(TexBoxTree, ScriptsAndFractionsSitWhereTeXsParametersPutThem)
 }
 
 // A subscript too tall for sub2 under a superscript goes down until four rule thicknesses part them.
-TEST(TexBoxTree, ASuperscriptAndASubscriptKeepFourRulesApart)
+TEST(TexBoxTree, ASuperscriptAndASubscriptKeepFourOfTeXsRulesApart)
 {
     TexFonts fonts(12);
-    const int rule = fonts.Params(TexStyle(MathStyle::Display)).Px(TexParam::DefaultRuleThickness);
+    const int fourRules = fonts.Params(TexStyle(MathStyle::Display)).Of(4 * kTexRuleThickness);
     for (const char* tex : {"x_i^2", "x_{b}^{p}", "\\alpha_{\\frac{1}{2}}^{y}"}) {
         const TexBox box = BoxesOf(tex);
         const TexBox::Part& sup = PartAt(box, {0, 1});
@@ -127,7 +129,7 @@ TEST(TexBoxTree, ASuperscriptAndASubscriptKeepFourRulesApart)
         ASSERT_TRUE(sup.Box && sub.Box) << tex;
         const int supBottom = sup.Y + sup.Box->Depth;
         const int subTop = sub.Y - sub.Box->Height;
-        EXPECT_GE(subTop - supBottom, 4 * rule) << tex << "\n" << TexBoxText(box);
+        EXPECT_GE(subTop - supBottom, fourRules) << tex << "\n" << TexBoxText(box);
     }
 }
 
@@ -162,3 +164,7 @@ TEST(TexBoxTree, LengthsAndPhantomsTakeTheRoomAsked)
 }
 
 }  // namespace
+TEST(Scratch, Dump)
+{
+    if (const char* t = std::getenv("TEXDUMP")) std::cout << TexBoxText(BoxesOf(t)) << "\n";
+}

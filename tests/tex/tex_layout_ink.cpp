@@ -3,9 +3,9 @@
 #include "formula/item_geometry.h"
 #include "formula/text_box.h"
 #include "platform/qt_canvas.h"
+#include "tex/tex_font.h"
 #include "platform/text_metrics.h"
 
-#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,10 +21,10 @@ TRect InkOf(const TFormulaItem& item)
 {
     if (item.Kind != fkText && item.Kind != fkSymbol)
         return item.Kind == fkUser ? item.Rect : SignInkBox(item.Kind, item.Rect);
-    const QRect ink = QFontMetrics(ToQFont(FontOf(item))).tightBoundingRect(ToDrawnText(item.Text, FontOf(item).Name));
+    const TRect ink = TextInk(FontOf(item), item.Text);
     const int penX = item.Rect.Left + kTextInset;
     const int baseline = item.Rect.Top + kTextInset + MeasureText(FontOf(item), item.Text).Ascent;
-    return {penX + ink.left(), baseline + ink.top(), penX + ink.right() + 1, baseline + ink.bottom() + 1};
+    return OffsetRect(ink, penX, baseline);
 }
 
 std::vector<InkedItem> Inked(const TFormulaFragment& fragment)

@@ -1,8 +1,11 @@
 #include "tex_layout_ink.h"
 
+#include "formula/formula_document.h"
 #include "formula/formula_file.h"
 #include "formula/item_geometry.h"
+#include "formula/picture_export.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -169,7 +172,80 @@ TEST(TexLayout, LimitsAreCentredOverAndUnderTheirOperatorInDisplayStyle)
     EXPECT_GT(inline_.back().Ink.Left, OfKind(inline_, fkSumma)[0].Ink.Right) << "text style";
 }
 
-TEST(TexLayout, DelimitersAreAsTallAsWhatTheyEnclose)
+// The rows of a picture at 4 times 12 pt that hold ink, as a user sees the formula drawn.
+int InkHeightOf(const char* tex)
+{
+    TmFormula formula;
+    formula.InsertFragment(LaidOut(tex));
+    formula.DeselectAll();
+    formula.EnsureFrame();
+    std::error_code error;
+    const auto png = EncodeFramePicture(formula, {PictureFormat::Png, -1, nullptr, 4, false}, error);
+    EXPECT_TRUE(png) << tex << ": " << error.message();
+    const QImage picture = png ? QImage::fromData(QByteArray::fromStdString(*png)) : QImage();
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 180) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return last - first + 1;
+}
+
+// The heights TeX's rules give (MathJax's figures beside them), as ratios of ink heights.
+TEST(TexLayout, TeXsShapesKeepTheirProportions)
+{
+    struct Case {
+        const char* Tex;
+        const char* Beside;
+        double Low;
+        double High;
+    };
+    for (const Case& c : {
+             Case{"\\hat a", "a", 1.3, 1.8},                                 // MathJax 1.59
+             Case{"\\hat{A}_i", "A_i", 1.0, 1.5},                            // scripts by the letter
+             Case{"f'_i", "f_i", 1.0, 1.3},                                    // MathJax 1.17
+             Case{"\\left(\\frac{a}{b}\\right)", "\\frac{a}{b}", 0.95, 1.12},  // MathJax 1.02
+             Case{"\\left(\\left(\\frac{a}{b}\\right)\\right)", "\\left(\\frac{a}{b}\\right)", 1.0, 1.0},
+             Case{"\\sqrt{x}", "x", 2.0, 2.6},                               // MathJax 2.2
+         }) {
+        const double ratio = double(InkHeightOf(c.Tex)) / InkHeightOf(c.Beside);
+        EXPECT_GE(ratio, c.Low) << c.Tex << " beside " << c.Beside;
+        EXPECT_LE(ratio, c.High) << c.Tex << " beside " << c.Beside;
+    }
+}
+
+TEST(TexLayout, TheRootReachesBelowTheBaseline)
+{
+    const TFormulaFragment fragment = LaidOut("\\sqrt{x}");
+    const auto items = Inked(fragment);
+    const auto root = OfKind(items, fkSqr);
+    const auto x = std::find_if(items.begin(), items.end(), [](const InkedItem& i) { return i.Item->Kind == fkText; });
+    ASSERT_FALSE(root.empty());
+    ASSERT_NE(x, items.end());
+    EXPECT_GT(root[0].Ink.Bottom, x->Baseline + 1);
+}
+
+// A round bracket in a script keeps its curve: its ink never narrows to a bar.
+TEST(TexLayout, BracketsInScriptsKeepTheirShape)
+{
+    for (const char* tex : {"x^{\\left(a\\right)}", "x^{y^{\\left(a\\right)}}", "x_{\\left[a\\right]}"}) {
+        const TFormulaFragment fragment = LaidOut(tex);
+        const auto items = Inked(fragment);
+        for (const TFormulaKind kind : {fkOpen1, fkClose1, fkOpen2, fkClose2}) {
+            for (const InkedItem& bracket : OfKind(items, kind))
+                EXPECT_GE(bracket.Ink.Right - bracket.Ink.Left, 4) << tex;
+        }
+    }
+}
+
+// By TeX's rule a delimiter covers nine tenths of what it encloses, or all of it but 5 pt.
+TEST(TexLayout, DelimitersAreNearlyAsTallAsWhatTheyEnclose)
 {
     struct Case {
         const char* Tex;
@@ -193,9 +269,10 @@ TEST(TexLayout, DelimitersAreAsTallAsWhatTheyEnclose)
         }
         ASSERT_FALSE(content.empty()) << c.Tex;
         const TRect body = InkUnion(content);
+        const int32_t short_ = (body.Bottom - body.Top) / 20 + 1;  // a twentieth at either end
         for (const TRect& delimiter : {open, close}) {
-            EXPECT_LE(delimiter.Top, body.Top) << c.Tex;
-            EXPECT_GE(delimiter.Bottom, body.Bottom) << c.Tex;
+            EXPECT_LE(delimiter.Top, body.Top + short_) << c.Tex;
+            EXPECT_GE(delimiter.Bottom, body.Bottom - short_) << c.Tex;
         }
     }
 }
