@@ -12,6 +12,7 @@ constexpr void (*kFamilies[])(TexCommands&) = {
     RegisterTexSymbols,  RegisterTexSpacing,   RegisterTexStyles,    RegisterTexFonts,
     RegisterTexFractions, RegisterTexRoots,    RegisterTexAccents,   RegisterTexOperators,
     RegisterTexDelimiters, RegisterTexMatrices, RegisterTexLabels,
+    RegisterTexLines,
 };
 
 template <class Map>
