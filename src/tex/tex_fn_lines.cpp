@@ -123,7 +123,7 @@ TexBox LinesNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePositio
     shape.aligns = Aligns(columns);
     for (size_t c = 0; c < columns; ++c) {
         const bool pairStart = kind == LinesKind::Align && c > 0 && c % 2 == 0;
-        shape.gapsBefore.push_back(pairStart ? p.Of(kTagGapEm) : kind == LinesKind::Eqnarray && c > 0 ? p.Of(0.5) : 0);
+        shape.gapsBefore.push_back(pairStart ? p.Of(kTagGapEm) : 0);
     }
     if (std::any_of(tags.begin(), tags.end(), [](const auto& tag) { return tag != nullptr; })) {
         shape.aligns.push_back(TexColumnAlign::Right);
@@ -176,13 +176,15 @@ constexpr std::array<LinesShape, 16> kLinesShapes = {{
 }};
 
 // A cell that follows its pair's other half starts as if something stood before it, as amsmath's
-// {}: the = of a &= keeps the space of a relation; eqnarray's middle column has one at both ends.
+// {}: the = of a &= keeps the space of a relation; eqnarray's middle column has one at both ends,
+// and its third none, a sign there standing for itself.
 void OpenCellsOnTheLeft(TexReader& reader, TexRows& rows, LinesKind kind)
 {
     for (auto& row : rows.cells) {
         for (size_t c = 1; c < row.size(); ++c) {
             std::vector<Atom>& atoms = row[c].atoms;
-            if (atoms.empty() || (kind == LinesKind::Align && c % 2 == 0))
+            const bool pairsHalf = kind == LinesKind::Align ? c % 2 == 1 : c == 1;
+            if (atoms.empty() || !pairsHalf)
                 continue;
             const SourcePosition where = atoms.front().where;
             atoms.insert(atoms.begin(), reader.NewAtom(AtomClass::Ord, where, std::make_unique<GroupNucleus>()));

@@ -182,7 +182,7 @@ TEST(TexStructure, LinesKeepTheirRowsCellsAndTags)
         {"\\begin{align*} x \\\\[2pt] y \\\\* z \\end{align*}", "align(x;y;z)"},
         {"\\begin{gather} a \\\\ b \\tag*{A} \\notag \\end{gather}", "gather(a;b tag(A))"},
         {"\\begin{multline} a \\\\ b \\\\ c \\end{multline}", "multline(a;b;c)"},
-        {"\\begin{eqnarray*} a &=& b \\end{eqnarray*}", "eqnarray(a,{} rel:= {},{} b)"},
+        {"\\begin{eqnarray*} a &=& b \\end{eqnarray*}", "eqnarray(a,{} rel:= {},b)"},
         {"\\begin{alignat}{2} a &= b \\end{alignat}", "align(a,{} rel:= b)"},
         {"\\left(\\begin{aligned} a &= b \\tag{1} \\end{aligned}\\right)",
          "inner:left( align(a,{} rel:= b tag((1))) right)"},
