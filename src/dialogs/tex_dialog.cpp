@@ -1,4 +1,4 @@
-// The TeX input dialog: the line, its live preview, the error line and the history.
+// The TeX input dialog: the formula's lines, their live preview, the error line and the history.
 #include "dialogs/tex_dialog.h"
 
 #include "dialogs/button_panel.h"
@@ -16,7 +16,8 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr int kFieldHeight = 22;
+constexpr int kTexFieldHeight = 52;  // three lines, more behind a scroll bar
+constexpr int kBelowField = kTexFieldHeight - kFieldHeight;
 constexpr int kPreviewMargin = 8;
 // a formula larger than this is shown cut off: the preview is a look, not the export
 constexpr int kMaxPreviewSide = 4096;
@@ -87,7 +90,7 @@ TFormTex::TFormTex(QWidget* owner, TTexDialogSetup setup) : QDialog(owner), setu
     controls_.Panel1->SetEdge(kClientWidth, kClientHeight);
     controls_.ieSize->SetValue(controls_.ieSize->ClampValue(setup_.PointSize));
     controls_.cbDisplay->setChecked(setup_.Display);
-    connect(controls_.eTex, &QLineEdit::textChanged, this, [this] { Relayout(); });
+    connect(controls_.eTex, &QPlainTextEdit::textChanged, this, [this] { Relayout(); });
     connect(controls_.ieSize, &QLineEdit::textChanged, this, [this] { Relayout(); });
     connect(controls_.cbDisplay, &QCheckBox::toggled, this, [this] { Relayout(); });
     controls_.eTex->installEventFilter(this);
@@ -100,19 +103,19 @@ TFormTex::~TFormTex() = default;
 void TFormTex::BuildControls()
 {
     TTexControls& c = controls_;
-    c.eTex = new QLineEdit(this);
+    c.eTex = new QPlainTextEdit(this);
     c.eTex->setObjectName("eTex");
-    c.eTex->setGeometry(50, 10, 360, kFieldHeight);
-    // Room for a character past the parser's limit even if each takes two UTF-16 units: a longer
-    // paste is then told too long, never cut into a formula that was not typed.
-    c.eTex->setMaxLength(2 * (kTexMaxLength + 1));
+    c.eTex->setGeometry(50, 10, 360, kTexFieldHeight);
+    c.eTex->setTabChangesFocus(true);
+    // A line of the field is a line of the formula, as error positions count them.
+    c.eTex->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont typing = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     typing.setPixelSize(13);
     c.eTex->setFont(typing);
     c.LabelTex = PlacedLabel(this, 10, 14, c.eTex);
     c.LabelError = new QLabel(this);
     c.LabelError->setObjectName("LabelError");
-    c.LabelError->setGeometry(10, 38, 400, 30);
+    c.LabelError->setGeometry(10, 38 + kBelowField, 400, 30);
     c.LabelError->setWordWrap(true);
     c.LabelError->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette warning = c.LabelError->palette();
@@ -120,17 +123,17 @@ void TFormTex::BuildControls()
     c.LabelError->setPalette(warning);
     c.ScrollPreview = new QScrollArea(this);
     c.ScrollPreview->setObjectName("ScrollPreview");
-    c.ScrollPreview->setGeometry(10, 72, 404, 134);
+    c.ScrollPreview->setGeometry(10, 72 + kBelowField, 404, 134);
     c.ScrollPreview->setBackgroundRole(QPalette::Base);
     c.ScrollPreview->setFocusPolicy(Qt::NoFocus);  // a picture to look at: Tab goes on to the size
     c.ImgPreview = new QLabel;
     c.ImgPreview->setObjectName("ImgPreview");
     c.ScrollPreview->setWidget(c.ImgPreview);
-    c.ieSize = FlatNumberField(this, "ieSize", {60, 216, 40, kFieldHeight});
+    c.ieSize = FlatNumberField(this, "ieSize", {60, 216 + kBelowField, 40, kFieldHeight});
     c.ieSize->SetMinValue(kMinPointSize);
     c.ieSize->SetMaxValue(kMaxPointSize);
-    c.LabelSize = PlacedLabel(this, 10, 220, c.ieSize);
-    c.cbDisplay = PlacedControl<QCheckBox>(this, "cbDisplay", 130, 218);
+    c.LabelSize = PlacedLabel(this, 10, 220 + kBelowField, c.ieSize);
+    c.cbDisplay = PlacedControl<QCheckBox>(this, "cbDisplay", 130, 218 + kBelowField);
     AddFieldShadow(c.eTex);
     AddFieldShadow(c.ieSize);
     c.Panel1 = new TButtonPanel(this);
@@ -150,7 +153,7 @@ void TFormTex::ApplyTexts()
 
 int TFormTex::PointSize() const { return controls_.ieSize->ClampValue(controls_.ieSize->Value()); }
 bool TFormTex::Display() const { return controls_.cbDisplay->isChecked(); }
-std::string TFormTex::Text() const { return controls_.eTex->text().toStdString(); }
+std::string TFormTex::Text() const { return controls_.eTex->toPlainText().toStdString(); }
 
 TFormulaFragment TFormTex::TakeFragment()
 {
@@ -159,15 +162,18 @@ TFormulaFragment TFormTex::TakeFragment()
     return fragment;
 }
 
-// Enter in the field comes here too. A line that is not laid out is not confirmed: the caret
-// goes to its error. Typing is left alone, as a line being typed is mostly unfinished.
+// Enter in the field comes here too. A formula that is not laid out is not confirmed: the caret
+// goes to its error. Typing is left alone, as a formula being typed is mostly unfinished.
 void TFormTex::accept()
 {
     if (laidOut_) {
         done(kModalOk);
     } else if (errorAt_) {
-        controls_.eTex->setFocus();
-        controls_.eTex->setCursorPosition(CaretIndexOf(controls_.eTex->text(), *errorAt_));
+        QPlainTextEdit* field = controls_.eTex;
+        field->setFocus();
+        QTextCursor caret = field->textCursor();
+        caret.setPosition(CaretIndexOf(field->toPlainText(), *errorAt_));
+        field->setTextCursor(caret);
     }
 }
 
@@ -175,26 +181,47 @@ void TFormTex::reject() { done(kModalCancel); }
 
 bool TFormTex::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == controls_.eTex && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<const QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            StepHistory(key == Qt::Key_Up ? 1 : -1);
-            return true;
-        }
-    }
+    if (watched == controls_.eTex && event->type() == QEvent::KeyPress && FieldKey(*static_cast<QKeyEvent*>(event)))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 
-// Up goes to older lines, Down to newer ones and at last back to the line being typed.
+bool TFormTex::FieldKey(const QKeyEvent& key)
+{
+    QPlainTextEdit* field = controls_.eTex;
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (enter && key.modifiers().testFlag(Qt::ShiftModifier)) {
+        field->textCursor().insertText("\n");
+        return true;
+    }
+    if (enter) {
+        accept();
+        return true;
+    }
+    const QTextBlock line = field->textCursor().block();
+    if (key.key() == Qt::Key_Up && !line.previous().isValid()) {
+        StepHistory(1);
+        return true;
+    }
+    if (key.key() == Qt::Key_Down && !line.next().isValid()) {
+        StepHistory(-1);
+        return true;
+    }
+    return false;
+}
+
+// Up goes to older entries, Down to newer ones and at last back to the formula being typed.
 void TFormTex::StepHistory(int step)
 {
     const int index = historyIndex_ + step;
     if (index < -1 || index >= static_cast<int>(setup_.History.size()))
         return;
     if (historyIndex_ == -1)
-        draft_ = controls_.eTex->text();
+        draft_ = controls_.eTex->toPlainText();
     historyIndex_ = index;
-    controls_.eTex->setText(index == -1 ? draft_ : QString::fromStdString(setup_.History[static_cast<size_t>(index)]));
+    QPlainTextEdit* field = controls_.eTex;
+    field->setPlainText(index == -1 ? draft_ : QString::fromStdString(setup_.History[static_cast<size_t>(index)]));
+    field->moveCursor(QTextCursor::End);
 }
 
 void TFormTex::Relayout()

@@ -14,8 +14,9 @@
 #include <vector>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
-class QLineEdit;
+class QPlainTextEdit;
 class QScrollArea;
 class TButtonPanel;
 class TIntEdit;
@@ -31,7 +32,7 @@ struct TTexDialogSetup {
 // The dialog's controls.
 struct TTexControls {
     QLabel* LabelTex = nullptr;
-    QLineEdit* eTex = nullptr;
+    QPlainTextEdit* eTex = nullptr;
     QLabel* LabelError = nullptr;
     QScrollArea* ScrollPreview = nullptr;
     QLabel* ImgPreview = nullptr;
@@ -41,14 +42,15 @@ struct TTexControls {
     TButtonPanel* Panel1 = nullptr;
 };
 
-// The modal dialog in which the user types a formula in TeX. Every change lays the line out
-// again: the preview shows the formula as the sheet would draw it, or the error line says why
-// it cannot be laid out. OK confirms only a laid-out formula; on an error it puts the caret
-// where the error is. Up and Down in the field bring back the lines of the history.
+// The modal dialog in which the user types a formula in TeX, of one line or several. Every change
+// lays it out again: the preview shows the formula as the sheet would draw it, or the error line
+// says why it cannot be laid out. Enter and OK confirm only a laid-out formula; on an error the
+// caret goes where the error is. Shift+Enter starts a new line. Up on the first line and Down on
+// the last bring back the entries of the history.
 class TFormTex final : public QDialog {
 public:
     static constexpr int kClientWidth = 470;
-    static constexpr int kClientHeight = 250;
+    static constexpr int kClientHeight = 280;
     static constexpr int kMinPointSize = 3;
     static constexpr int kMaxPointSize = 100;
 
@@ -57,7 +59,7 @@ public:
 
     // After the dialog was confirmed: the formula, its top-left corner at (0, 0).
     TFormulaFragment TakeFragment();
-    // The line as typed, UTF-8.
+    // The formula as typed, its lines parted by \n, UTF-8.
     std::string Text() const;
     int PointSize() const;
     bool Display() const;
@@ -76,13 +78,15 @@ private:
     void Relayout();
     void ShowLaidOut();
     void ShowError(const TexError& error);
+    // True when the key was the field's own: Enter, Shift+Enter, Up and Down at the ends.
+    bool FieldKey(const QKeyEvent& key);
     void StepHistory(int step);
 
     TTexDialogSetup setup_;
     TTexControls controls_;
     std::optional<TFormulaFragment> laidOut_;
     std::optional<SourcePosition> errorAt_;
-    int historyIndex_ = -1;  // the history line shown; -1 for the line being typed
-    QString draft_;           // the line being typed, while the history is browsed
+    int historyIndex_ = -1;  // the history entry shown; -1 for the formula being typed
+    QString draft_;           // the formula being typed, while the history is browsed
 };
 

@@ -12,7 +12,7 @@ constexpr void (*kFamilies[])(TexCommands&) = {
     RegisterTexSymbols,  RegisterTexSpacing,   RegisterTexStyles,    RegisterTexFonts,
     RegisterTexFractions, RegisterTexRoots,    RegisterTexAccents,   RegisterTexOperators,
     RegisterTexDelimiters, RegisterTexMatrices, RegisterTexLabels,
-    RegisterTexText,      RegisterTexOverUnder, RegisterTexAppearance,
+    RegisterTexText,      RegisterTexOverUnder, RegisterTexAppearance, RegisterTexLines,
 };
 
 template <class Map>

@@ -1,4 +1,5 @@
-// Fractions: \frac and its display and text forms, \binom, and the infix \over.
+// Fractions: \frac and its display and text forms, \binom, and the infix \over, \atop, \choose,
+// \brack and \brace.
 #include "tex/tex_fn.h"
 #include "tex/tex_layouter.h"
 #include "tex/tex_reader.h"
@@ -109,13 +110,42 @@ Atom ReadFraction(TexReader& reader, const TexToken& command, const FractionShap
     return reader.NewAtom(AtomClass::Inner, command.where, std::move(fraction));
 }
 
-// a \over b: the list before \over over the list after it.
-Atom MakeOver(TexReader& reader, SourcePosition where, MathList before, MathList after)
+// The infix forms: a \over b is the list before \over over the list after it.
+struct InfixShape {
+    std::string_view name;
+    bool bar;
+    Delimiter left;
+    Delimiter right;
+};
+
+constexpr std::array<InfixShape, 5> kInfixes = {{
+    {"over", true, Delimiter::None, Delimiter::None},
+    {"atop", false, Delimiter::None, Delimiter::None},
+    {"choose", false, Delimiter::LeftParen, Delimiter::RightParen},
+    {"brack", false, Delimiter::LeftBracket, Delimiter::RightBracket},
+    {"brace", false, Delimiter::LeftBrace, Delimiter::RightBrace},
+}};
+
+template <size_t Shape>
+Atom MakeInfix(TexReader& reader, SourcePosition where, MathList before, MathList after)
 {
     auto fraction = std::make_unique<FractionNucleus>();
+    fraction->bar = kInfixes[Shape].bar;
+    fraction->left = kInfixes[Shape].left;
+    fraction->right = kInfixes[Shape].right;
     fraction->numerator = std::move(before);
     fraction->denominator = std::move(after);
     return reader.NewAtom(AtomClass::Inner, where, std::move(fraction));
+}
+
+template <size_t... Shapes>
+void RegisterInfixes(TexCommands& commands, std::index_sequence<Shapes...>)
+{
+    (commands.AddListCommand(kInfixes[Shapes].name,
+                             [](TexReader&, TexListBeingRead& list, const TexToken& command) {
+                                 list.SetInfix(command, MakeInfix<Shapes>);
+                             }),
+     ...);
 }
 
 }  // namespace
@@ -127,7 +157,5 @@ void RegisterTexFractions(TexCommands& commands)
             return ReadFraction(reader, command, shape);
         });
     }
-    commands.AddListCommand("over", [](TexReader&, TexListBeingRead& list, const TexToken& command) {
-        list.SetInfix(command, MakeOver);
-    });
+    RegisterInfixes(commands, std::make_index_sequence<kInfixes.size()>());
 }

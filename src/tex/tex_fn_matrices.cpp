@@ -1,6 +1,8 @@
-// Matrices: the matrix environments with their delimiters, cases, and array with its columns.
+// Matrices: the matrix environments with their delimiters, cases, array with its columns and
+// rules, plain TeX's \matrix{... \cr ...} forms, and \substack.
 #include "tex/tex_failure.h"
 #include "tex/tex_fn.h"
+#include "tex/tex_grid.h"
 #include "tex/tex_layouter.h"
 #include "tex/tex_reader.h"
 #include "tex/tex_tree_text.h"
@@ -11,106 +13,104 @@
 
 namespace {
 
-enum class ColumnAlign : uint8_t { Left, Center, Right };
-
 struct MatrixNucleus final : Nucleus {
     TexBox Layout(TexLayouter& layouter, TexStyle style, SourcePosition where) const override;
     std::string Text() const override;
     void ForEachList(const std::function<void(const MathList&)>& visit) const override
     {
-        for (const auto& row : rows) {
-            for (const MathList& cell : row)
-                visit(cell);
-        }
+        ForEachCell(rows, visit);
     }
 
     Delimiter left = Delimiter::None;
     Delimiter right = Delimiter::None;
-    std::vector<ColumnAlign> columns;  // one for each column of the widest row
-    std::vector<std::vector<MathList>> rows;
+    std::vector<TexColumnAlign> columns;  // one for each column of the widest row
+    std::vector<int> verticalRules;       // | of array's columns, at each column boundary
+    TexRows rows;
+    bool inScripts = false;  // \substack: the lines of a limit, in the limit's style
 };
 
 TexBox MatrixNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePosition) const
 {
-    const TexStyle cellStyle(style.Text().Level());
+    const TexStyle cellStyle = inScripts ? style : TexStyle(style.Text().Level());
     const TexSizeParams& p = layouter.Fonts().Params(cellStyle);
     std::vector<std::vector<TexBox>> cells;
-    std::vector<int32_t> widths(columns.size(), 0);
-    std::vector<int32_t> heights;
-    std::vector<int32_t> depths;
-    for (const auto& row : rows) {
+    for (const auto& row : rows.cells) {
         auto& boxes = cells.emplace_back();
-        // Every row is at least as tall as a strut of the line pitch, 1.2 em.
-        int32_t height = p.Of(0.84);
-        int32_t depth = p.Of(0.36);
-        for (size_t c = 0; c < row.size(); ++c) {
-            TexBox& cell = boxes.emplace_back(layouter.List(row[c], cellStyle));
-            if (c < widths.size())
-                widths[c] = std::max(widths[c], cell.Width);
-            height = std::max(height, cell.Height);
-            depth = std::max(depth, cell.Depth);
-        }
-        heights.push_back(height);
-        depths.push_back(depth);
+        for (const MathList& cell : row)
+            boxes.push_back(layouter.List(cell, cellStyle));
     }
-    int32_t total = 0;
-    for (size_t r = 0; r < heights.size(); ++r)
-        total += heights[r] + depths[r];
-    const int32_t columnGap = p.Of(1.0);
-    TexBox body("matrix");
-    body.Height = p.Px(TexParam::AxisHeight) + total / 2;
-    body.Depth = total - body.Height;
-    int32_t y = -body.Height;
-    for (size_t r = 0; r < cells.size(); ++r) {
-        y += heights[r];
-        int32_t x = 0;
-        for (size_t c = 0; c < cells[r].size() && c < widths.size(); ++c) {
-            TexBox& cell = cells[r][c];
-            const int32_t room = widths[c] - cell.Width;
-            const ColumnAlign align = columns[c];
-            const int32_t offset = align == ColumnAlign::Left ? 0 : (align == ColumnAlign::Right ? room : room / 2);
-            body.Put(std::move(cell), x + offset, y);
-            x += widths[c] + columnGap;
-        }
-        y += depths[r];
-    }
-    for (size_t c = 0; c < widths.size(); ++c)
-        body.Width += widths[c] + (c > 0 ? columnGap : 0);
+    TexGridShape shape;
+    shape.aligns = columns;
+    shape.gapsBefore.assign(columns.size(), p.Of(1.0));
+    shape.gapsBefore.front() = 0;
+    shape.verticalRules = verticalRules;
+    shape.rowRules = rows.rules;
+    // Every row is at least as tall as a strut of the line pitch, 1.2 em; a limit's lines are closer.
+    shape.strutHeight = p.Of(inScripts ? 0.7 : 0.84);
+    shape.strutDepth = p.Of(inScripts ? 0.2 : 0.36);
+    shape.edgePad = p.Of(0.5);
+    shape.rule = p.Px(TexParam::DefaultRuleThickness);
+    shape.ruleGap = std::max(1, p.Of(0.2));
+    TexBox body = LayoutGrid(std::move(cells), shape, p.Px(TexParam::AxisHeight));
+    body.Kind = "matrix";
     if (left == Delimiter::None && right == Delimiter::None)
         return body;
     return layouter.Fenced(std::move(body), left, right, style);
 }
 
+char ColumnLetter(TexColumnAlign a) { return a == TexColumnAlign::Left ? 'l' : a == TexColumnAlign::Center ? 'c' : 'r'; }
+
+// The rules along a row boundary: "-" for each \hline, "~2-3" for a \cline (counted from 1).
+std::string RulesText(const TexRows& rows, size_t boundary)
+{
+    if (boundary >= rows.rules.size())
+        return {};
+    const TexRowRules& rules = rows.rules[boundary];
+    std::string text(static_cast<size_t>(rules.full), '-');
+    for (const auto& [first, last] : rules.partial)
+        text += "~" + std::to_string(first + 1) + "-" + std::to_string(last + 1);
+    return text;
+}
+
 std::string MatrixNucleus::Text() const
 {
-    std::string text = std::string("matrix") + DelimiterText(left) + DelimiterText(right) + "[";
-    for (ColumnAlign a : columns)
-        text += a == ColumnAlign::Left ? 'l' : a == ColumnAlign::Center ? 'c' : 'r';
-    text += "](";
-    for (size_t r = 0; r < rows.size(); ++r) {
-        for (size_t c = 0; c < rows[r].size(); ++c) {
-            text += c > 0 ? "," : r > 0 ? ";" : "";
-            text += TreeText(rows[r][c]);
-        }
+    std::string text = std::string(inScripts ? "substack" : "matrix") + DelimiterText(left) + DelimiterText(right) + "[";
+    for (size_t c = 0; c <= columns.size(); ++c) {
+        text.append(c < verticalRules.size() ? static_cast<size_t>(verticalRules[c]) : 0, '|');
+        if (c < columns.size())
+            text += ColumnLetter(columns[c]);
     }
-    return text + ")";
+    text += "](";
+    for (size_t r = 0; r < rows.cells.size(); ++r) {
+        text += (r > 0 ? ";" : "") + RulesText(rows, r);
+        for (size_t c = 0; c < rows.cells[r].size(); ++c)
+            text += (c > 0 ? "," : "") + TreeText(rows.cells[r][c]);
+    }
+    return text + RulesText(rows, rows.cells.size()) + ")";
 }
 
 struct MatrixShape {
     std::string_view name;
     Delimiter left;
     Delimiter right;
-    ColumnAlign align;
+    TexColumnAlign align;
 };
 
 constexpr std::array<MatrixShape, 7> kMatrixShapes = {{
-    {"matrix", Delimiter::None, Delimiter::None, ColumnAlign::Center},
-    {"pmatrix", Delimiter::LeftParen, Delimiter::RightParen, ColumnAlign::Center},
-    {"bmatrix", Delimiter::LeftBracket, Delimiter::RightBracket, ColumnAlign::Center},
-    {"Bmatrix", Delimiter::LeftBrace, Delimiter::RightBrace, ColumnAlign::Center},
-    {"vmatrix", Delimiter::Bar, Delimiter::Bar, ColumnAlign::Center},
-    {"Vmatrix", Delimiter::DoubleBar, Delimiter::DoubleBar, ColumnAlign::Center},
-    {"cases", Delimiter::LeftBrace, Delimiter::None, ColumnAlign::Left},
+    {"matrix", Delimiter::None, Delimiter::None, TexColumnAlign::Center},
+    {"pmatrix", Delimiter::LeftParen, Delimiter::RightParen, TexColumnAlign::Center},
+    {"bmatrix", Delimiter::LeftBracket, Delimiter::RightBracket, TexColumnAlign::Center},
+    {"Bmatrix", Delimiter::LeftBrace, Delimiter::RightBrace, TexColumnAlign::Center},
+    {"vmatrix", Delimiter::Bar, Delimiter::Bar, TexColumnAlign::Center},
+    {"Vmatrix", Delimiter::DoubleBar, Delimiter::DoubleBar, TexColumnAlign::Center},
+    {"cases", Delimiter::LeftBrace, Delimiter::None, TexColumnAlign::Left},
+}};
+
+// Plain TeX's forms, their rows in braces: \matrix{a & b \cr c & d}.
+constexpr std::array<MatrixShape, 3> kPlainMatrixShapes = {{
+    {"matrix", Delimiter::None, Delimiter::None, TexColumnAlign::Center},
+    {"pmatrix", Delimiter::LeftParen, Delimiter::RightParen, TexColumnAlign::Center},
+    {"cases", Delimiter::LeftBrace, Delimiter::None, TexColumnAlign::Left},
 }};
 
 Atom MatrixAtom(TexReader& reader, const TexToken& begin, std::unique_ptr<MatrixNucleus> matrix)
@@ -119,40 +119,49 @@ Atom MatrixAtom(TexReader& reader, const TexToken& begin, std::unique_ptr<Matrix
     return reader.NewAtom(delimited ? AtomClass::Inner : AtomClass::Ord, begin.where, std::move(matrix));
 }
 
-Atom ReadMatrix(TexReader& reader, const TexToken& begin, std::string_view name, const MatrixShape& shape)
+// A matrix of rows, each column aligned as the shape says.
+Atom ShapedMatrix(TexReader& reader, const TexToken& begin, const MatrixShape& shape, TexRows rows)
 {
     auto matrix = std::make_unique<MatrixNucleus>();
     matrix->left = shape.left;
     matrix->right = shape.right;
-    matrix->rows = reader.ReadRows(begin, name, std::nullopt);
+    matrix->rows = std::move(rows);
     size_t width = 0;
-    for (const auto& row : matrix->rows)
+    for (const auto& row : matrix->rows.cells)
         width = std::max(width, row.size());
     matrix->columns.assign(width, shape.align);
     return MatrixAtom(reader, begin, std::move(matrix));
 }
 
-std::vector<ColumnAlign> ReadColumns(TexReader& reader, const TexToken& begin)
+struct ArrayColumns {
+    std::vector<TexColumnAlign> aligns;
+    std::vector<int> rules;  // at each boundary
+};
+
+ArrayColumns ReadColumns(TexReader& reader, const TexToken& begin)
 {
     TexLexer& lexer = reader.Lexer();
-    std::vector<ColumnAlign> columns;
+    ArrayColumns columns;
+    columns.rules.push_back(0);
     if (!lexer.Peek().IsChar('{'))
         FailTex(TexErrorKind::MissingArgument, "\\begin{array}", begin.where);
     const TexToken open = lexer.Take();
     while (!lexer.Peek().IsChar('}') && lexer.Peek().kind != TexTokenKind::End) {
         const TexToken column = lexer.Take();
-        if (column.IsChar('l'))
-            columns.push_back(ColumnAlign::Left);
-        else if (column.IsChar('c'))
-            columns.push_back(ColumnAlign::Center);
-        else if (column.IsChar('r'))
-            columns.push_back(ColumnAlign::Right);
-        else
+        if (column.IsChar('|')) {
+            ++columns.rules.back();
+        } else if (column.IsChar('l') || column.IsChar('c') || column.IsChar('r')) {
+            columns.aligns.push_back(column.ch == 'l'   ? TexColumnAlign::Left
+                                     : column.ch == 'c' ? TexColumnAlign::Center
+                                                        : TexColumnAlign::Right);
+            columns.rules.push_back(0);
+        } else {
             FailTex(TexErrorKind::BadColumn, column.spelling, column.where);
+        }
         reader.CountAtom(column.where);
     }
     reader.ExpectChar('}', TexReader::Opener{TexErrorKind::MissingClose, "}", open.where});
-    if (columns.empty())
+    if (columns.aligns.empty())
         FailTex(TexErrorKind::BadColumn, "}", open.where);
     return columns;
 }
@@ -160,9 +169,22 @@ std::vector<ColumnAlign> ReadColumns(TexReader& reader, const TexToken& begin)
 Atom ReadArray(TexReader& reader, const TexToken& begin, std::string_view name)
 {
     auto matrix = std::make_unique<MatrixNucleus>();
-    matrix->columns = ReadColumns(reader, begin);
-    matrix->rows = reader.ReadRows(begin, name, matrix->columns.size());
+    ArrayColumns columns = ReadColumns(reader, begin);
+    matrix->columns = std::move(columns.aligns);
+    if (std::any_of(columns.rules.begin(), columns.rules.end(), [](int n) { return n > 0; }))
+        matrix->verticalRules = std::move(columns.rules);
+    matrix->rows = reader.ReadRows(begin, name, {matrix->columns.size()});
     return MatrixAtom(reader, begin, std::move(matrix));
+}
+
+// \substack{i<n \\ j<m}: centred lines under a sum.
+Atom ReadSubstack(TexReader& reader, const TexToken& command)
+{
+    auto matrix = std::make_unique<MatrixNucleus>();
+    matrix->rows = reader.ReadBracedRows(command, {std::nullopt, false});
+    matrix->columns.assign(1, TexColumnAlign::Center);
+    matrix->inScripts = true;
+    return MatrixAtom(reader, command, std::move(matrix));
 }
 
 }  // namespace
@@ -171,8 +193,20 @@ void RegisterTexMatrices(TexCommands& commands)
 {
     for (const MatrixShape& shape : kMatrixShapes) {
         commands.AddEnvironment(shape.name, [&shape](TexReader& reader, const TexToken& begin, std::string_view name) {
-            return ReadMatrix(reader, begin, name, shape);
+            return ShapedMatrix(reader, begin, shape, reader.ReadRows(begin, name, {}));
+        });
+    }
+    for (const MatrixShape& shape : kPlainMatrixShapes) {
+        commands.AddAtomCommand(shape.name, [&shape](TexReader& reader, const TexToken& command) {
+            return ShapedMatrix(reader, command, shape, reader.ReadBracedRows(command, {}));
         });
     }
     commands.AddEnvironment("array", ReadArray);
+    commands.AddAtomCommand("substack", ReadSubstack);
+    // Rules start a row of an array; anywhere else they are misplaced.
+    for (std::string_view name : {"hline", "cline"}) {
+        commands.AddListCommand(name, [](TexReader&, TexListBeingRead&, const TexToken& command) {
+            FailTex(TexErrorKind::Misplaced, command.spelling, command.where);
+        });
+    }
 }

@@ -17,7 +17,7 @@ bool EndsList(const TexToken& t, bool endsAtBracket)
     case Kind::End: return true;
     case Kind::Char: return t.ch == '}' || t.ch == '&' || t.ch == '$' || (endsAtBracket && t.ch == ']');
     case Kind::ControlSymbol: return t.ch == '\\' || t.ch == ']' || t.ch == ')';
-    case Kind::ControlWord: return t.name == "right" || t.name == "end";
+    case Kind::ControlWord: return t.name == "right" || t.name == "end" || t.name == "cr";
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "tex/tex_error.h"
 #include "tex/tex_lexer.h"
+#include "tex/tex_rows.h"
 #include "tex/tex_symbols.h"
 #include "tex/tex_tree.h"
 
@@ -85,10 +86,13 @@ public:
 
     std::string ReadEnvironmentName(const TexToken& command);
     void ExpectEnd(const TexToken& end, std::string_view name);
-    // The cells of an environment's rows, & between cells and \\ between rows, through its \end;
-    // at most columns cells in a row when a number is given.
-    std::vector<std::vector<MathList>> ReadRows(const TexToken& begin, std::string_view name,
-                                                std::optional<size_t> columns);
+    // The cells of an environment's rows, & between cells and \\ or \cr between rows (\\[2pt] too,
+    // its space ignored), \hline and \cline at a row's start, through its \end.
+    TexRows ReadRows(const TexToken& begin, std::string_view name, TexRowLimit limit);
+    // The same in the braces after a command: plain TeX's \matrix{a & b \cr c & d}.
+    TexRows ReadBracedRows(const TexToken& command, TexRowLimit limit);
+    // What may follow a \\: [2pt], *.
+    void SkipRowSpace();
 
     // The font \mathrm, \rm ... set for the letters of the list being read.
     std::optional<FontStyle> Font() const { return font_; }
@@ -107,6 +111,8 @@ private:
     Atom ControlSymbolAtom(const TexToken& token);
     Atom CommandAtom(const TexToken& token);
     Atom ReadEnvironment(const TexToken& begin);
+    TexRows ReadRowsUntil(const Opener& opener, TexRowLimit limit, const std::function<bool()>& closed);
+    void ReadRowRules(TexRows& rows, size_t row);
 
     // the wrappers a pasted formula comes in
     struct Wrapper;

@@ -1,4 +1,5 @@
 #include "tex/tex_failure.h"
+#include "tex/tex_fn.h"
 #include "tex/tex_reader.h"
 
 // A formula pasted from a document comes in $...$, $$...$$, \[...\], \(...\) or an equation
@@ -15,6 +16,8 @@ TexFormula TexReader::ReadFormula()
     TexFormula formula;
     const std::optional<Wrapper> wrapper = OpenWrapper();
     formula.list = ReadList();
+    if (lexer_.Peek().IsSymbol('\\'))
+        formula.list = ReadFollowingLines(*this, std::move(formula.list));
     if (wrapper) {
         CloseWrapper(*wrapper);
         formula.style = wrapper->style;

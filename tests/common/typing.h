@@ -11,8 +11,9 @@ inline void TypeText(QWidget* widget, const QString& text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-// Replaces a field's text by typing, as a user who selects all of it does.
-inline void Retype(QLineEdit* field, const QString& text)
+// Replaces a field's text by typing, as a user who selects all of it does: a line or a text field.
+template <class Field>
+void Retype(Field* field, const QString& text)
 {
     field->setFocus();
     field->selectAll();

@@ -143,6 +143,9 @@ TEST_F(EditorSettings, TheTexHistoryKeepsTheLastTwentyDifferentLines)
             store.WriteString("Tex_History" + std::to_string(i), "y");
     }
     EXPECT_EQ(ReadEditorSettings(kKey, program_).TexHistory.size(), kTexHistoryLength);
+
+    UserKey().WriteString("Tex_History1", "a \\\\\n b");
+    EXPECT_EQ(ReadEditorSettings(kKey, program_).TexHistory.front(), "a \\\\\n b") << "an entry of several lines";
 }
 
 TEST_F(EditorSettings, StoredFoldersCountUpToTheirLastSeparator)

@@ -11,7 +11,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <functional>
@@ -125,15 +125,15 @@ TEST_F(TexInput, ConfirmingAnErrorPutsTheCaretOnItAndKeepsTheDialogOpen)
         const TTexControls& c = dialog.Controls();
         TypeText(c.eTex, "\\text{é}+\\foo+y");
         EXPECT_TRUE(c.LabelError->text().contains("1:10:")) << c.LabelError->text().toStdString();
-        EXPECT_EQ(c.eTex->cursorPosition(), c.eTex->text().size()) << "typing is left alone";
+        EXPECT_EQ(c.eTex->textCursor().position(), c.eTex->toPlainText().size()) << "typing is left alone";
 
         QTest::keyClick(c.eTex, Qt::Key_Return);
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(c.eTex->cursorPosition(), 9);
-        c.eTex->end(false);
+        EXPECT_EQ(c.eTex->textCursor().position(), 9);
+        c.eTex->moveCursor(QTextCursor::End);
         Confirm(dialog);
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(c.eTex->cursorPosition(), 9);
+        EXPECT_EQ(c.eTex->textCursor().position(), 9);
         Cancel(dialog);
     });
     EXPECT_EQ(Formula().ItemCount(), 0);
@@ -166,11 +166,55 @@ TEST_F(TexInput, APastedLineIsTakenWholeUpToTheParsersLimitAndPastItIsTooLong)
             QTest::keyClick(controls.eTex, Qt::Key_V, Qt::ControlModifier);
             EXPECT_EQ(controls.LabelError->text(), c.Error);
             if (c.Error.isEmpty()) {
-                EXPECT_EQ(controls.eTex->text().size(), c.Line.size()) << "the whole line";
+                EXPECT_EQ(controls.eTex->toPlainText().size(), c.Line.size()) << "the whole line";
             }
             Cancel(dialog);
         });
     }
+}
+
+// Shift+Enter starts a new line of the formula, Enter confirms all its lines; an error on the
+// second line takes the caret there; Up and Down move between the lines and reach the history
+// only past the first and the last.
+TEST_F(TexInput, ShiftEnterStartsANewLineAndEnterConfirmsTheLines)
+{
+    TFormFormula& window = StartEditing();
+    Enter("z");
+    WithDialog([](TFormTex& dialog) {
+        const TTexControls& c = dialog.Controls();
+        TypeText(c.eTex, "a=b");
+        const QImage oneLine = PreviewOf(dialog);
+        QTest::keyClick(c.eTex, Qt::Key_Return, Qt::ShiftModifier);
+        EXPECT_EQ(PreviewOf(dialog).size(), oneLine.size()) << "a new line of the text is a space, as in TeX";
+        TypeText(c.eTex, "\\\\c=d");
+        EXPECT_EQ(c.eTex->toPlainText(), "a=b\n\\\\c=d");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_GT(PreviewOf(dialog).height(), oneLine.height()) << "two lines, one under the other";
+
+        QTest::keyClick(c.eTex, Qt::Key_Up);
+        EXPECT_EQ(c.eTex->textCursor().blockNumber(), 0) << "Up goes to the first line";
+        EXPECT_EQ(c.eTex->toPlainText(), "a=b\n\\\\c=d");
+        QTest::keyClick(c.eTex, Qt::Key_Up);
+        EXPECT_EQ(c.eTex->toPlainText(), "z") << "Up on the first line brings the history";
+        QTest::keyClick(c.eTex, Qt::Key_Down);
+        EXPECT_EQ(c.eTex->toPlainText(), "a=b\n\\\\c=d");
+
+        TypeText(c.eTex, "&");
+        EXPECT_EQ(c.LabelError->text(), QString::fromUtf8("Hiba: 2:6: rossz helyen álló &"));
+        c.eTex->moveCursor(QTextCursor::Start);
+        QTest::keyClick(c.eTex, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(c.eTex->textCursor().blockNumber(), 1);
+        EXPECT_EQ(c.eTex->textCursor().positionInBlock(), 5);
+        QTest::keyClick(c.eTex, Qt::Key_Delete);
+        QTest::keyClick(c.eTex, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(window.Settings().TexHistory.front(), "a=b\n\\\\c=d");
+    int texts = 0;
+    for (const int position : Selected())
+        texts += Formula().GetItem(position)->Kind == fkText;
+    EXPECT_GE(texts, 2) << "both lines are placed";
 }
 
 // The group lands selected where the sheet was last pressed, or inside the visible corner; a
@@ -305,11 +349,11 @@ TEST_F(TexInput, UpAndDownBringBackConfirmedLinesAcrossOpeningsAndRuns)
     Enter("\\sqrt{c}");
     Enter("a+b");
     WithDialog([](TFormTex& dialog) {
-        QLineEdit* field = dialog.Controls().eTex;
+        QPlainTextEdit* field = dialog.Controls().eTex;
         TypeText(field, "x_");
         const auto step = [field](Qt::Key key) {
             QTest::keyClick(field, key);
-            return field->text();
+            return field->toPlainText();
         };
         EXPECT_EQ(step(Qt::Key_Up), "a+b");
         EXPECT_EQ(step(Qt::Key_Up), "\\sqrt{c}");
@@ -334,7 +378,7 @@ TEST_F(TexInput, UpAndDownBringBackConfirmedLinesAcrossOpeningsAndRuns)
         EXPECT_FALSE(dialog.Controls().cbDisplay->isChecked());
         QTest::keyClick(dialog.Controls().eTex, Qt::Key_Up);
         QTest::keyClick(dialog.Controls().eTex, Qt::Key_Up);
-        EXPECT_EQ(dialog.Controls().eTex->text(), "a+b");
+        EXPECT_EQ(dialog.Controls().eTex->toPlainText(), "a+b");
         Cancel(dialog);
     });
 }

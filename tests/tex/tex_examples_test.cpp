@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -12,11 +13,14 @@ namespace {
 // message, and the lines under the refusal heading fail.
 TEST(TexExamples, EveryLineReadsOrFailsWithAMessage)
 {
-    std::ifstream file(FIXTURES_DIR "/tex_examples.txt");
-    ASSERT_TRUE(file);
     int parsed = 0;
     int refused = 0;
     bool mustFail = false;
+    std::ifstream examples(FIXTURES_DIR "/tex_examples.txt");
+    std::ifstream papers(FIXTURES_DIR "/tex_papers.txt");  // formulas as papers write them
+    ASSERT_TRUE(examples && papers);
+    std::stringstream file;
+    file << examples.rdbuf() << papers.rdbuf();
     for (std::string line; std::getline(file, line);) {
         if (line.starts_with("# -- "))
             mustFail = line.find("refused") != std::string::npos;

@@ -160,6 +160,47 @@ TEST(TexStructure, MatricesKeepRowsColumnsAndDelimiters)
          "inner:matrix{.[ll](x,x rel:\u2265 0;bin:\u2212 x,x rel:< 0)"},
         {"\\begin{array}{l c r} 1 & 2 & 3 \\end{array}", "matrix..[lcr](1,2,3)"},
         {"\\begin{array}{cc} a & \\\\ & b \\end{array}", "matrix..[cc](a,;,b)"},
+        {"\\begin{array}{|l||c|} a & b \\\\ \\hline\\hline c & d \\\\ \\cline{1-1} \\cline{2-2} \\end{array}",
+         "matrix..[|l||c|](a,b;--c,d~1-1~2-2)"},
+        {"\\begin{array}{c} \\hline a \\\\ \\hline \\end{array}", "matrix..[c](-a-)"},
+        {"\\matrix{a & b \\cr c & d}", "matrix..[cc](a,b;c,d)"},
+        {"\\pmatrix{1 \\cr 2 \\cr}", "inner:matrix()[c](1;2)"},
+        {"\\cases{1 & x>0 \\cr 0 & {\\rm else}}", "inner:matrix{.[ll](1,x rel:> 0;0,{e l s e})"},
+        {"\\begin{pmatrix} a \\cr b \\end{pmatrix}", "inner:matrix()[c](a;b)"},
+        {"\\sum_{\\substack{i<n \\\\ j}} x", "op:\u2211/D_{substack..[c](i rel:< n;j)} x"},
+    });
+}
+
+// The lines of align pair a right-aligned and a left-aligned column, the = after & keeping its
+// space as after {}; a \tag leaves its cell for the right of its line. A \\ outside any
+// environment makes the formula gather's lines.
+TEST(TexStructure, LinesKeepTheirRowsCellsAndTags)
+{
+    ExpectTrees({
+        {"\\begin{align} a &= b \\tag{1} \\\\ &= c & d &= e \\end{align}",
+         "align(a,{} rel:= b tag((1));,{} rel:= c,d,{} rel:= e)"},
+        {"\\begin{align*} x \\\\[2pt] y \\\\* z \\end{align*}", "align(x;y;z)"},
+        {"\\begin{gather} a \\\\ b \\tag*{A} \\notag \\end{gather}", "gather(a;b tag(A))"},
+        {"\\begin{multline} a \\\\ b \\\\ c \\end{multline}", "multline(a;b;c)"},
+        {"\\begin{eqnarray*} a &=& b \\end{eqnarray*}", "eqnarray(a,{} rel:= {},b)"},
+        {"\\begin{alignat}{2} a &= b \\end{alignat}", "align(a,{} rel:= b)"},
+        {"\\left(\\begin{aligned} a &= b \\tag{1} \\end{aligned}\\right)",
+         "inner:left( align(a,{} rel:= b tag((1))) right)"},
+        {"\\begin{equation}\\begin{split} a &= b \\end{split}\\tag{4}\\end{equation}", "align(a,{} rel:= b) tag((4))"},
+        {"a = b \\\\ c \\tag{2} \\\\[1ex] d", "gather(a rel:= b;c tag((2));d)"},
+        {"$a \\\\ b$", "gather(a;b)"},
+        {"\\eqref{eq:1} \\ref{s}", "word((eq:1)) word(s)"},
+    });
+}
+
+TEST(TexStructure, InfixFractionsTakeTheListsAroundThem)
+{
+    ExpectTrees({
+        {"{n \\choose k}", "{inner:binom()(n|k)}"},
+        {"a \\atop b", "inner:binom(a|b)"},
+        {"n \\brack k", "inner:binom[](n|k)"},
+        {"n \\brace k", "inner:binom{}(n|k)"},
+        {"1 \\over 2", "inner:frac(1|2)"},
     });
 }
 
