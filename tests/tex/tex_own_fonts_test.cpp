@@ -86,4 +86,50 @@ TEST(TexOwnFonts, SymbolsTheFontsLackAreTeXsGlyphs)
         EXPECT_EQ(TextItems(c.tex), c.items) << c.tex;
 }
 
+// An alphabet's letters are text items in its font, retyped and restyled as any text; what the
+// alphabet has no letter for is drawn as without it, and a group or a switch ends it.
+TEST(TexOwnFonts, AlphabetsDrawTheirLettersInTheirFonts)
+{
+    struct Case {
+        std::string_view tex;
+        std::vector<std::string> items;
+    };
+    const std::vector<Case> cases = {
+        {"\\mathcal{L}", {"cmsy10 L"}},
+        {"{\\cal H}_0", {"cmsy10 H", "Times New Roman 0"}},
+        {"\\mathscr{F}", {"rsfs10 F"}},
+        {"\\mathfrak{g2}", {"eufm10 g2"}},
+        {"\\mathbb{RC}", {"msbm10 RC"}},
+        {"\\mathbb{x}", {"Times New Roman x italic"}},  // no blackboard small letters
+        {"\\mathcal{L}x", {"cmsy10 L", "Times New Roman x italic"}},
+        {"\\mathsf{T1}", {"Arial T1"}},
+        {"{\\sf T}", {"Arial T"}},
+        {"\\mathtt{ab}", {"Courier New ab"}},
+        {"{\\tt x}", {"Courier New x"}},
+        {"{\\mit xA}", {"cmmi10 xA"}},
+        {"{\\mit \\Gamma}", {"Symbol G italic"}},
+        {"\\mathbf{v}", {"Times New Roman v bold"}},
+        {"\\boldsymbol{x2}", {"Times New Roman x bold italic", "Times New Roman 2 bold"}},
+        {"\\bm{\\alpha}", {"Symbol a bold italic"}},
+        {"\\boldsymbol{+}", {"Times New Roman + bold"}},
+        {"{\\boldmath x}", {"Times New Roman x bold italic"}},
+        {"{\\cal \\mathrm{x} A}", {"Times New Roman x", "cmsy10 A"}},
+        {"\\mathcal{\\hat{A}}", {"cmsy10 A", "Times New Roman ^"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextItems(c.tex), c.items) << c.tex;
+}
+
+// The box tree names a font of its own beside the bytes; the fragment lists the fonts its items use.
+TEST(TexOwnFonts, TheFragmentNamesTheFontsItsItemsUse)
+{
+    const auto boxes = LayoutTexBoxes("\\mathbb{R}\\hbar", {});
+    ASSERT_TRUE(std::holds_alternative<TexBox>(boxes));
+    const std::string tree = TexBoxText(std::get<TexBox>(boxes));
+    EXPECT_NE(tree.find("\"R\" 12pt msbm10"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("\"~\" 12pt msbm10"), std::string::npos) << tree;
+    EXPECT_EQ(LaidOut("\\mathcal{A}\\alpha\\mathbb{R}").Fonts,
+              (std::vector<std::string>{"Times New Roman", "Symbol", "cmsy10", "msbm10"}));
+}
+
 }  // namespace
