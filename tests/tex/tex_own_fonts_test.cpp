@@ -11,6 +11,11 @@
 
 namespace {
 
+struct ItemsCase {
+    std::string_view tex;
+    std::vector<std::string> items;
+};
+
 // The text items of a formula laid out without a library, as "font bytes" in drawing order.
 std::vector<std::string> TextItems(std::string_view tex)
 {
@@ -58,11 +63,7 @@ TEST(TexOwnFonts, EverySymbolTeXDrawsLaysOutWithoutALibrary)
 // Where the text and Greek fonts lack a symbol, TeX's glyph draws it, a text item in TeX's font.
 TEST(TexOwnFonts, SymbolsTheFontsLackAreTeXsGlyphs)
 {
-    struct Case {
-        std::string_view tex;
-        std::vector<std::string> items;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ItemsCase> cases = {
         {"\\hbar", {"msbm10 \x7E"}},
         {"\\ell", {"cmmi10 \x60"}},
         {"\\star", {"cmmi10 \x3F"}},
@@ -82,7 +83,7 @@ TEST(TexOwnFonts, SymbolsTheFontsLackAreTeXsGlyphs)
         {"\\lbrack", {"Times New Roman ["}},
         {"\\slash", {"Times New Roman /"}},
     };
-    for (const Case& c : cases)
+    for (const ItemsCase& c : cases)
         EXPECT_EQ(TextItems(c.tex), c.items) << c.tex;
 }
 
@@ -90,11 +91,7 @@ TEST(TexOwnFonts, SymbolsTheFontsLackAreTeXsGlyphs)
 // alphabet has no letter for is drawn as without it, and a group or a switch ends it.
 TEST(TexOwnFonts, AlphabetsDrawTheirLettersInTheirFonts)
 {
-    struct Case {
-        std::string_view tex;
-        std::vector<std::string> items;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ItemsCase> cases = {
         {"\\mathcal{L}", {"cmsy10 L"}},
         {"{\\cal H}_0", {"cmsy10 H", "Times New Roman 0"}},
         {"\\mathscr{F}", {"rsfs10 F"}},
@@ -116,7 +113,7 @@ TEST(TexOwnFonts, AlphabetsDrawTheirLettersInTheirFonts)
         {"{\\cal \\mathrm{x} A}", {"Times New Roman x", "cmsy10 A"}},
         {"\\mathcal{\\hat{A}}", {"cmsy10 A", "Times New Roman ^"}},
     };
-    for (const Case& c : cases)
+    for (const ItemsCase& c : cases)
         EXPECT_EQ(TextItems(c.tex), c.items) << c.tex;
 }
 

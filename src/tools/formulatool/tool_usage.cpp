@@ -25,7 +25,7 @@ constexpr UsageText kUsages[] = {
     {"tex",
      "formulatool tex [--library LIB.tlb] [--size PT] [--inline] [PICTURE]\n"
      "                TEX OUT.frm|OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n"
-     "formulatool tex [--library LIB.tlb] [--size PT] [--inline] [PICTURE] [--format bmp|png|svg|pdf]\n"
+     "formulatool tex [--library LIB.tlb] [--size PT] [--inline] [PICTURE] [--format frm|bmp|png|svg|pdf]\n"
      "                [--jobs N] --out-dir DIR TEXFILE...\n",
      kPictureNote | kTexNote},
 };
@@ -36,7 +36,8 @@ constexpr std::string_view kNotes[] = {
     "PICTURE is [--scale 1-4 | --dpi 96-384] [--transparent]: BMP and PNG pictures at that many pixels\n"
     "a sheet's pixel (96 dpi each), drawn smoothed above 1; a transparent PNG has no background.\n",
     "FILE and IN are formula files or pictures that carry their formula (PNG, SVG, PDF).\n",
-    "TEX is TeX math; a TEXFILE holds one formula a line (blank lines and # lines skipped).\n",
+    "TEX is TeX math; a TEXFILE holds one formula a line (blank lines and # lines skipped).\n"
+    "Without --library, tex takes its signs from the program's own library (LIB/Alap.Tlb), as the editor.\n",
 };
 
 // Lines under "usage: ", each indented as far as the first.
