@@ -2,7 +2,7 @@
 
 #include "editor/command_line.h"
 #include "editor/form_formula.h"
-#include "editor/program_place.h"
+#include "support/program_place.h"
 #include "editor/qt_translations.h"
 #include "editor/qt_user_dialogs.h"
 #include "support/lang_texts.h"
@@ -16,14 +16,6 @@
 #include <filesystem>
 
 namespace {
-
-// The executable's folder: known before Qt starts, so that --help needs no display.
-std::filesystem::path ExecutableFolder(const char* argv0)
-{
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::absolute(argv0).parent_path() : self.parent_path();
-}
 
 QString WithSlash(const std::filesystem::path& folder)
 {

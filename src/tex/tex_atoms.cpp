@@ -38,9 +38,13 @@ Atom TexReader::NewAtom(AtomClass atomClass, SourcePosition where, std::unique_p
 
 Atom TexReader::SymbolAtom(const TexSymbol& symbol, SourcePosition where)
 {
+    if (font_.alphabet) {
+        if (const std::optional<AlphabetGlyph> drawn = InAlphabet(*font_.alphabet, symbol))
+            return NewAtom(symbol.atomClass, where, std::make_unique<SymbolNucleus>(drawn->glyph, drawn->font));
+    }
     FontStyle font = FontStyle::Upright;
     if (symbol.shape != SymbolShape::Sign)
-        font = font_.value_or(symbol.shape == SymbolShape::ItalicLetter ? FontStyle::Italic : FontStyle::Upright);
+        font = font_.style.value_or(symbol.shape == SymbolShape::ItalicLetter ? FontStyle::Italic : FontStyle::Upright);
     return NewAtom(symbol.atomClass, where, std::make_unique<SymbolNucleus>(GlyphFor(symbol.unicode), font));
 }
 

@@ -1,5 +1,7 @@
 #include "tex/tex_box_text.h"
 
+#include "tex/tex_font.h"
+
 #include <cstdio>
 
 namespace {
@@ -41,10 +43,19 @@ std::string Quoted(const std::string& bytes)
     return text + '"';
 }
 
+// The font of a text in a font of its own, after a space; nothing for the text and Greek fonts.
+std::string OwnFontText(int32_t fontIndex)
+{
+    if (fontIndex == kTexTextFontIndex || fontIndex == kTexSymbolFontIndex)
+        return {};
+    return " " + std::string(TexItemFonts()[static_cast<size_t>(fontIndex)]);
+}
+
 std::string ItemText(const TFormulaItem& item)
 {
     if (item.Kind == fkText || item.Kind == fkSymbol)
-        return (item.Kind == fkSymbol ? "symbol " : "") + Quoted(item.Text) + " " + std::to_string(item.FontSize) + "pt";
+        return (item.Kind == fkSymbol ? "symbol " : "") + Quoted(item.Text) + " " + std::to_string(item.FontSize) + "pt" +
+               OwnFontText(item.FontIndex);
     std::string text = SignName(item.Kind);
     if (item.Sign)
         text += " " + item.Sign->Name;

@@ -19,7 +19,6 @@ namespace {
 enum class BigOperatorKind : uint8_t {
     Sum,
     Product,
-    Coproduct,
     Integral,
     DoubleIntegral,
     TripleIntegral,
@@ -38,11 +37,11 @@ struct BigOperator {
 constexpr std::array<BigOperator, 9> kBigOperators = {{
     {"sum", BigOperatorKind::Sum, 0x2211, true},
     {"prod", BigOperatorKind::Product, 0x220F, true},
-    {"coprod", BigOperatorKind::Coproduct, 0x2210, true},
     {"int", BigOperatorKind::Integral, 0x222B, false},
     {"iint", BigOperatorKind::DoubleIntegral, 0x222C, false},
     {"iiint", BigOperatorKind::TripleIntegral, 0x222D, false},
     {"oint", BigOperatorKind::ContourIntegral, 0x222E, false},
+    {"intop", BigOperatorKind::Integral, 0x222B, false},
     {"bigcup", BigOperatorKind::Union, 0x22C3, true},
     {"bigcap", BigOperatorKind::Intersection, 0x22C2, true},
 }};
@@ -95,7 +94,7 @@ TexBox BigOperatorNucleus::Layout(TexLayouter& layouter, TexStyle style, SourceP
     if (!integral && kind != BigOperatorKind::Sum) {
         const Glyph large = LargeOperatorGlyph(*this);
         if (large.source == GlyphSource::Missing)
-            return layouter.StandIn(large, FontStyle::Upright, style, where);
+            return layouter.StandIn(large, style, where);
         TexBox glyphBox = layouter.GlyphOfHeight(large, height, style);
         TexBox box("op");
         box.Append(SpaceBox(bearing));

@@ -6,10 +6,47 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <stdexcept>
 
 const char* const kTexTextFontName = "Times New Roman";
 const char* const kTexSymbolFontName = "Symbol";
+// Arial and Courier New name what Liberation Sans and Liberation Mono stand in for, as Times New
+// Roman names Liberation Serif: the names a formula file carries to any system.
+const char* const kTexSansFontName = "Arial";
+const char* const kTexTypewriterFontName = "Courier New";
+
+namespace {
+
+const std::array<std::string_view, 12> kItemFonts = {
+    kTexTextFontName, kTexSymbolFontName, "cmr10",  "cmmi10", "cmsy10",         "cmex10",
+    "msam10",         "msbm10",           "eufm10", "rsfs10", kTexSansFontName, kTexTypewriterFontName,
+};
+
+}  // namespace
+
+std::span<const std::string_view> TexItemFonts() { return kItemFonts; }
+
+std::string_view GlyphFontName(const Glyph& glyph)
+{
+    switch (glyph.source) {
+    case GlyphSource::Symbol: return kTexSymbolFontName;
+    case GlyphSource::OwnFont: return glyph.fontName;
+    case GlyphSource::Text:
+    case GlyphSource::Missing: break;
+    }
+    return kTexTextFontName;
+}
+
+int TexItemFontIndex(std::string_view name)
+{
+    const auto found = std::find(kItemFonts.begin(), kItemFonts.end(), name);
+    if (found == kItemFonts.end())
+        throw std::logic_error("no item font " + std::string(name));
+    return static_cast<int>(found - kItemFonts.begin());
+}
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -66,3 +67,14 @@ constexpr int kTexTextFontIndex = 0;
 constexpr int kTexSymbolFontIndex = 1;
 extern const char* const kTexTextFontName;
 extern const char* const kTexSymbolFontName;
+
+// Every font an item of the layout may name, the two above first, then TeX's own fonts and the
+// alphabets' (sans serif, typewriter): FontIndex counts in this list until the fragment keeps
+// only the fonts its items use.
+std::span<const std::string_view> TexItemFonts();
+// The font's place in that list; a name not in it is a fault of the caller.
+int TexItemFontIndex(std::string_view name);
+// The font of TexItemFonts that draws a glyph that is not missing.
+std::string_view GlyphFontName(const Glyph& glyph);
+extern const char* const kTexSansFontName;
+extern const char* const kTexTypewriterFontName;

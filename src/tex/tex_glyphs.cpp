@@ -1,4 +1,5 @@
 // Glyphs, words and the stand-ins for characters the fonts lack.
+#include "formula/tex_symbol_glyphs.h"
 #include "formula/text_box.h"
 #include "tex/tex_failure.h"
 #include "tex/tex_layouter.h"
@@ -22,8 +23,6 @@ constexpr std::array<std::pair<char32_t, std::string_view>, 3> kSignNames = {{
 
 constexpr char32_t kCdots = U'\u22EF';
 constexpr char32_t kEllipsis = U'\u2026';
-constexpr char32_t kLunateEpsilon = U'\u03F5';
-constexpr char32_t kEpsilon = U'\u03B5';
 
 Delimiter FloorOrCeiling(char32_t c)
 {
@@ -47,13 +46,20 @@ std::string TypedAs(char32_t c)
 
 TexBox TexLayouter::Text(const std::string& bytes, bool symbolFont, FontStyle font, int points)
 {
-    const TFont drawn{symbolFont ? kTexSymbolFontName : kTexTextFontName, points, font == FontStyle::Bold,
-                      font == FontStyle::Italic, kColorBlack};
+    return TextInFont(bytes, symbolFont ? kTexSymbolFontName : kTexTextFontName, font, points);
+}
+
+TexBox TexLayouter::TextInFont(const std::string& bytes, std::string_view fontName, FontStyle font, int points)
+{
+    const bool bold = font == FontStyle::Bold || font == FontStyle::BoldItalic;
+    const bool italic = font == FontStyle::Italic || font == FontStyle::BoldItalic;
+    const TFont drawn{std::string(fontName), points, bold, italic, kColorBlack};
     const TexTextMeasure& m = fonts_.Measure(drawn, bytes);
+    const int fontIndex = TexItemFontIndex(fontName);
     auto item = std::make_unique<TFormulaItem>();
-    item->Kind = symbolFont ? fkSymbol : fkText;
+    item->Kind = fontIndex == kTexSymbolFontIndex ? fkSymbol : fkText;
     item->Text = bytes;
-    item->FontIndex = symbolFont ? kTexSymbolFontIndex : kTexTextFontIndex;
+    item->FontIndex = fontIndex;
     item->FontSize = points;
     item->Bold = drawn.Bold;
     item->Italic = drawn.Italic;
@@ -77,12 +83,11 @@ TexBox TexLayouter::Text(const std::string& bytes, bool symbolFont, FontStyle fo
 TexBox TexLayouter::GlyphBox(const Glyph& glyph, FontStyle font, TexStyle style, SourcePosition where)
 {
     if (glyph.source == GlyphSource::Missing)
-        return StandIn(glyph, font, style, where);
-    return Text(std::string(1, static_cast<char>(glyph.byte)), glyph.source == GlyphSource::Symbol, font,
-                fonts_.PointsOf(style));
+        return StandIn(glyph, style, where);
+    return TextInFont(std::string(1, static_cast<char>(glyph.byte)), GlyphFontName(glyph), font, fonts_.PointsOf(style));
 }
 
-TexBox TexLayouter::StandIn(const Glyph& glyph, FontStyle font, TexStyle style, SourcePosition where)
+TexBox TexLayouter::StandIn(const Glyph& glyph, TexStyle style, SourcePosition where)
 {
     if (glyph.unicode == kCdots) {
         const Glyph ellipsis = GlyphFor(kEllipsis);
@@ -94,8 +99,6 @@ TexBox TexLayouter::StandIn(const Glyph& glyph, FontStyle font, TexStyle style, 
             fonts_.Measure({kTexTextFontName, fonts_.PointsOf(style), false, false, kColorBlack}, "(");
         return DelimiterBox(delimiter, paren.InkHeight + paren.InkDepth, style);
     }
-    if (glyph.unicode == kLunateEpsilon)
-        return GlyphBox(GlyphFor(kEpsilon), font, style, where);
     if (signs_ != nullptr) {
         for (const auto& [c, name] : kSignNames) {
             if (c != glyph.unicode)
@@ -103,6 +106,10 @@ TexBox TexLayouter::StandIn(const Glyph& glyph, FontStyle font, TexStyle style, 
             if (const TLibItem* sign = FindSign(*signs_, name))
                 return SignBox(*sign, style);
         }
+    }
+    if (const TexSymbol* symbol = FindSymbolByUnicode(glyph.unicode)) {
+        if (std::optional<TexBox> box = TexSymbolBox(std::string(1, '\\').append(symbol->name), style))
+            return std::move(*box);
     }
     FailTex(TexErrorKind::NoSign, TypedAs(glyph.unicode), where);
 }
@@ -153,4 +160,26 @@ TexBox TexLayouter::CentredOnAxis(TexBox box, TexStyle style)
     result.Depth = box.Depth - shift;
     result.Put(std::move(box), 0, -shift);
     return result;
+}
+
+std::optional<TexBox> TexLayouter::TexSymbolBox(std::string_view name, TexStyle style)
+{
+    const int points = fonts_.PointsOf(style);
+    if (const TexSymbolGlyph* glyph = FindTexSymbolGlyph(name))
+        return TextInFont(TexSymbolText(*glyph), TexFontName(glyph->Font), FontStyle::Upright, points);
+    const TexCompositeSymbol* composite = FindTexCompositeSymbol(name);
+    if (composite == nullptr)
+        return std::nullopt;
+    const TexSizeParams& p = fonts_.Params(style);
+    TexBox box("composite");
+    for (uint8_t i = 0; i < composite->Count; ++i) {
+        const TexGlyphPlace& place = composite->Places[i];
+        TexBox part = TextInFont(TexPlaceText(place), TexFontName(place.Font), FontStyle::Upright, points);
+        const int32_t x = p.Of(place.X / 1000.0);
+        const int32_t y = -p.Of(place.Raise / 1000.0);
+        box.Cover(x + part.Width, y - part.Height, y + part.Depth);
+        box.Put(std::move(part), x, y);
+    }
+    box.Width = std::max(box.Width, p.Of(composite->Advance / 1000.0));
+    return box;
 }

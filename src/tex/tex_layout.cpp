@@ -10,6 +10,9 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,7 +34,7 @@ size_t RunEnd(const std::vector<Atom>& atoms, size_t first)
         return end;
     while (end < atoms.size() && !atoms[end - 1].superscript && !atoms[end - 1].subscript) {
         const SymbolNucleus* next = PlainCharacter(atoms[end]);
-        if (next == nullptr || next->glyph.source != head->glyph.source || next->font != head->font)
+        if (next == nullptr || GlyphFontName(next->glyph) != GlyphFontName(head->glyph) || next->font != head->font)
             break;
         ++end;
     }
@@ -66,6 +69,28 @@ void MoveToTopLeft(std::vector<std::unique_ptr<TFormulaItem>>& items)
         item->Rect = OffsetRect(item->Rect, -int64_t{left}, -int64_t{top});
 }
 
+// The text and Greek fonts, and of the others those the items use, the items' FontIndex counting
+// in that list.
+std::vector<std::string> FontsInUse(std::vector<std::unique_ptr<TFormulaItem>>& items)
+{
+    const std::span<const std::string_view> all = TexItemFonts();
+    std::vector<int> kept(all.size(), -1);
+    kept[kTexTextFontIndex] = kTexTextFontIndex;
+    kept[kTexSymbolFontIndex] = kTexSymbolFontIndex;
+    std::vector<std::string> fonts = {std::string(all[kTexTextFontIndex]), std::string(all[kTexSymbolFontIndex])};
+    for (auto& item : items) {
+        if (item->Kind != fkText && item->Kind != fkSymbol)
+            continue;
+        int& index = kept[static_cast<size_t>(item->FontIndex)];
+        if (index < 0) {
+            index = static_cast<int>(fonts.size());
+            fonts.emplace_back(all[static_cast<size_t>(item->FontIndex)]);
+        }
+        item->FontIndex = index;
+    }
+    return fonts;
+}
+
 }  // namespace
 
 TexBox TexLayouter::List(const MathList& list, TexStyle style)
@@ -91,7 +116,7 @@ TexBox TexLayouter::List(const MathList& list, TexStyle style)
             for (size_t k = i; k < end; ++k)
                 bytes += static_cast<char>(atoms[k].As<SymbolNucleus>()->glyph.byte);
             const SymbolNucleus& head = *atom.As<SymbolNucleus>();
-            TexBox run = Text(bytes, head.glyph.source == GlyphSource::Symbol, head.font, fonts_.PointsOf(style));
+            TexBox run = TextInFont(bytes, GlyphFontName(head.glyph), head.font, fonts_.PointsOf(style));
             run.SingleCharacter = true;
             pieces.push_back({Scripts(std::move(run), atoms[end - 1], style), AtomClass::Ord, style});
         } else {
@@ -257,7 +282,7 @@ std::variant<TFormulaFragment, TexError> LayoutTex(std::string_view utf8, const 
         return *error;
     TFormulaFragment fragment;
     fragment.Items = std::get<TexBox>(boxes).TakeItems();
-    fragment.Fonts = {kTexTextFontName, kTexSymbolFontName};
+    fragment.Fonts = FontsInUse(fragment.Items);
     MoveToTopLeft(fragment.Items);
     return fragment;
 }

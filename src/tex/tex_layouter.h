@@ -6,7 +6,9 @@
 #include "tex/tex_style.h"
 #include "tex/tex_tree.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 // Turns the atoms of a formula into boxes of items by TeX's rules for math: lengths are
 // fractions of the em of the font the items are drawn in, the math axis is measured on it,
@@ -26,9 +28,14 @@ public:
 
     // Glyphs and words.
     TexBox Text(const std::string& bytes, bool symbolFont, FontStyle font, int points);
+    // The bytes in a font of TexItemFonts: Symbol's make a Greek item, any other's a text item.
+    TexBox TextInFont(const std::string& bytes, std::string_view fontName, FontStyle font, int points);
+    // A symbol of plain TeX in TeX's own fonts, by its name as typed (\\star): its glyph, or the
+    // glyphs it is built of at their places; none for a name TeX has no glyph for.
+    std::optional<TexBox> TexSymbolBox(std::string_view name, TexStyle style);
     TexBox GlyphBox(const Glyph& glyph, FontStyle font, TexStyle style, SourcePosition where);
     // A character the fonts lack, drawn from a glyph that stands in or a sign of the library.
-    TexBox StandIn(const Glyph& glyph, FontStyle font, TexStyle style, SourcePosition where);
+    TexBox StandIn(const Glyph& glyph, TexStyle style, SourcePosition where);
     // A glyph drawn at the size that gives its ink the height asked, centred on the axis.
     TexBox GlyphOfHeight(const Glyph& glyph, int inkHeight, TexStyle style);
     TexBox CentredOnAxis(TexBox box, TexStyle style);

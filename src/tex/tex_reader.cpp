@@ -58,7 +58,7 @@ TexReader::NestingGuard::~NestingGuard() { --reader_.depth_; }
 
 MathList TexReader::ReadList(bool endsAtBracket)
 {
-    const std::optional<FontStyle> outerFont = font_;
+    const TexLetterFont outerFont = font_;
     TexListBeingRead list;
     while (!EndsList(lexer_.Peek(), endsAtBracket)) {
         if (!ReadListCommand(list))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tex/tex_alphabets.h"
 #include "tex/tex_error.h"
 #include "tex/tex_lexer.h"
 #include "tex/tex_rows.h"
@@ -14,6 +15,13 @@
 #include <vector>
 
 class TexReader;
+
+// The font a font command chose for the letters of the list being read: a style (\mathrm), an
+// alphabet (\mathcal), or neither; the one chosen last holds.
+struct TexLetterFont {
+    std::optional<FontStyle> style;
+    std::optional<TexAlphabet> alphabet;
+};
 
 // A math list as it is read: its atoms so far, and after an infix command (\over) the list
 // before it and what the two make when the list ends.
@@ -94,9 +102,9 @@ public:
     // What may follow a \\: [2pt], *.
     void SkipRowSpace();
 
-    // The font \mathrm, \rm ... set for the letters of the list being read.
-    std::optional<FontStyle> Font() const { return font_; }
-    void SetFont(std::optional<FontStyle> font) { font_ = font; }
+    // The font \mathrm, \rm, \mathcal ... set for the letters of the list being read.
+    TexLetterFont Font() const { return font_; }
+    void SetFont(TexLetterFont font) { font_ = font; }
 
 private:
     // lists and scripts
@@ -122,5 +130,5 @@ private:
     TexLexer lexer_;
     int depth_ = 0;
     int atoms_ = 0;
-    std::optional<FontStyle> font_;
+    TexLetterFont font_;
 };

@@ -12,7 +12,7 @@ namespace {
 using enum AtomClass;
 using enum SymbolShape;
 
-constexpr std::array<TexSymbol, 152> kSymbols = {{
+constexpr TexSymbol kSymbols[] = {
     // Greek: lower case italic, upper case upright, \var upper case italic
     {"alpha", 0x03B1, Ord, ItalicLetter}, {"beta", 0x03B2, Ord, ItalicLetter},
     {"gamma", 0x03B3, Ord, ItalicLetter}, {"delta", 0x03B4, Ord, ItalicLetter},
@@ -80,7 +80,41 @@ constexpr std::array<TexSymbol, 152> kSymbols = {{
     {"langle", 0x2329, Open, Sign}, {"rangle", 0x232A, Close, Sign}, {"lfloor", 0x230A, Open, Sign},
     {"rfloor", 0x230B, Close, Sign}, {"lceil", 0x2308, Open, Sign}, {"rceil", 0x2309, Close, Sign},
     {"lbrace", 0x007B, Open, Sign}, {"rbrace", 0x007D, Close, Sign}, {"colon", 0x003A, Punct, Sign},
-}};
+    // the rest of plain TeX's and LaTeX's; those no text or Greek font has come from TeX's own
+    {"S", 0x00A7, Ord, Sign}, {"imath", 0x0131, Ord, Sign}, {"jmath", 0x0237, Ord, Sign},
+    {"flat", 0x266D, Ord, Sign}, {"natural", 0x266E, Ord, Sign}, {"sharp", 0x266F, Ord, Sign},
+    {"diamondsuit", 0x2662, Ord, Sign}, {"triangle", 0x25B3, Ord, Sign}, {"And", 0x0026, Ord, Sign},
+    {"slash", 0x002F, Ord, Sign}, {"dagger", 0x2020, Bin, Sign}, {"ddagger", 0x2021, Bin, Sign},
+    {"dag", 0x2020, Ord, Sign}, {"ddag", 0x2021, Ord, Sign}, {"triangleleft", 0x25C3, Bin, Sign},
+    {"triangleright", 0x25B9, Bin, Sign}, {"bigtriangleup", 0x25B3, Bin, Sign},
+    {"bigtriangledown", 0x25BD, Bin, Sign}, {"sqcap", 0x2293, Bin, Sign}, {"sqcup", 0x2294, Bin, Sign},
+    {"uplus", 0x228E, Bin, Sign}, {"amalg", 0x2A3F, Bin, Sign}, {"diamond", 0x22C4, Bin, Sign},
+    {"wr", 0x2240, Bin, Sign}, {"oslash", 0x2298, Bin, Sign}, {"ominus", 0x2296, Bin, Sign},
+    {"bigcirc", 0x25EF, Bin, Sign},
+    {"sqsubseteq", 0x2291, Rel, Sign}, {"sqsupseteq", 0x2292, Rel, Sign}, {"dashv", 0x22A3, Rel, Sign},
+    {"vdash", 0x22A2, Rel, Sign}, {"lt", 0x003C, Rel, Sign}, {"gt", 0x003E, Rel, Sign},
+    {"prec", 0x227A, Rel, Sign}, {"succ", 0x227B, Rel, Sign}, {"preceq", 0x2AAF, Rel, Sign},
+    {"succeq", 0x2AB0, Rel, Sign}, {"asymp", 0x224D, Rel, Sign}, {"smile", 0x2323, Rel, Sign},
+    {"frown", 0x2322, Rel, Sign}, {"because", 0x2235, Rel, Sign}, {"models", 0x22A8, Rel, Sign},
+    {"bowtie", 0x22C8, Rel, Sign}, {"doteq", 0x2250, Rel, Sign}, {"hookrightarrow", 0x21AA, Rel, Sign},
+    {"hookleftarrow", 0x21A9, Rel, Sign}, {"longmapsto", 0x27FC, Rel, Sign},
+    {"longrightarrow", 0x27F6, Rel, Sign}, {"longleftarrow", 0x27F5, Rel, Sign},
+    {"longleftrightarrow", 0x27F7, Rel, Sign}, {"Longrightarrow", 0x27F9, Rel, Sign},
+    {"Longleftarrow", 0x27F8, Rel, Sign}, {"Longleftrightarrow", 0x27FA, Rel, Sign},
+    {"leftharpoonup", 0x21BC, Rel, Sign}, {"leftharpoondown", 0x21BD, Rel, Sign},
+    {"rightharpoonup", 0x21C0, Rel, Sign}, {"rightharpoondown", 0x21C1, Rel, Sign},
+    {"rightleftharpoons", 0x21CC, Rel, Sign}, {"nearrow", 0x2197, Rel, Sign}, {"searrow", 0x2198, Rel, Sign},
+    {"nwarrow", 0x2196, Rel, Sign}, {"swarrow", 0x2199, Rel, Sign}, {"updownarrow", 0x2195, Rel, Sign},
+    {"Updownarrow", 0x21D5, Rel, Sign},
+    {"ldotp", 0x002E, Punct, Sign}, {"cdotp", 0x22C5, Punct, Sign},
+    {"dotsc", 0x2026, Inner, Sign}, {"dotso", 0x2026, Inner, Sign}, {"dotsb", 0x22EF, Inner, Sign},
+    {"dotsm", 0x22EF, Inner, Sign}, {"dotsi", 0x22EF, Inner, Sign},
+    {"lmoustache", 0x23B0, Open, Sign}, {"rmoustache", 0x23B1, Close, Sign}, {"lgroup", 0x27EE, Open, Sign},
+    {"rgroup", 0x27EF, Close, Sign}, {"arrowvert", 0x23D0, Ord, Sign}, {"Arrowvert", 0x2016, Ord, Sign},
+    {"bracevert", 0x23AA, Ord, Sign}, {"lvert", 0x007C, Open, Sign}, {"rvert", 0x007C, Close, Sign},
+    {"lVert", 0x2016, Open, Sign}, {"rVert", 0x2016, Close, Sign}, {"lbrack", 0x005B, Open, Sign},
+    {"rbrack", 0x005D, Close, Sign},
+};
 
 constexpr std::array<TexSpaceSymbol, 6> kSpaceSymbols = {{
     {",", SpaceAmount::Thin},
@@ -106,14 +140,14 @@ Glyph GlyphFor(char32_t c)
 
 const TexSymbol* FindSymbol(std::string_view name)
 {
-    const auto found = std::find_if(kSymbols.begin(), kSymbols.end(), [&](const TexSymbol& s) { return s.name == name; });
-    return found == kSymbols.end() ? nullptr : &*found;
+    const auto found = std::find_if(std::begin(kSymbols), std::end(kSymbols), [&](const TexSymbol& s) { return s.name == name; });
+    return found == std::end(kSymbols) ? nullptr : &*found;
 }
 
 const TexSymbol* FindSymbolByUnicode(char32_t c)
 {
-    const auto found = std::find_if(kSymbols.begin(), kSymbols.end(), [c](const TexSymbol& s) { return s.unicode == c; });
-    return found == kSymbols.end() ? nullptr : &*found;
+    const auto found = std::find_if(std::begin(kSymbols), std::end(kSymbols), [c](const TexSymbol& s) { return s.unicode == c; });
+    return found == std::end(kSymbols) ? nullptr : &*found;
 }
 
 std::optional<TexSymbol> AsciiSymbol(char c)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The tree a TeX formula is read into: math lists of atoms, each with TeX's class, a nucleus
@@ -23,17 +24,19 @@ enum class AtomClass : uint8_t { Ord, Op, Bin, Rel, Open, Close, Punct, Inner };
 enum class MathStyle : uint8_t { Display, Text, Script, ScriptScript };
 
 // Where a character's glyph comes from: a code page 1250 byte for a text item, a Symbol-font
-// byte for a Greek item, or neither: the layout then draws a sign of the default library.
-enum class GlyphSource : uint8_t { Text, Symbol, Missing };
+// byte for a Greek item, a byte of a font of its own (an alphabet's, as \mathcal's cmsy10), or
+// none of them: the layout then draws a sign of the default library or TeX's own glyph.
+enum class GlyphSource : uint8_t { Text, Symbol, Missing, OwnFont };
 
 struct Glyph {
     GlyphSource source = GlyphSource::Text;
     unsigned char byte = 0;  // 0 for a missing glyph
     char32_t unicode = 0;
+    std::string_view fontName = {};  // the font of an OwnFont glyph
     bool operator==(const Glyph&) const = default;
 };
 
-enum class FontStyle : uint8_t { Upright, Italic, Bold };
+enum class FontStyle : uint8_t { Upright, Italic, Bold, BoldItalic };
 
 enum class Delimiter : uint8_t {
     None,  // "." : an invisible side

@@ -1,5 +1,5 @@
 // Where the editor looks for its own files: beside itself, or in its installation's data folder.
-#include "editor/program_place.h"
+#include "support/program_place.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,6 @@ namespace {
 TEST(TexErrors, EachNamesTheConstructAndItsPosition)
 {
     const std::vector<std::pair<std::string_view, std::string_view>> cases = {
-        {"x\\in\\mathbb{R}", "1:5: \\mathbb cannot be drawn: no font for it"},
-        {"\\mathcal{L}", "1:1: \\mathcal cannot be drawn: no font for it"},
         {"\\sqrt{\\frac}", "1:7: missing argument for \\frac"},
         {"\\frac{a}", "1:1: missing argument for \\frac"},
         {"x_", "1:2: missing argument for _"},

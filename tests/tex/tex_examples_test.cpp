@@ -1,4 +1,7 @@
+#include "tex_layout_ink.h"
 #include "tex_parsed.h"
+
+#include "formula/formula_file.h"
 
 #include <gtest/gtest.h>
 
@@ -40,16 +43,34 @@ TEST(TexExamples, EveryLineReadsOrFailsWithAMessage)
     std::cout << parsed << " parsed, " << refused << " refused\n";
 }
 
-// Formulas as papers write them, in groups by construct: every one reads.
-TEST(TexExamples, EveryPaperFormulaReads)
+// Formulas as papers write them: every line lays out with the editor's library; the count of
+// each group is told.
+TEST(TexExamples, EveryPaperFormulaLaysOut)
 {
     std::ifstream file(FIXTURES_DIR "/tex_papers.txt");
     ASSERT_TRUE(file);
+    SignList library;
+    std::error_code error;
+    ASSERT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", library, error)) << error.message();
+    std::string group;
+    int laidOut = 0;
+    const auto tell = [&] {
+        if (!group.empty())
+            std::cout << group << ": " << laidOut << " laid out\n";
+        laidOut = 0;
+    };
     for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && !line.starts_with('#')) {
-            EXPECT_EQ(ParseMessage(line), "") << line;
+        if (line.starts_with("# -- ")) {
+            tell();
+            group = line.substr(5);
         }
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        const std::string message = LayoutMessage(line, &library);
+        EXPECT_EQ(message, "") << line;
+        laidOut += message.empty() ? 1 : 0;
     }
+    tell();
 }
 
 }  // namespace

@@ -324,14 +324,12 @@ TEST(TexLayout, SpacesFollowTheClassesOfTheNeighbours)
     EXPECT_EQ(script[2].PenX, script[1].PenX + script[1].Advance) << "no space in scripts";
 }
 
-TEST(TexLayout, ACharacterNoFontHasTakesTheLibrarysSignOrFails)
+// The library's sign where it has one, else TeX's own glyph: both stand between their neighbours.
+TEST(TexLayout, ACharacterNoFontHasTakesTheLibrarysSignOrTexsGlyph)
 {
-    EXPECT_EQ(LayoutMessage("x\\mapsto y"), "1:2: \\mapsto cannot be drawn: no sign for it");
-    EXPECT_EQ(LayoutMessage("\\frac{a}"), "1:1: missing argument for \\frac");
     SignList library;
     std::error_code error;
     ASSERT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", library, error)) << error.message();
-    EXPECT_EQ(LayoutMessage("\\hbar", &library), "1:1: \\hbar cannot be drawn: no sign for it");
     auto result = LayoutTex("x\\mapsto y", {12, true, &library});
     ASSERT_TRUE(std::holds_alternative<TFormulaFragment>(result));
     const auto items = Inked(std::get<TFormulaFragment>(result));
@@ -340,6 +338,13 @@ TEST(TexLayout, ACharacterNoFontHasTakesTheLibrarysSignOrFails)
     EXPECT_EQ(signs[0].Item->Sign->Name, "lekepez");
     EXPECT_GT(signs[0].Ink.Left, items[0].Ink.Right);
     EXPECT_LT(signs[0].Ink.Right, items[2].Ink.Left);
+
+    const TFormulaFragment glyphs = LaidOut("x\\mapsto y");
+    const auto texItems = Inked(glyphs);
+    ASSERT_EQ(texItems.size(), 3u);
+    EXPECT_EQ(glyphs.Fonts.at(static_cast<size_t>(texItems[1].Item->FontIndex)), "cmsy10");
+    EXPECT_GT(texItems[1].Ink.Left, texItems[0].Ink.Right);
+    EXPECT_LT(texItems[1].Ink.Right, texItems[2].Ink.Left);
 }
 
 TEST(TexLayout, TheFragmentStartsAtTheOriginWithItsFonts)

@@ -191,7 +191,8 @@ TEST_F(FormulatoolTest, HelpAndVersionPrintToStandardOutput)
     const std::string usage = RunTool({"--help"}).Out;
     const std::pair<const char*, size_t> named[] = {
         {"   IN OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n", 1},
-        {" [--format bmp|png|svg|pdf]\n", 2},
+        {" [--format bmp|png|svg|pdf]\n", 1},
+        {" [--format frm|bmp|png|svg|pdf]\n", 1},
         {"   TEX OUT.frm|OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n", 1},
         {": BMP and PNG pictures at that many pixels\n", 1},
         {"; a transparent PNG has no background.\n", 1},

@@ -74,4 +74,36 @@ TEST_F(FormulatoolTest, TexBatchLaysOutEveryLineAndNamesEachFailureByFileLineAnd
     EXPECT_EQ(Entries(), (std::vector<std::string>{"formulas.txt", "out", "out/formulas-2.svg", "out/formulas-6.svg"}));
 }
 
+// As the editor, the tool takes the signs of the library beside the program; a copy of the
+// program without one draws with TeX's glyph.
+TEST_F(FormulatoolTest, TexTakesTheProgramsOwnLibraryWhenNoneIsGiven)
+{
+    const std::string frm = (dir_ / "mp.frm").string();
+    const ToolRun run = RunTool({"tex", "x\\mp y", frm});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_THAT(RunTool({"info", frm}).Out, HasSubstr("minuszplusz"));
+
+    const fs::path bare = dir_ / "bare";
+    fs::create_directory(bare);
+    fs::copy_file(kTool, bare / "formulatool");
+    const std::string glyph = (dir_ / "glyph.frm").string();
+    const ProcessRun copied = RunProgram((bare / "formulatool").string(), {"tex", "x\\mp y", glyph});
+    ASSERT_EQ(copied.ExitCode, 0) << copied.Err;
+    const std::string info = RunTool({"info", glyph}).Out;
+    EXPECT_THAT(info, testing::Not(HasSubstr("minuszplusz")));
+    EXPECT_THAT(info, HasSubstr("cmsy10"));
+}
+
+TEST_F(FormulatoolTest, TexBatchWritesFormulaFilesWhenAsked)
+{
+    const fs::path list = dir_ / "formulas.txt";
+    std::ofstream(list) << "\\mathcal{L}\n\\hbar\n";
+    const fs::path out = dir_ / "out";
+    const ToolRun run = RunTool({"tex", "--format", "frm", "--out-dir", out.string(), list.string()});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"formulas.txt", "out", "out/formulas-1.frm", "out/formulas-2.frm"}));
+    EXPECT_THAT(RunTool({"info", (out / "formulas-1.frm").string()}).Out, HasSubstr("\"text\":\"L\""));
+    EXPECT_EQ(RunTool({"export", "--format", "frm", "--out-dir", out.string(), list.string()}).ExitCode, 2);
+}
+
 }  // namespace

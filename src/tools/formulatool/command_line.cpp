@@ -114,8 +114,15 @@ const OptionRule kOptions[] = {
      .Take = [](const OptionRule&, std::string_view value, ToolCommand& command) {
          return Set(command.OutDir, std::optional<std::string>(value));
      }},
-    {.Name = "--format", .Commands = kExport | kTex, .BatchOnly = true, .Words = FormatWords(),
+    {.Name = "--format", .Commands = kExport, .BatchOnly = true, .Words = FormatWords(),
      .Take = [](const OptionRule&, std::string_view value, ToolCommand& command) {
+         return Set(command.Format, PictureFormatNamed(value));
+     }},
+    // TeX laid out can be kept as formula files too.
+    {.Name = "--format", .Commands = kTex, .BatchOnly = true, .Words = "frm, bmp, png, svg or pdf",
+     .Take = [](const OptionRule&, std::string_view value, ToolCommand& command) {
+         if (value == "frm")
+             return command.FormulaFiles = true;
          return Set(command.Format, PictureFormatNamed(value));
      }},
     {.Name = "--jobs", .Commands = kExport | kTex, .BatchOnly = true, .Low = 1, .High = kMaxJobs,
@@ -146,10 +153,16 @@ const OptionRule kOptions[] = {
      .Take = [](const OptionRule&, std::string_view, ToolCommand& command) { return command.Transparent = true; }},
 };
 
-const OptionRule* RuleOf(std::string_view name)
+// The rule of the option for the command, else the option's first rule, or null for no option.
+const OptionRule* RuleOf(std::string_view name, unsigned commandBit)
 {
-    const auto rule = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                   [name](const OptionRule& option) { return option.Name == name; });
+    const auto named = [name](const OptionRule& option) { return option.Name == name; };
+    const auto forCommand = std::find_if(std::begin(kOptions), std::end(kOptions), [&](const OptionRule& option) {
+        return named(option) && (option.Commands & commandBit) != 0;
+    });
+    if (forCommand != std::end(kOptions))
+        return &*forCommand;
+    const auto rule = std::find_if(std::begin(kOptions), std::end(kOptions), named);
     return rule == std::end(kOptions) ? nullptr : &*rule;
 }
 
@@ -186,7 +199,7 @@ private:
     bool TakeOption(const std::vector<std::string>& args, size_t& i)
     {
         const std::string& name = args[i];
-        const OptionRule* rule = RuleOf(name);
+        const OptionRule* rule = RuleOf(name, shape_.Bit);
         const std::string command(shape_.Name);
         if (rule == nullptr || (rule->Commands & shape_.Bit) == 0)
             return Fault(command + " takes no option " + name);

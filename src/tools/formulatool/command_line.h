@@ -14,6 +14,7 @@ struct ToolCommand {
     // Batch export: every file is an input whose picture goes into this folder.
     std::optional<std::string> OutDir;
     std::optional<PictureFormat> Format;  // of a batch; bmp when not given
+    bool FormulaFiles = false;            // a TeX batch writes formula files ("--format frm")
     std::optional<int> Jobs;              // workers of a batch; one a usable processor when not given
     std::optional<int> ThumbnailSize;     // "-s": the side of the square a thumbnail fits in
     std::optional<int> PointSize;         // of laid-out TeX; 12 when not given

@@ -73,8 +73,8 @@ std::optional<std::string> RunTexJob(const TexJob& job, const TexLayoutOptions& 
     }
 }
 
-// Every formula line of the files, each to its picture named after its file and line.
-std::optional<std::vector<TexJob>> ReadTexFiles(const ToolCommand& command, PictureFormat format)
+// Every formula line of the files, each to its picture or formula file named after its file and line.
+std::optional<std::vector<TexJob>> ReadTexFiles(const ToolCommand& command, std::string_view extension)
 {
     std::vector<TexJob> jobs;
     for (const std::string& name : command.Files) {
@@ -91,7 +91,7 @@ std::optional<std::vector<TexJob>> ReadTexFiles(const ToolCommand& command, Pict
                 continue;
             const std::string number = std::to_string(i + 1);
             std::filesystem::path output = std::filesystem::path(*command.OutDir) / (stem + "-" + number);
-            output += PictureExtension(format);
+            output += extension;
             jobs.push_back({std::string(line), name + ":" + number, output});
         }
     }
@@ -118,7 +118,8 @@ int RunTexCommand(const ToolCommand& command, const SignList& library)
             std::fprintf(stderr, "%s\n", failure->c_str());
         return failure ? kExitFailure : 0;
     }
-    const auto jobs = ReadTexFiles(command, command.Format.value_or(PictureFormat::Png));
+    const auto jobs = ReadTexFiles(
+        command, command.FormulaFiles ? ".frm" : PictureExtension(command.Format.value_or(PictureFormat::Png)));
     if (!jobs)
         return kExitFailure;
     const size_t failed = RunBatchIntoFolder(*command.OutDir, jobs->size(), WorkerCount(command.Jobs),

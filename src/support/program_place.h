@@ -15,3 +15,10 @@ extern const char* const kInstalledDataFolder;
 
 // The installation's data folder when it exists beside executableFolder, else executableFolder.
 TProgramPlace LocateProgramFiles(const std::filesystem::path& executableFolder);
+
+// The running executable's folder, known before Qt starts (so that --help needs no display);
+// argv0's when the system does not tell.
+std::filesystem::path ExecutableFolder(const char* argv0);
+
+// The default sign library of the programs' own files, in their folder "LIB".
+std::filesystem::path DefaultSignLibrary(const TProgramPlace& place);

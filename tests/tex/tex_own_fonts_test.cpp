@@ -1,0 +1,132 @@
+#include "formula/tex_symbol_glyphs.h"
+#include "tex/tex_box_text.h"
+#include "tex/tex_commands.h"
+#include "tex_layout_ink.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct ItemsCase {
+    std::string_view tex;
+    std::vector<std::string> items;
+};
+
+// The text items of a formula laid out without a library, as "font bytes" in drawing order.
+std::vector<std::string> TextItems(std::string_view tex)
+{
+    const TFormulaFragment fragment = LaidOut(tex);
+    std::vector<std::string> texts;
+    for (const InkedItem& item : Inked(fragment)) {
+        if (item.Item->Kind != fkText && item.Item->Kind != fkSymbol)
+            continue;
+        EXPECT_LT(item.Ink.Left, item.Ink.Right) << tex << ": no ink";
+        const std::string& font = fragment.Fonts.at(static_cast<size_t>(item.Item->FontIndex));
+        std::string text = font + " " + item.Item->Text;
+        if (item.Item->Bold)
+            text += " bold";
+        if (item.Item->Italic)
+            text += " italic";
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// Every symbol of plain TeX and LaTeX math that TeX draws from its fonts is a command that lays
+// out, without a library, as ink between its neighbours.
+TEST(TexOwnFonts, EverySymbolTeXDrawsLaysOutWithoutALibrary)
+{
+    std::vector<std::string_view> names;
+    for (const TexSymbolGlyph& glyph : TexSymbolGlyphs())
+        names.push_back(glyph.Name);
+    for (const TexCompositeSymbol& symbol : TexCompositeSymbols())
+        names.push_back(symbol.Name);
+    for (const std::string_view name : names) {
+        if (!name.starts_with('\\') || name == "\\notChar")
+            continue;  // a delimiter's character, or the slash \not draws
+        const std::string tex = "x" + std::string(name) + " y";
+        ASSERT_NE(TexCommandTable().FindAtomCommand(name.substr(1)), nullptr) << name;
+        EXPECT_EQ(LayoutMessage(tex), "") << tex;
+        const std::vector<InkedItem> items = Inked(LaidOut(tex));
+        if (items.size() < 3) {
+            ADD_FAILURE() << tex << ": " << items.size() << " items";
+            continue;
+        }
+        EXPECT_FALSE(InkOverlaps(items.front().Ink, items.back().Ink)) << tex;
+    }
+}
+
+// Where the text and Greek fonts lack a symbol, TeX's glyph draws it, a text item in TeX's font.
+TEST(TexOwnFonts, SymbolsTheFontsLackAreTeXsGlyphs)
+{
+    const std::vector<ItemsCase> cases = {
+        {"\\hbar", {"msbm10 \x7E"}},
+        {"\\ell", {"cmmi10 \x60"}},
+        {"\\star", {"cmmi10 \x3F"}},
+        {"\\imath", {"cmmi10 \x7B"}},
+        {"\\jmath", {"cmmi10 \x7C"}},
+        {"\\varrho", {"cmmi10 \x25"}},
+        {"\\epsilon", {"cmmi10 \xB2"}},  // position 15
+        {"\\circ", {"cmsy10 \xB1"}},  // position 14, moved up as the byte fonts keep it
+        {"\\simeq", {"cmsy10 \x27"}},
+        {"\\parallel", {"cmsy10 \x6B"}},
+        {"\\|", {"cmsy10 \x6B"}},
+        {"\\mapsto", {"cmsy10 \x37\x21"}},
+        {"\\rightleftharpoons", {"msam10 \xAC"}},
+        {"\\longrightarrow", {"cmsy10 \xA1", "cmsy10 \xA1", "cmsy10 \x21"}},
+        {"\\dagger", {"Times New Roman \x86"}},  // code page 1250 has it
+        {"\\dag", {"Times New Roman \x86"}},
+        {"\\lbrack", {"Times New Roman ["}},
+        {"\\slash", {"Times New Roman /"}},
+    };
+    for (const ItemsCase& c : cases)
+        EXPECT_EQ(TextItems(c.tex), c.items) << c.tex;
+}
+
+// An alphabet's letters are text items in its font, retyped and restyled as any text; what the
+// alphabet has no letter for is drawn as without it, and a group or a switch ends it.
+TEST(TexOwnFonts, AlphabetsDrawTheirLettersInTheirFonts)
+{
+    const std::vector<ItemsCase> cases = {
+        {"\\mathcal{L}", {"cmsy10 L"}},
+        {"{\\cal H}_0", {"cmsy10 H", "Times New Roman 0"}},
+        {"\\mathscr{F}", {"rsfs10 F"}},
+        {"\\mathfrak{g2}", {"eufm10 g2"}},
+        {"\\mathbb{RC}", {"msbm10 RC"}},
+        {"\\mathbb{x}", {"Times New Roman x italic"}},  // no blackboard small letters
+        {"\\mathcal{L}x", {"cmsy10 L", "Times New Roman x italic"}},
+        {"\\mathsf{T1}", {"Arial T1"}},
+        {"{\\sf T}", {"Arial T"}},
+        {"\\mathtt{ab}", {"Courier New ab"}},
+        {"{\\tt x}", {"Courier New x"}},
+        {"{\\mit xA}", {"cmmi10 xA"}},
+        {"{\\mit \\Gamma}", {"Symbol G italic"}},
+        {"\\mathbf{v}", {"Times New Roman v bold"}},
+        {"\\boldsymbol{x2}", {"Times New Roman x bold italic", "Times New Roman 2 bold"}},
+        {"\\bm{\\alpha}", {"Symbol a bold italic"}},
+        {"\\boldsymbol{+}", {"Times New Roman + bold"}},
+        {"{\\boldmath x}", {"Times New Roman x bold italic"}},
+        {"{\\cal \\mathrm{x} A}", {"Times New Roman x", "cmsy10 A"}},
+        {"\\mathcal{\\hat{A}}", {"Times New Roman ^", "cmsy10 A"}},  // the mark lies beneath its letter
+    };
+    for (const ItemsCase& c : cases)
+        EXPECT_EQ(TextItems(c.tex), c.items) << c.tex;
+}
+
+// The box tree names a font of its own beside the bytes; the fragment lists the fonts its items use.
+TEST(TexOwnFonts, TheFragmentNamesTheFontsItsItemsUse)
+{
+    const auto boxes = LayoutTexBoxes("\\mathbb{R}\\hbar", {});
+    ASSERT_TRUE(std::holds_alternative<TexBox>(boxes));
+    const std::string tree = TexBoxText(std::get<TexBox>(boxes));
+    EXPECT_NE(tree.find("\"R\" 12pt msbm10"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("\"~\" 12pt msbm10"), std::string::npos) << tree;
+    EXPECT_EQ(LaidOut("\\mathcal{A}\\alpha\\mathbb{R}").Fonts,
+              (std::vector<std::string>{"Times New Roman", "Symbol", "cmsy10", "msbm10"}));
+}
+
+}  // namespace
