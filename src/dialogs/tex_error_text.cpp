@@ -9,7 +9,6 @@ QString KindText(TexErrorKind kind)
 {
     switch (kind) {
     case TexErrorKind::UnknownCommand: return LangText("2610", "%s ismeretlen parancs");
-    case TexErrorKind::NoFont: return LangText("2611", "%s nem rajzolható: nincs hozzá betűtípus");
     case TexErrorKind::NotDrawable: return LangText("2612", "%s nem rajzolható: nincs az 1250-es kódlapon");
     case TexErrorKind::NoSign: return LangText("2613", "%s nem rajzolható: nincs hozzá jel");
     case TexErrorKind::BadUtf8: return LangText("2614", "a szöveg nem UTF-8");

@@ -5,7 +5,6 @@ std::string TexErrorDescription(const TexError& error)
     const std::string& c = error.construct;
     switch (error.kind) {
     case TexErrorKind::UnknownCommand: return c + " is not known";
-    case TexErrorKind::NoFont: return c + " cannot be drawn: no font for it";
     case TexErrorKind::NotDrawable: return c + " cannot be drawn: not in code page 1250";
     case TexErrorKind::NoSign: return c + " cannot be drawn: no sign for it";
     case TexErrorKind::BadUtf8: return "the text is not UTF-8";

@@ -10,7 +10,6 @@
 // build its own language's message from the same three.
 enum class TexErrorKind : uint8_t {
     UnknownCommand,      // \foo is not known
-    NoFont,              // \mathbb cannot be drawn: no font for it
     NotDrawable,         // a character neither font nor code page 1250 has
     NoSign,              // \mapsto cannot be drawn: no sign for it (the fonts lack it, the library too)
     BadUtf8,
