@@ -10,7 +10,6 @@
 
 #include <QMenuBar>
 
-#include <ranges>
 #include <type_traits>
 
 namespace {
@@ -211,11 +210,13 @@ void TFormFormula::BuildMenus()
         item->setVisible(command.Offered == TOffered::Always || (command.Offered == TOffered::EmbeddedMode) == embedded);
         d_->items_[command.Name] = item;
     }
-    for (QMenu* menu : d_->menus_ | std::views::values)
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    // a plain loop: the clang of the fuzz build takes no view over a map
+    for (const auto& [id, menu] : d_->menus_) {
+        connect(menu, &QMenu::aboutToShow, this, [this, menu = menu] {
             d_->session_.NoteSelectionBefore();
             UpdateMenu(menu);
         });
+    }
 }
 
 QAction* TFormFormula::CommandItem(QMenu* menu, const TCommand& command)
@@ -284,7 +285,7 @@ void TFormFormula::EnableItem(const TCommand& command, bool enabled)
 
 void TFormFormula::UpdateAllMenus()
 {
-    for (QMenu* menu : d_->menus_ | std::views::values)
+    for (const auto& [id, menu] : d_->menus_)
         UpdateMenu(menu);
 }
 
