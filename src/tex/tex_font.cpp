@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <tuple>
 
 const char* const kTexTextFontName = "Times New Roman";
 const char* const kTexSymbolFontName = "Symbol";
@@ -63,6 +66,47 @@ TexTextMeasure MeasureWithInk(const TFont& font, std::string_view text)
         m.InkRight = ink.Right;
     }
     return m;
+}
+
+using MeasureKey = std::tuple<std::string, int, bool, bool, std::string>;
+
+MeasureKey KeyOf(const TFont& font, std::string_view text)
+{
+    return {font.Name, font.Size, font.Bold, font.Italic, std::string(text)};
+}
+
+// Measuring ink walks the glyph outlines, the dearest part of a layout: the measures are kept for
+// the whole process, as every formula asks for the same few letters. The threads of a batch share
+// them; past the bound they start over, so a long run keeps its memory.
+class SharedMeasures {
+public:
+    TexTextMeasure Get(const TFont& font, std::string_view text)
+    {
+        MeasureKey key = KeyOf(font, text);
+        {
+            const std::lock_guard lock(mutex_);
+            const auto found = measures_.find(key);
+            if (found != measures_.end())
+                return found->second;
+        }
+        const TexTextMeasure measured = MeasureWithInk(font, text);
+        const std::lock_guard lock(mutex_);
+        if (measures_.size() >= kBound)
+            measures_.clear();
+        measures_.emplace(std::move(key), measured);
+        return measured;
+    }
+
+private:
+    static constexpr size_t kBound = 20000;
+    std::mutex mutex_;
+    std::map<MeasureKey, TexTextMeasure> measures_;
+};
+
+TexTextMeasure SharedMeasure(const TFont& font, std::string_view text)
+{
+    static SharedMeasures shared;
+    return shared.Get(font, text);
 }
 
 }  // namespace
@@ -126,9 +170,9 @@ const TexSizeParams& TexFonts::Params(TexStyle style)
 
 const TexTextMeasure& TexFonts::Measure(const TFont& font, std::string_view text)
 {
-    auto key = std::make_tuple(font.Name, font.Size, font.Bold, font.Italic, std::string(text));
+    auto key = KeyOf(font, text);
     const auto found = measures_.find(key);
     if (found != measures_.end())
         return found->second;
-    return measures_.emplace(std::move(key), MeasureWithInk(font, text)).first->second;
+    return measures_.emplace(std::move(key), SharedMeasure(font, text)).first->second;
 }
