@@ -157,10 +157,7 @@ void TFormTex::ApplyTexts()
 
 int TFormTex::PointSize() const { return controls_.ieSize->ClampValue(controls_.ieSize->Value()); }
 bool TFormTex::Display() const { return controls_.cbDisplay->isChecked(); }
-TexLook TFormTex::Look() const
-{
-    return controls_.cbTexFonts->isChecked() ? TexLook::ComputerModern : TexLook::Times;
-}
+TexLook TFormTex::Look() const { return controls_.cbTexFonts->isChecked() ? TexLook::ComputerModern : TexLook::Times; }
 std::string TFormTex::Text() const { return controls_.eTex->toPlainText().toStdString(); }
 
 TFormulaFragment TFormTex::TakeFragment()

@@ -22,8 +22,12 @@ Glyph AtPosition(TexFontId font, unsigned char position, char32_t unicode)
 std::optional<Glyph> TypedCharacter(char32_t c)
 {
     switch (c) {
-    case '+': case '=': case '!': case '?': case ';': case ':':
-        return AtPosition(TexFontId::Roman, static_cast<unsigned char>(c), c);
+    case '+':
+    case '=':
+    case '!':
+    case '?':
+    case ';':
+    case ':': return AtPosition(TexFontId::Roman, static_cast<unsigned char>(c), c);
     case ',': return AtPosition(TexFontId::MathItalic, 0x3B, c);
     case '.': return AtPosition(TexFontId::MathItalic, 0x3A, c);
     case U'\u2212': return AtPosition(TexFontId::Symbols, 0x00, c);
