@@ -79,10 +79,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto result = LayoutTex(text, {12, true, &Library()});
-    if (const auto* error = std::get_if<TexError>(&result))
-        Check(PlacedInside(error->where, text) && !TexErrorMessage(*error).empty());
-    else
-        CheckFragment(std::get<TFormulaFragment>(result));
+    // Every formula in both looks: they draw characters through different fonts.
+    for (const TexLook look : {TexLook::Times, TexLook::ComputerModern}) {
+        const auto result = LayoutTex(text, {12, true, &Library(), look});
+        if (const auto* error = std::get_if<TexError>(&result))
+            Check(PlacedInside(error->where, text) && !TexErrorMessage(*error).empty());
+        else
+            CheckFragment(std::get<TFormulaFragment>(result));
+    }
     return 0;
 }

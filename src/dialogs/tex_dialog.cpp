@@ -90,9 +90,11 @@ TFormTex::TFormTex(QWidget* owner, TTexDialogSetup setup) : QDialog(owner), setu
     controls_.Panel1->SetEdge(kClientWidth, kClientHeight);
     controls_.ieSize->SetValue(controls_.ieSize->ClampValue(setup_.PointSize));
     controls_.cbDisplay->setChecked(setup_.Display);
+    controls_.cbTexFonts->setChecked(setup_.Look == TexLook::ComputerModern);
     connect(controls_.eTex, &QPlainTextEdit::textChanged, this, [this] { Relayout(); });
     connect(controls_.ieSize, &QLineEdit::textChanged, this, [this] { Relayout(); });
     connect(controls_.cbDisplay, &QCheckBox::toggled, this, [this] { Relayout(); });
+    connect(controls_.cbTexFonts, &QCheckBox::toggled, this, [this] { Relayout(); });
     controls_.eTex->installEventFilter(this);
     controls_.eTex->setFocus();
     Relayout();
@@ -134,6 +136,7 @@ void TFormTex::BuildControls()
     c.ieSize->SetMaxValue(kMaxPointSize);
     c.LabelSize = PlacedLabel(this, 10, 220 + kBelowField, c.ieSize);
     c.cbDisplay = PlacedControl<QCheckBox>(this, "cbDisplay", 130, 218 + kBelowField);
+    c.cbTexFonts = PlacedControl<QCheckBox>(this, "cbTexFonts", 270, 218 + kBelowField);
     AddFieldShadow(c.eTex);
     AddFieldShadow(c.ieSize);
     c.Panel1 = new TButtonPanel(this);
@@ -146,13 +149,15 @@ void TFormTex::ApplyTexts()
     c.LabelTex->setText(LangText("2601", "&TeX:"));
     c.LabelSize->setText(LangText("2603", "&Méret:"));
     c.cbDisplay->setText(LangText("2604", "&Kiemelt stílus"));
+    c.cbTexFonts->setText(LangText("2635", "TeX &betűk"));
     for (QWidget* control : {static_cast<QWidget*>(c.LabelTex), static_cast<QWidget*>(c.LabelSize),
-                             static_cast<QWidget*>(c.cbDisplay)})
+                             static_cast<QWidget*>(c.cbDisplay), static_cast<QWidget*>(c.cbTexFonts)})
         control->adjustSize();
 }
 
 int TFormTex::PointSize() const { return controls_.ieSize->ClampValue(controls_.ieSize->Value()); }
 bool TFormTex::Display() const { return controls_.cbDisplay->isChecked(); }
+TexLook TFormTex::Look() const { return controls_.cbTexFonts->isChecked() ? TexLook::ComputerModern : TexLook::Times; }
 std::string TFormTex::Text() const { return controls_.eTex->toPlainText().toStdString(); }
 
 TFormulaFragment TFormTex::TakeFragment()
@@ -228,7 +233,7 @@ void TFormTex::Relayout()
 {
     laidOut_.reset();
     errorAt_.reset();
-    auto result = LayoutTex(Text(), {PointSize(), Display(), setup_.Signs});
+    auto result = LayoutTex(Text(), {PointSize(), Display(), setup_.Signs, Look()});
     if (auto* error = std::get_if<TexError>(&result)) {
         ShowError(*error);
         return;

@@ -4,6 +4,7 @@
 #include "formula/formula_fragment.h"
 #include "signs/sign_library.h"
 #include "tex/tex_error.h"
+#include "tex/tex_look.h"
 
 #include <QDialog>
 #include <QString>
@@ -26,6 +27,7 @@ struct TTexDialogSetup {
     const SignList* Signs = nullptr;  // the user signs drawn where a font has no glyph
     int PointSize = 12;
     bool Display = true;               // display style; text style when off
+    TexLook Look = TexLook::Times;
     std::vector<std::string> History;  // UTF-8, the newest first
 };
 
@@ -39,6 +41,7 @@ struct TTexControls {
     QLabel* LabelSize = nullptr;
     TIntEdit* ieSize = nullptr;
     QCheckBox* cbDisplay = nullptr;
+    QCheckBox* cbTexFonts = nullptr;  // TeX's own fonts rather than Times
     TButtonPanel* Panel1 = nullptr;
 };
 
@@ -63,6 +66,7 @@ public:
     std::string Text() const;
     int PointSize() const;
     bool Display() const;
+    TexLook Look() const;
 
     const TTexControls& Controls() const { return controls_; }
 

@@ -42,6 +42,7 @@ void ForEachValue(Settings& s, const Visitor& visit)
     visit("SignEditor", s.SignEditor);
     visit("Tex_Size", s.TexPointSize);
     visit("Tex_Display", s.TexDisplay);
+    visit("Tex_Fonts", s.TexFonts);
     visit("Tex_History", s.TexHistory, kTexHistoryLength);
     visit("Recent_File", s.RecentFiles, kRecentFileCount);
     visit("Recovery_Interval", s.RecoveryInterval);

@@ -42,10 +42,11 @@ struct TEditorSettings {
     bool ConfirmOwrBmp = true;
     // The sign library editor the item properties offer, a command line; empty for none.
     std::string SignEditor;
-    // Formulas typed in TeX: their size in points, display style or text style, and the lines
-    // confirmed last (UTF-8, the newest first, at most kTexHistoryLength).
+    // Formulas typed in TeX: their size in points, display style or text style, TeX's own fonts
+    // or Times, and the lines confirmed last (UTF-8, the newest first, at most kTexHistoryLength).
     int32_t TexPointSize = 12;
     bool TexDisplay = true;
+    bool TexFonts = false;
     std::vector<std::string> TexHistory;
     // The formula files opened or saved last, absolute paths in UTF-8, the newest first, at most
     // kRecentFileCount.

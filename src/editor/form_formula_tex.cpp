@@ -10,11 +10,14 @@
 
 bool TFormFormula::mmTexInputClick()
 {
-    TFormTex dialog(this, {&d_->signs_, d_->settings_.TexPointSize, d_->settings_.TexDisplay, d_->settings_.TexHistory});
+    const TexLook look = d_->settings_.TexFonts ? TexLook::ComputerModern : TexLook::Times;
+    TFormTex dialog(
+        this, {&d_->signs_, d_->settings_.TexPointSize, d_->settings_.TexDisplay, look, d_->settings_.TexHistory});
     if (dialog.exec() != kModalOk)
         return false;
     d_->settings_.TexPointSize = dialog.PointSize();
     d_->settings_.TexDisplay = dialog.Display();
+    d_->settings_.TexFonts = dialog.Look() == TexLook::ComputerModern;
     RememberTexLine(d_->settings_.TexHistory, dialog.Text());
     TFormulaFragment fragment = dialog.TakeFragment();
     MoveFragment(fragment, TexInsertionPoint());

@@ -49,6 +49,13 @@ TexBox TexLayouter::Text(const std::string& bytes, bool symbolFont, FontStyle fo
     return TextInFont(bytes, symbolFont ? kTexSymbolFontName : kTexTextFontName, font, points);
 }
 
+TexBox TexLayouter::Word(const std::string& bytes, FontStyle font, int points)
+{
+    if (const std::optional<std::string_view> own = WordFontInLook(look_, bytes, font))
+        return TextInFont(bytes, *own, font, points);
+    return Text(bytes, false, font, points);
+}
+
 TexBox TexLayouter::TextInFont(const std::string& bytes, std::string_view fontName, FontStyle font, int points)
 {
     const bool bold = font == FontStyle::Bold || font == FontStyle::BoldItalic;
@@ -80,8 +87,9 @@ TexBox TexLayouter::TextInFont(const std::string& bytes, std::string_view fontNa
     return box;
 }
 
-TexBox TexLayouter::GlyphBox(const Glyph& glyph, FontStyle font, TexStyle style, SourcePosition where)
+TexBox TexLayouter::GlyphBox(const Glyph& asked, FontStyle askedFont, TexStyle style, SourcePosition where)
 {
+    const auto [glyph, font] = Drawn(asked, askedFont);
     if (glyph.source == GlyphSource::Missing)
         return StandIn(glyph, style, where);
     return TextInFont(std::string(1, static_cast<char>(glyph.byte)), GlyphFontName(glyph), font, fonts_.PointsOf(style));

@@ -26,15 +26,19 @@ const SymbolNucleus* PlainCharacter(const Atom& atom)
 
 // Ordinary characters of one font in a row, TeX putting no space between them, are drawn as one
 // text; scripts can follow only the last of them. Returns the end of the run starting at first.
-size_t RunEnd(const std::vector<Atom>& atoms, size_t first)
+size_t RunEnd(const TexLayouter& layouter, const std::vector<Atom>& atoms, size_t first)
 {
     const SymbolNucleus* head = PlainCharacter(atoms[first]);
     size_t end = first + 1;
     if (head == nullptr)
         return end;
+    const LookGlyph lead = layouter.Drawn(head->glyph, head->font);
     while (end < atoms.size() && !atoms[end - 1].superscript && !atoms[end - 1].subscript) {
         const SymbolNucleus* next = PlainCharacter(atoms[end]);
-        if (next == nullptr || GlyphFontName(next->glyph) != GlyphFontName(head->glyph) || next->font != head->font)
+        if (next == nullptr)
+            break;
+        const LookGlyph drawn = layouter.Drawn(next->glyph, next->font);
+        if (GlyphFontName(drawn.Drawn) != GlyphFontName(lead.Drawn) || drawn.Font != lead.Font)
             break;
         ++end;
     }
@@ -110,13 +114,16 @@ TexBox TexLayouter::List(const MathList& list, TexStyle style)
             continue;
         }
         const size_t itemsBefore = items_;
-        const size_t end = RunEnd(atoms, i);
+        const size_t end = RunEnd(*this, atoms, i);
         if (end - i > 1) {
             std::string bytes;
-            for (size_t k = i; k < end; ++k)
-                bytes += static_cast<char>(atoms[k].As<SymbolNucleus>()->glyph.byte);
+            for (size_t k = i; k < end; ++k) {
+                const SymbolNucleus& character = *atoms[k].As<SymbolNucleus>();
+                bytes += static_cast<char>(Drawn(character.glyph, character.font).Drawn.byte);
+            }
             const SymbolNucleus& head = *atom.As<SymbolNucleus>();
-            TexBox run = TextInFont(bytes, GlyphFontName(head.glyph), head.font, fonts_.PointsOf(style));
+            const LookGlyph drawn = Drawn(head.glyph, head.font);
+            TexBox run = TextInFont(bytes, GlyphFontName(drawn.Drawn), drawn.Font, fonts_.PointsOf(style));
             run.SingleCharacter = true;
             pieces.push_back({Scripts(std::move(run), atoms[end - 1], style), AtomClass::Ord, style});
         } else {
@@ -267,7 +274,7 @@ std::variant<TexBox, TexError> LayoutTexBoxes(std::string_view utf8, const TexLa
         return *error;
     const TexFormula& formula = std::get<TexFormula>(parsed);
     const TexStyle style(formula.style.value_or(options.Display ? MathStyle::Display : MathStyle::Text));
-    TexLayouter layouter(std::max(options.PointSize, 1), options.Signs);
+    TexLayouter layouter(std::max(options.PointSize, 1), options.Signs, options.Look);
     try {
         return layouter.List(formula.list, style);
     } catch (TexFailure& failure) {

@@ -4,6 +4,7 @@
 #include "signs/sign_library.h"
 #include "tex/tex_box.h"
 #include "tex/tex_error.h"
+#include "tex/tex_look.h"
 
 #include <string_view>
 #include <variant>
@@ -13,6 +14,7 @@ struct TexLayoutOptions {
     bool Display = true;  // display style, else text style, unless the formula asks with $ or $$
     // The signs that stand in for characters the fonts lack; none when null.
     const SignList* Signs = nullptr;
+    TexLook Look = TexLook::Times;
 };
 
 // Lays out TeX math as formula items, the fragment's top-left at (0, 0); or the error.

@@ -3,6 +3,7 @@
 #include "signs/sign_library.h"
 #include "tex/tex_box.h"
 #include "tex/tex_font.h"
+#include "tex/tex_look.h"
 #include "tex/tex_style.h"
 #include "tex/tex_tree.h"
 
@@ -20,14 +21,21 @@ int TexDelimiterSize(int needed, int smallest, const TexSizeParams& p);
 
 class TexLayouter {
 public:
-    TexLayouter(int points, const SignList* signs) : fonts_(points), signs_(signs) {}
+    TexLayouter(int points, const SignList* signs, TexLook look = TexLook::Times)
+        : fonts_(points), signs_(signs), look_(look)
+    {
+    }
 
     // Stops with a TexFailure for a character that neither a font nor a sign can draw.
     TexBox List(const MathList& list, TexStyle style);
     TexFonts& Fonts() { return fonts_; }
+    // The glyph and style a character is drawn in, in the formula's look.
+    LookGlyph Drawn(const Glyph& glyph, FontStyle font) const { return InLook(look_, glyph, font); }
 
     // Glyphs and words.
     TexBox Text(const std::string& bytes, bool symbolFont, FontStyle font, int points);
+    // A word of text bytes in the formula's look.
+    TexBox Word(const std::string& bytes, FontStyle font, int points);
     // The bytes in a font of TexItemFonts: Symbol's make a Greek item, any other's a text item.
     TexBox TextInFont(const std::string& bytes, std::string_view fontName, FontStyle font, int points);
     // A symbol of plain TeX in TeX's own fonts, by its name as typed (\\star): its glyph, or the
@@ -56,5 +64,6 @@ private:
 
     TexFonts fonts_;
     const SignList* signs_;
+    TexLook look_;
     size_t items_ = 0;
 };

@@ -15,7 +15,7 @@ std::string SymbolNucleus::Text() const { return CharacterText(glyph.unicode); }
 
 TexBox WordNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePosition) const
 {
-    return layouter.Text(text, false, font, layouter.Fonts().PointsOf(style));
+    return layouter.Word(text, font, layouter.Fonts().PointsOf(style));
 }
 
 std::string WordNucleus::Text() const { return "word(" + text + ")"; }

@@ -56,6 +56,7 @@ TEST_F(EditorSettings, WithoutAKeyEveryValueHasItsDefault)
     EXPECT_EQ(s.SignEditor, "");
     EXPECT_EQ(s.TexPointSize, 12);
     EXPECT_TRUE(s.TexDisplay);
+    EXPECT_FALSE(s.TexFonts);
     EXPECT_TRUE(s.TexHistory.empty());
     EXPECT_EQ(ReadFormBounds(kKey), kDefaultPlacementText);
 }
@@ -88,6 +89,7 @@ TEST_F(EditorSettings, WrittenValuesReadBackWithTheirTypes)
     written.SignEditor = "/usr/bin/sign-editor --keep";
     written.TexPointSize = 24;
     written.TexDisplay = false;
+    written.TexFonts = true;
     written.TexHistory = {"\\frac{a}{b}; x=\\sqrt[3]{y}", "\\text{őz} # \"q\"", " "};
     written.RecentFiles = {"/home/user/képlet 1.frm", "/tmp/a.frm"};
     ASSERT_TRUE(WriteEditorSettings(kKey, written));

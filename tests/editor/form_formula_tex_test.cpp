@@ -340,6 +340,47 @@ TEST_F(TexInput, AClickOnTheRadicandSelectsItAndADragMovesItAlone)
     EXPECT_EQ(Boxes(), moved);
 }
 
+// "TeX betűk" lays the formula out in TeX's own fonts, the preview at once; the choice, by the
+// keyboard or a click, outlives the dialog and the window.
+TEST_F(TexInput, TheTeXFontsBoxDrawsInTeXsOwnFontsAndIsRemembered)
+{
+    TFormFormula& window = StartEditing();
+    const auto fontOfLast = [this] {
+        const TFormulaItem& item = *Formula().GetItem(Formula().ItemCount() - 1);
+        return Formula().ItemFont(item).Name;
+    };
+    WithDialog([](TFormTex& dialog) {
+        const TTexControls& c = dialog.Controls();
+        EXPECT_EQ(c.cbTexFonts->text(), QString::fromUtf8("TeX &betűk"));
+        EXPECT_FALSE(c.cbTexFonts->isChecked());
+        TypeText(c.eTex, "x");
+        const QImage times = PreviewOf(dialog);
+        for (int tab = 0; tab < 3; ++tab)
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(dialog.focusWidget(), c.cbTexFonts) << "after the size and the style";
+        QTest::keyClick(c.cbTexFonts, Qt::Key_Space);
+        EXPECT_TRUE(c.cbTexFonts->isChecked());
+        EXPECT_NE(PreviewOf(dialog), times);
+        Confirm(dialog);
+    });
+    EXPECT_EQ(fontOfLast(), "cmmi10");
+    EXPECT_TRUE(window.Settings().TexFonts);
+
+    dialogs_.AnswerMessage(kResultNo);
+    ASSERT_TRUE(window.close());
+    TFormFormula& again = Start();
+    WithDialog([](TFormTex& dialog) {
+        const TTexControls& c = dialog.Controls();
+        EXPECT_TRUE(c.cbTexFonts->isChecked());
+        QTest::mouseClick(c.cbTexFonts, Qt::LeftButton);
+        EXPECT_FALSE(c.cbTexFonts->isChecked());
+        TypeText(c.eTex, "y");
+        Confirm(dialog);
+    });
+    EXPECT_EQ(fontOfLast(), "Times New Roman");
+    EXPECT_FALSE(again.Settings().TexFonts);
+}
+
 // Confirmed lines come back with Up, newest first, and Down returns to the line being typed;
 // they, the size and the style last chosen outlive the window.
 TEST_F(TexInput, UpAndDownBringBackConfirmedLinesAcrossOpeningsAndRuns)

@@ -43,9 +43,9 @@ std::vector<InkedItem> Inked(const TFormulaFragment& fragment)
     return result;
 }
 
-TFormulaFragment LaidOut(std::string_view tex, int points, bool display)
+TFormulaFragment LaidOut(std::string_view tex, int points, bool display, TexLook look)
 {
-    auto result = LayoutTex(tex, {points, display, nullptr});
+    auto result = LayoutTex(tex, {points, display, nullptr, look});
     if (const auto* error = std::get_if<TexError>(&result)) {
         ADD_FAILURE() << tex << ": " << TexErrorMessage(*error);
         return {};

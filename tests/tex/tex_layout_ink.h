@@ -21,7 +21,7 @@ TRect InkOf(const TFormulaItem& item);
 std::vector<InkedItem> Inked(const TFormulaFragment& fragment);
 
 // The fragment of a formula that must lay out; a failure is reported with its message.
-TFormulaFragment LaidOut(std::string_view tex, int points = 12, bool display = true);
+TFormulaFragment LaidOut(std::string_view tex, int points = 12, bool display = true, TexLook look = TexLook::Times);
 // The message of a formula that must fail; empty when it laid out.
 std::string LayoutMessage(std::string_view tex, const SignList* signs = nullptr);
 

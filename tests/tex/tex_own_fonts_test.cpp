@@ -17,9 +17,9 @@ struct ItemsCase {
 };
 
 // The text items of a formula laid out without a library, as "font bytes" in drawing order.
-std::vector<std::string> TextItems(std::string_view tex)
+std::vector<std::string> TextItems(std::string_view tex, TexLook look = TexLook::Times)
 {
-    const TFormulaFragment fragment = LaidOut(tex);
+    const TFormulaFragment fragment = LaidOut(tex, 12, true, look);
     std::vector<std::string> texts;
     for (const InkedItem& item : Inked(fragment)) {
         if (item.Item->Kind != fkText && item.Item->Kind != fkSymbol)
@@ -115,6 +115,41 @@ TEST(TexOwnFonts, AlphabetsDrawTheirLettersInTheirFonts)
     };
     for (const ItemsCase& c : cases)
         EXPECT_EQ(TextItems(c.tex), c.items) << c.tex;
+}
+
+// The same formulas in both looks: Times and Symbol, or TeX's own fonts, math italic for letters
+// and lower case Greek, roman for digits, upright capitals and operator names, the symbols from
+// the glyph table; bold, spaced text and the drawn signs are the same in both.
+TEST(TexOwnFonts, TheComputerModernLookDrawsInTeXsFontsWhereTimesDrawsInTimes)
+{
+    struct LookCase {
+        std::string_view tex;
+        std::vector<std::string> times;
+        std::vector<std::string> cm;
+    };
+    const std::vector<LookCase> cases = {
+        {"xy", {"Times New Roman xy italic"}, {"cmmi10 xy"}},
+        {"x_2", {"Times New Roman x italic", "Times New Roman 2"}, {"cmmi10 x", "cmr10 2"}},
+        {"\\alpha\\Gamma", {"Symbol a italic", "Symbol G"}, {"cmmi10 \xAE", "cmr10 \xA1"}},
+        {"{\\mit \\Gamma}", {"Symbol G italic"}, {"cmmi10 \xA1"}},
+        {"a+b=c",
+         {"Times New Roman a italic", "Times New Roman +", "Times New Roman b italic",
+          "Times New Roman =", "Times New Roman c italic"},
+         {"cmmi10 a", "cmr10 +", "cmmi10 b", "cmr10 =", "cmmi10 c"}},
+        {"a-b",
+         {"Times New Roman a italic", "Symbol -", "Times New Roman b italic"},
+         {"cmmi10 a", "cmsy10 \xA1", "cmmi10 b"}},
+        {"\\sin x", {"Times New Roman sin", "Times New Roman x italic"}, {"cmr10 sin", "cmmi10 x"}},
+        {"\\le\\infty", {"Symbol \xA3", "Symbol \xA5"}, {"cmsy10 \xB7", "cmsy10 \x31"}},
+        {"\\mathrm{d}x", {"Times New Roman d", "Times New Roman x italic"}, {"cmr10 d", "cmmi10 x"}},
+        {"\\mathbf{v}", {"Times New Roman v bold"}, {"Times New Roman v bold"}},
+        {"\\text{a b}", {"Times New Roman a b"}, {"Times New Roman a b"}},
+        {"\\mathcal{L}", {"cmsy10 L"}, {"cmsy10 L"}},
+    };
+    for (const LookCase& c : cases) {
+        EXPECT_EQ(TextItems(c.tex), c.times) << c.tex;
+        EXPECT_EQ(TextItems(c.tex, TexLook::ComputerModern), c.cm) << c.tex;
+    }
 }
 
 // The box tree names a font of its own beside the bytes; the fragment lists the fonts its items use.

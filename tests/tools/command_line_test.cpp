@@ -113,6 +113,8 @@ TEST(ParseToolCommand, SaysWhatDoesNotFitTheCommand)
         {{"export", "--out-dir", "d", "--jobs", "2x", "a.frm"}, "--jobs takes a number from 1 to 256, not 2x", "export"},
         {{"tex", "--out-dir", "d", "--jobs", "100000", "a.txt"}, "--jobs takes a number from 1 to 256, not 100000", "tex"},
         {{"tex", "--size", "201", "x", "out.png"}, "--size takes a number from 1 to 200, not 201", "tex"},
+        {{"tex", "--fonts", "lm", "x", "out.png"}, "--fonts takes cm or times, not lm", "tex"},
+        {{"export", "--fonts", "cm", "in.frm", "out.png"}, "export takes no option --fonts", "export"},
         {{"export", "--format", "svg", "in.frm", "out.svg"}, "export takes --format only with --out-dir", "export"},
         {{"export", "--jobs", "2", "in.frm", "out.bmp"}, "export takes --jobs only with --out-dir", "export"},
         {{"tex", "--format", "png", "x", "out.png"}, "tex takes --format only with --out-dir", "tex"},

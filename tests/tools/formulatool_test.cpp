@@ -193,6 +193,7 @@ TEST_F(FormulatoolTest, HelpAndVersionPrintToStandardOutput)
         {"   IN OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n", 1},
         {" [--format bmp|png|svg|pdf]\n", 1},
         {" [--format frm|bmp|png|svg|pdf]\n", 1},
+        {" [--inline] [--fonts cm|times] [PICTURE]\n", 2},
         {"   TEX OUT.frm|OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n", 1},
         {": BMP and PNG pictures at that many pixels\n", 1},
         {"; a transparent PNG has no background.\n", 1},

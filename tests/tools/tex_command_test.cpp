@@ -25,6 +25,20 @@ TEST_F(FormulatoolTest, TexWritesTheLaidOutFormulaAsAFileOrAPictureThatCarriesIt
     EXPECT_THAT(RunTool({"info", png}).Out, HasSubstr("\"kind\":1,"));
 }
 
+// The letters in TeX's math italic, the digits in its roman, named among the file's fonts; Times
+// without the option.
+TEST_F(FormulatoolTest, TexFontsCmDrawsTheLettersInTexsOwnFonts)
+{
+    const std::string cm = (dir_ / "cm.frm").string();
+    ASSERT_EQ(RunTool({"tex", "--fonts", "cm", "x^2", cm}).ExitCode, 0);
+    const std::string info = RunTool({"info", cm}).Out;
+    EXPECT_THAT(info, HasSubstr("cmmi10"));
+    EXPECT_THAT(info, HasSubstr("cmr10"));
+    const std::string times = (dir_ / "times.frm").string();
+    ASSERT_EQ(RunTool({"tex", "--fonts", "times", "x^2", times}).ExitCode, 0);
+    EXPECT_THAT(RunTool({"info", times}).Out, testing::Not(HasSubstr("cm")));
+}
+
 // Opened in the editor, the formula lies as one typed on a sheet seen from its corner: the frame
 // on the sheet, and the items in the editor's order, the frame beneath them and a root beneath
 // its radicand, so that a click reaches the part under the pointer.

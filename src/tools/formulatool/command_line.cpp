@@ -147,6 +147,13 @@ const OptionRule kOptions[] = {
      .Take = [](const OptionRule& rule, std::string_view value, ToolCommand& command) {
          return Set(command.Scale, ScaleOf(rule.InRange(value), kDotsPerInchAtScale1));
      }},
+    {.Name = "--fonts", .Commands = kTex, .Words = "cm or times",
+     .Take = [](const OptionRule&, std::string_view value, ToolCommand& command) {
+         if (value != "cm" && value != "times")
+             return false;
+         command.Look = value == "cm" ? TexLook::ComputerModern : TexLook::Times;
+         return true;
+     }},
     {.Name = "--inline", .Commands = kTex, .Flag = true,
      .Take = [](const OptionRule&, std::string_view, ToolCommand& command) { return command.Inline = true; }},
     {.Name = "--transparent", .Commands = kExport | kTex, .Flag = true,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formula/picture_export.h"
+#include "tex/tex_look.h"
 
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ struct ToolCommand {
     std::optional<int> ThumbnailSize;     // "-s": the side of the square a thumbnail fits in
     std::optional<int> PointSize;         // of laid-out TeX; 12 when not given
     bool Inline = false;                  // TeX in text style rather than display style
+    TexLook Look = TexLook::Times;        // the fonts of laid-out TeX ("--fonts cm|times")
     std::optional<double> Scale;          // of BMP and PNG pictures, by "--scale" or "--dpi"; 1 when not given
     bool Transparent = false;             // PNG pictures without a background
     std::vector<std::string> Files;

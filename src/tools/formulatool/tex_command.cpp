@@ -102,7 +102,7 @@ std::optional<std::vector<TexJob>> ReadTexFiles(const ToolCommand& command, std:
 
 int RunTexCommand(const ToolCommand& command, const SignList& library)
 {
-    const TexLayoutOptions options{command.PointSize.value_or(12), !command.Inline, &library};
+    const TexLayoutOptions options{command.PointSize.value_or(12), !command.Inline, &library, command.Look};
     if (!command.OutDir) {
         const TexJob job{command.Files[0], {}, command.Files[1]};
         if (!PictureFormatOfFile(job.Output) && !IsFormulaFileName(job.Output)) {

@@ -26,9 +26,10 @@ constexpr UsageText kUsages[] = {
      kPictureNote | kFileNote},
     {"thumbnail", "formulatool thumbnail [--library LIB.tlb] -s SIZE IN OUT.png\n", kFileNote},
     {"tex",
-     "formulatool tex [--library LIB.tlb] [--size PT] [--inline] [PICTURE]\n"
+     "formulatool tex [--library LIB.tlb] [--size PT] [--inline] [--fonts cm|times] [PICTURE]\n"
      "                TEX OUT.frm|{pictures}\n"
-     "formulatool tex [--library LIB.tlb] [--size PT] [--inline] [PICTURE] [--format frm|{formats}]\n"
+     "formulatool tex [--library LIB.tlb] [--size PT] [--inline] [--fonts cm|times] [PICTURE]\n"
+     "                [--format frm|{formats}]\n"
      "                [--jobs N] --out-dir DIR TEXFILE...\n",
      kPictureNote | kTexNote},
 };
