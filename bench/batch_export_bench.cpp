@@ -9,12 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -100,8 +100,8 @@ void BM_Batch(benchmark::State& state)
 {
     const Formulas& formulas = TheFormulas();
     const fs::path out = OutputFolder(state.range(1) == 1);
-    std::vector<std::string> args = {kTool, "export", "--format", "png", "--jobs", std::to_string(state.range(0)),
-                                     "--out-dir", out.string()};
+    std::vector<std::string> args = {
+        kTool, "export", "--format", "png", "--jobs", std::to_string(state.range(0)), "--out-dir", out.string()};
     args.insert(args.end(), formulas.Files().begin(), formulas.Files().end());
     double cpuSeconds = 0;
     for (auto _ : state) {
@@ -166,8 +166,8 @@ void PrintSummary(const SummaryReporter& reporter)
     PrintRatio("one worker, pictures on disk against in memory",
                reporter.Ratio("BM_Batch/workers:1/in_memory:0", "BM_Batch/workers:1/in_memory:1"), 1.3);
     const std::string two = "BM_Batch/workers:2/in_memory:0";
-    std::printf("1,000 single runs, the fastest of %d: %.2f s (%.2f s)\n", kRepetitions, reporter.Seconds("BM_SingleRuns"),
-                reporter.LeastCounter("BM_SingleRuns", "cpu_s"));
+    std::printf("1,000 single runs, the fastest of %d: %.2f s (%.2f s)\n", kRepetitions,
+                reporter.Seconds("BM_SingleRuns"), reporter.LeastCounter("BM_SingleRuns", "cpu_s"));
     PrintSpeedUp("two workers against 1,000 single runs, on disk", reporter.Ratio("BM_SingleRuns", two), 20);
 }
 

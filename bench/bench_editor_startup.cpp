@@ -117,7 +117,10 @@ BENCHMARK(BM_EditorStartup)->Iterations(1)->Repetitions(15)->UseManualTime()->Un
 BENCHMARK(BM_EditorOpenLarge)->Iterations(1)->Repetitions(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MinimalQtWindow)->Iterations(1)->Repetitions(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-double Least(std::vector<double> values) { return values.empty() ? 0 : *std::min_element(values.begin(), values.end()); }
+double Least(std::vector<double> values)
+{
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
 
 double Median(std::vector<double> values)
 {
@@ -154,10 +157,11 @@ void PrintSummary()
         return;
     }
     const double added = (Least(large.Wall) - Least(editor.Wall)) * 1e3;
-    std::printf("opening 10,000 items adds %.1f ms by least wall time (%.1f ms by median, %.1f ms by least CPU), "
-                "goal under 50 ms: %s\n",
-                added, (Median(large.Wall) - Median(editor.Wall)) * 1e3, (Least(large.Cpu) - Least(editor.Cpu)) * 1e3,
-                added < 50 ? "met" : "MISSED");
+    std::printf(
+        "opening 10,000 items adds %.1f ms by least wall time (%.1f ms by median, %.1f ms by least CPU), "
+        "goal under 50 ms: %s\n",
+        added, (Median(large.Wall) - Median(editor.Wall)) * 1e3, (Least(large.Cpu) - Least(editor.Cpu)) * 1e3,
+        added < 50 ? "met" : "MISSED");
 }
 
 }  // namespace

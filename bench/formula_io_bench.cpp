@@ -11,20 +11,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/vfs.h>
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <malloc.h>
 #include <memory>
 #include <new>
 #include <string>
 #include <string_view>
-#include <sys/vfs.h>
-#include <unistd.h>
 
 // Heap accounting for the whole program: bytes in use now and the most in use since the last reset.
 namespace {

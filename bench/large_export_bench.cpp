@@ -66,8 +66,8 @@ void PrintSummary(const SummaryReporter& reporter)
         const std::string one = Name(format, true);
         std::printf("%s: texts in many fonts %.0f ms, in one font %.0f ms\n", label, reporter.Seconds(many) * 1e3,
                     reporter.Seconds(one) * 1e3);
-        PrintRatio((std::string(label) + " with texts in many fonts against one font").c_str(), reporter.Ratio(many, one),
-                   1.15);
+        PrintRatio((std::string(label) + " with texts in many fonts against one font").c_str(),
+                   reporter.Ratio(many, one), 1.15);
     }
 }
 

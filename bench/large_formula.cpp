@@ -6,8 +6,8 @@
 
 void BuildLargeFormula(TmFormula& formula, SignList& signs)
 {
-    static constexpr std::array<const char*, 10> kTexts = {
-        "x", "y", "a+b", "sin", "lim", "f(x)", "12.5", "\xF6sszeg", "n=1", "\xE1tlag \xE9rt\xE9ke"};
+    static constexpr std::array<const char*, 10> kTexts = {"x",    "y",    "a+b",       "sin", "lim",
+                                                           "f(x)", "12.5", "\xF6sszeg", "n=1", "\xE1tlag \xE9rt\xE9ke"};
     static constexpr std::array<const char*, 3> kSignNames = {"Nyil", "Integral2", "Kereszt"};
     for (const char* name : kSignNames) {
         TLibItem sign;
@@ -29,7 +29,10 @@ void BuildLargeFormula(TmFormula& formula, SignList& signs)
     const auto pick = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
     for (int i = 0; i < kLargeFormulaItems; ++i) {
         const int roll = pick(0, 999);
-        const auto kind = static_cast<TFormulaKind>(roll < 2 ? fkUser : roll < 450 ? fkText : roll < 550 ? fkSymbol : pick(fkSqr, fkInt));
+        const auto kind = static_cast<TFormulaKind>(roll < 2     ? fkUser
+                                                    : roll < 450 ? fkText
+                                                    : roll < 550 ? fkSymbol
+                                                                 : pick(fkSqr, fkInt));
         auto item = TmFormula::InitNewItem(pick(0, 4000), pick(0, 3000), kind);
         item->Rect.Right = item->Rect.Left + pick(5, 300);
         item->Rect.Bottom = item->Rect.Top + pick(5, 200);

@@ -1,6 +1,5 @@
 #include "process_runs.h"
 
-#include <chrono>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -9,6 +8,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
 
 extern char** environ;
 

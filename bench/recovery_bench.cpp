@@ -114,10 +114,11 @@ void PrintSummary(const SummaryReporter& reporter)
     const double asking = reporter.Seconds("BM_AskForCopy");
     const double processor = reporter.LeastCounter("BM_AskForCopy", "thread_cpu_s");
     const double writing = reporter.Seconds("BM_WriteCopy");
-    std::printf("\nrecovery copy of %d items: the interface thread held %.3f ms (%.3f ms of its processor time), "
-                "goal under %.0f ms: %s; the write on its own thread: %.1f ms\n",
-                kItems, asking * 1e3, processor * 1e3, kGoalSeconds * 1e3,
-                asking > 0 && asking < kGoalSeconds ? "met" : "MISSED", writing * 1e3);
+    std::printf(
+        "\nrecovery copy of %d items: the interface thread held %.3f ms (%.3f ms of its processor time), "
+        "goal under %.0f ms: %s; the write on its own thread: %.1f ms\n",
+        kItems, asking * 1e3, processor * 1e3, kGoalSeconds * 1e3,
+        asking > 0 && asking < kGoalSeconds ? "met" : "MISSED", writing * 1e3);
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ void PrintSummary(const SummaryReporter& reporter)
                 reporter.Ratio("BM_RedrawArea/100000", "BM_RedrawArea/10000"));
     std::printf("move and repaint among 10,000 items (index rebuilt) = %.1f us a repaint\n",
                 reporter.Seconds("BM_RedrawAfterMove/10000") * 1e6 / 2);
-    std::printf("unindexed drawing of 1,000 items on 1600 x 1200 = %.2f ms\n", reporter.Seconds("BM_DrawAll/1000") * 1e3);
+    std::printf("unindexed drawing of 1,000 items on 1600 x 1200 = %.2f ms\n",
+                reporter.Seconds("BM_DrawAll/1000") * 1e3);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // One formula's PNG at 2x and 4x against the same PNG at 1x, the sheet's exact pixels, in one process.
 #include "bench_summary.h"
 #include "every_kind_example.h"
-#include "offscreen_bench_main.h"
 #include "formula/formula_signs.h"
+#include "offscreen_bench_main.h"
 #include "picture_encoding.h"
 
 #include <benchmark/benchmark.h>

@@ -111,7 +111,8 @@ void RepaintOnScreen(benchmark::State& state, bool exact, int ratio)
 {
     TWorkSheet& sheet = TheScene().window->Sheet();
     sheet.SetExactPixels(exact);
-    const QRect shown(kDragArea.Left, kDragArea.Top, kDragArea.Right - kDragArea.Left, kDragArea.Bottom - kDragArea.Top);
+    const QRect shown(kDragArea.Left, kDragArea.Top, kDragArea.Right - kDragArea.Left,
+                      kDragArea.Bottom - kDragArea.Top);
     QImage screen(shown.size() * ratio, QImage::Format_RGB32);
     screen.setDevicePixelRatio(ratio);
     for (auto _ : state) {

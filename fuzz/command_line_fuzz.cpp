@@ -1,7 +1,7 @@
 // Reads any bytes as the editor's arguments, split at NUL bytes: the answer is always one of
 // running with an absolute file name, text for standard output, or an error.
-#include "fuzz_checks.h"
 #include "editor/command_line.h"
+#include "fuzz_checks.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Reads any bytes as a formula text with sign blocks, as an opened file is read, and writes
 // it; the written text must be a formula text that reads back whole, and writing it again must
 // give the same text.
-#include "fuzz_checks.h"
 #include "formula/formula_signs.h"
+#include "fuzz_checks.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Reads any bytes as a host text block, as the editor takes a formula over: up to the first zero
 // and never past the block. The formula read from it goes back into a text block of its own:
 // when it fits, that block reads back as the same text; when not, the block keeps what it held.
-#include "fuzz_checks.h"
 #include "formula/formula_signs.h"
+#include "fuzz_checks.h"
 #include "platform/host_blocks.h"
 
 #include <unistd.h>

@@ -1,9 +1,9 @@
 // Reads any bytes as a recovery copy found at start. A copy that reads is written back as the
 // editor writes one and must read back to the same head and formula text; its formula is
 // loaded as the offer loads it. The bytes as a file name give an owner or none.
-#include "fuzz_checks.h"
 #include "editor/recovery_file.h"
 #include "formula/formula_document.h"
+#include "fuzz_checks.h"
 
 #include <cstdint>
 #include <string>

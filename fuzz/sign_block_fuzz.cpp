@@ -1,6 +1,6 @@
 // Reads any bytes as a sign block, writes it, reads the text back and works the sign over.
-#include "sign_checks.h"
 #include "platform/text_lines.h"
+#include "sign_checks.h"
 #include "signs/lib_item.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Reads any bytes as a sign library, writes the signs and reads that text back.
-#include "sign_checks.h"
 #include "platform/text_lines.h"
+#include "sign_checks.h"
 #include "signs/sign_library.h"
 
 #include <cstdint>

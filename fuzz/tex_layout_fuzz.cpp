@@ -57,10 +57,7 @@ void CheckFragment(const TFormulaFragment& fragment)
 }  // namespace
 
 // Fontconfig keeps the patterns Qt asks it for until the process ends; that is no leak of ours.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

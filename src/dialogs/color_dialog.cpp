@@ -204,9 +204,8 @@ QString TFormColorSet::SyncFromField()
     }
     const ColorValue rgb = ResolveColor(value);
     const HlsTriple hls = RGBToHLS(rgb);
-    SetEditValues(controls_.TabColorSystem->currentIndex() == kTabHls
-                      ? Triple{hls.Hue, hls.Luminance, hls.Saturation}
-                      : Triple{RedOf(rgb), GreenOf(rgb), BlueOf(rgb)});
+    SetEditValues(controls_.TabColorSystem->currentIndex() == kTabHls ? Triple{hls.Hue, hls.Luminance, hls.Saturation}
+                                                                      : Triple{RedOf(rgb), GreenOf(rgb), BlueOf(rgb)});
     SetSliderValues(EditValues());
     freeColorMode_ = true;
     ApplyEditState();

@@ -142,6 +142,6 @@ private:
     ColorValue pickLastColor_ = kColorBlack;
     bool picking_ = false;
     Qt::MouseButton pickButton_ = Qt::NoButton;  // the button that began the pick
-    bool pickRead_ = false;  // a pixel was read since the press
+    bool pickRead_ = false;                      // a pixel was read since the press
     QCursor pickCursor_;
 };

@@ -205,7 +205,8 @@ void TFormColorSet::ApplyTexts()
     setWindowTitle(LangText(QStringLiteral("2300"), QStringLiteral("Színbeállítás")));
     controls_.TabColorSystem->setTabText(kTabRgb, QStringLiteral(" RGB "));
     controls_.TabColorSystem->setTabText(kTabHls, QStringLiteral(" HLS "));
-    controls_.TabColorSystem->setTabText(kTabDefined, LangText(QStringLiteral("122"), QStringLiteral("Definiált színek")));
+    controls_.TabColorSystem->setTabText(kTabDefined,
+                                         LangText(QStringLiteral("122"), QStringLiteral("Definiált színek")));
     controls_.Label2->setText(LangText(QStringLiteral("124"), QStringLiteral("Alapszínek:")));
     controls_.Label2->adjustSize();
     controls_.Label1->setText(LangText(QStringLiteral("125"), QStringLiteral("Szín stílusok:")));

@@ -80,7 +80,10 @@ QSize TColorStyleDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
 }
 
-TColorStyleList::TColorStyleList(QWidget* parent) : QComboBox(parent) { setItemDelegate(new TColorStyleDelegate(this)); }
+TColorStyleList::TColorStyleList(QWidget* parent) : QComboBox(parent)
+{
+    setItemDelegate(new TColorStyleDelegate(this));
+}
 
 void TColorStyleList::paintEvent(QPaintEvent*)
 {

@@ -54,9 +54,7 @@ bool TFormColorSet::InternalTransfer() const { return HostWantsInternalColorTran
 bool TFormColorSet::SampleEvent(QEvent& event)
 {
     switch (event.type()) {
-    case QEvent::MouseButtonPress:
-        ImgSampleMouseDown(static_cast<const QMouseEvent&>(event));
-        return true;
+    case QEvent::MouseButtonPress: ImgSampleMouseDown(static_cast<const QMouseEvent&>(event)); return true;
     case QEvent::MouseButtonDblClick: {
         // the second press of a double-click comes as the double-click itself
         const auto& mouse = static_cast<const QMouseEvent&>(event);
@@ -65,11 +63,8 @@ bool TFormColorSet::SampleEvent(QEvent& event)
             ImgSampleDblClick();
         return true;
     }
-    case QEvent::ContextMenu:
-        ShowSamplePopup(static_cast<const QContextMenuEvent&>(event).globalPos());
-        return true;
-    default:
-        return false;
+    case QEvent::ContextMenu: ShowSamplePopup(static_cast<const QContextMenuEvent&>(event).globalPos()); return true;
+    default: return false;
     }
 }
 
@@ -80,14 +75,9 @@ bool TFormColorSet::PickerEvent(QEvent& event)
     case QEvent::MouseButtonDblClick:  // the second of two quick presses
         ImgPickerMouseDown(static_cast<const QMouseEvent&>(event));
         return true;
-    case QEvent::MouseMove:
-        ImgPickerMouseMove(static_cast<const QMouseEvent&>(event));
-        return true;
-    case QEvent::MouseButtonRelease:
-        ImgPickerMouseUp(static_cast<const QMouseEvent&>(event));
-        return true;
-    default:
-        return false;
+    case QEvent::MouseMove: ImgPickerMouseMove(static_cast<const QMouseEvent&>(event)); return true;
+    case QEvent::MouseButtonRelease: ImgPickerMouseUp(static_cast<const QMouseEvent&>(event)); return true;
+    default: return false;
     }
 }
 

@@ -42,13 +42,9 @@ TMsgHelpHandler& HelpHandler()
 
 }  // namespace
 
-void SetMsgHelpHandler(TMsgHelpHandler handler)
-{
-    HelpHandler() = std::move(handler);
-}
+void SetMsgHelpHandler(TMsgHelpHandler handler) { HelpHandler() = std::move(handler); }
 
-TMsgDialog::TMsgDialog(QWidget* owner, const TMsgContent& content)
-    : QDialog(owner), helpContext_(content.HelpContext)
+TMsgDialog::TMsgDialog(QWidget* owner, const TMsgContent& content) : QDialog(owner), helpContext_(content.HelpContext)
 {
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFont(ArialFont(kMessageFontPixels));
@@ -71,10 +67,7 @@ TMsgPicture TMsgDialog::ShownPicture() const
     return TMsgPicture::None;
 }
 
-void TMsgDialog::reject()
-{
-    done(kMsgResultCancel);
-}
+void TMsgDialog::reject() { done(kMsgResultCancel); }
 
 void TMsgDialog::keyPressEvent(QKeyEvent* event)
 {

@@ -72,5 +72,5 @@ private:
 // Shows a message modally, with a beep, and returns the code of the button that closed it (2 for
 // Escape or the close box). The charset is accepted for the callers' sake only: QString text is
 // Unicode already.
-int ShowMsgDialog(QWidget* owner, const QString& text, const QString& caption, int flags, int helpContext,
-                  int charset, const QString& buttons);
+int ShowMsgDialog(QWidget* owner, const QString& text, const QString& caption, int flags, int helpContext, int charset,
+                  const QString& buttons);

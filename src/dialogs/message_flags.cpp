@@ -4,10 +4,7 @@ namespace {
 
 constexpr int kButtonSetMask = 0x0F;
 
-bool Has(int flags, int bits)
-{
-    return (flags & bits) == bits;
-}
+bool Has(int flags, int bits) { return (flags & bits) == bits; }
 
 std::vector<TMsgButton> ButtonSet(int set)
 {

@@ -7,7 +7,7 @@ constexpr int kLinesMargin = 60;
 constexpr int kButtonBottomGap = 33;
 constexpr int kButtonGap = 5;
 constexpr int kRowLeft = 8;
-constexpr int kRowMargins = 11;   // 8 to the left of the row, 3 and the last gap to its right
+constexpr int kRowMargins = 11;  // 8 to the left of the row, 3 and the last gap to its right
 
 void PlaceLines(int lineCount, TMessageLayout& layout)
 {

@@ -168,5 +168,5 @@ private:
     std::string setUpBytes_;
     QString setUpText_;
     TFontTextValidator* textValidator_ = nullptr;  // knows whether the text box shows the Symbol encoding
-    const TLibItem* itemSign_ = nullptr;  // the sign of the user-sign item being edited
+    const TLibItem* itemSign_ = nullptr;           // the sign of the user-sign item being edited
 };

@@ -102,7 +102,8 @@ void TFormProp::DrawSignPreview()
 
 void TFormProp::BtnAutoSize1Click()
 {
-    const std::optional<TSize> size = DefaultSignSize(static_cast<TFormulaKind>(controls_.ieSigns->ClampValue(controls_.ieSigns->Value())));
+    const std::optional<TSize> size =
+        DefaultSignSize(static_cast<TFormulaKind>(controls_.ieSigns->ClampValue(controls_.ieSigns->Value())));
     if (!size)
         return;
     controls_.ieWidth->SetValue(size->Width);

@@ -17,9 +17,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTextBlock>
 
 #include <algorithm>
 

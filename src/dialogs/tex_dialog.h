@@ -26,7 +26,7 @@ class TIntEdit;
 struct TTexDialogSetup {
     const SignList* Signs = nullptr;  // the user signs drawn where a font has no glyph
     int PointSize = 12;
-    bool Display = true;               // display style; text style when off
+    bool Display = true;  // display style; text style when off
     TexLook Look = TexLook::Times;
     std::vector<std::string> History;  // UTF-8, the newest first
 };
@@ -91,6 +91,5 @@ private:
     std::optional<TFormulaFragment> laidOut_;
     std::optional<SourcePosition> errorAt_;
     int historyIndex_ = -1;  // the history entry shown; -1 for the formula being typed
-    QString draft_;           // the formula being typed, while the history is browsed
+    QString draft_;          // the formula being typed, while the history is browsed
 };
-

@@ -66,7 +66,8 @@ TCommandLineResult ParseCommandLine(const std::vector<std::string>& args, const 
             const size_t prefix = isP ? 3 : 5;
             const std::optional<int32_t> value = SwitchValue(upper, prefix);
             if (!value) {
-                result.Error = "formula-editor: '" + arg.substr(prefix) + "' is not a number in " + arg.substr(0, prefix);
+                result.Error =
+                    "formula-editor: '" + arg.substr(prefix) + "' is not a number in " + arg.substr(0, prefix);
                 return result;
             }
             (isP ? line.ParamP : line.SharedId) = *value;

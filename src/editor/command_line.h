@@ -8,9 +8,9 @@
 
 // What the command line asks of the editor.
 struct TCommandLine {
-    int32_t ParamP = 0;         // "/P=": takes part in the mode decision only
-    int32_t SharedId = 0;       // "/SHA=": the suffix of the host's shared block names
-    std::string FileName;       // the last argument that is no switch, resolved to a path
+    int32_t ParamP = 0;    // "/P=": takes part in the mode decision only
+    int32_t SharedId = 0;  // "/SHA=": the suffix of the host's shared block names
+    std::string FileName;  // the last argument that is no switch, resolved to a path
     bool Embedded() const { return ParamP != 0 && SharedId != 0; }
 };
 

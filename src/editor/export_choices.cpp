@@ -42,10 +42,7 @@ ExportChoice ChosenExport(int filterIndex)
     return kEntries[filterIndex].Choice;
 }
 
-std::string ExportTypeOf(int filterIndex)
-{
-    return std::string(FileFormatOf(ChosenExport(filterIndex).Format).Name());
-}
+std::string ExportTypeOf(int filterIndex) { return std::string(FileFormatOf(ChosenExport(filterIndex).Format).Name()); }
 
 int FirstExportFilter(std::optional<PictureFormat> lastFormat, bool multiColored)
 {

@@ -54,8 +54,7 @@ QString BoundsText(const TRect& r)
 
 }  // namespace
 
-TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs)
-: d_(std::make_unique<TPrivate>(start, dialogs))
+TFormFormula::TFormFormula(TStartValues& start, TUserDialogs& dialogs) : d_(std::make_unique<TPrivate>(start, dialogs))
 {
     setObjectName("FormFormula");
     resize(455, 383);
@@ -156,12 +155,21 @@ void TFormFormula::ApplyTexts()
     ApplyCommandTexts();
     Item("mmClearRecent")->setText(LangText("2169", "&Lista törlése"));
     d_->palette_->SetHints({
-        LangText("2011", "Kijelölés"), LangText("2012", "Határoló elem"), LangText("2013", "Szöveg"),
-        LangText("2014", "Görög írásjelek"), LangText("2015", "Saját elemek"), LangText("2016", "Szumma jel"),
-        LangText("2017", "Gyökjel"), LangText("2018", "Integráljel"), LangText("2019", "Nyitó zárójel"),
-        LangText("2020", "Záró zárójel"), LangText("2021", "Nyitó szögletes zárójel"),
-        LangText("2022", "Záró szögletes zárójel"), LangText("2023", "Nyitó kapcsos zárójel"),
-        LangText("2024", "Záró kapcsos zárójel"), LangText("2025", "Vízszintes vonal"),
+        LangText("2011", "Kijelölés"),
+        LangText("2012", "Határoló elem"),
+        LangText("2013", "Szöveg"),
+        LangText("2014", "Görög írásjelek"),
+        LangText("2015", "Saját elemek"),
+        LangText("2016", "Szumma jel"),
+        LangText("2017", "Gyökjel"),
+        LangText("2018", "Integráljel"),
+        LangText("2019", "Nyitó zárójel"),
+        LangText("2020", "Záró zárójel"),
+        LangText("2021", "Nyitó szögletes zárójel"),
+        LangText("2022", "Záró szögletes zárójel"),
+        LangText("2023", "Nyitó kapcsos zárójel"),
+        LangText("2024", "Záró kapcsos zárójel"),
+        LangText("2025", "Vízszintes vonal"),
         LangText("2026", "Függőleges vonal"),
     });
     FitPanelTo(d_->panelLogo_, d_->panelLogo_->text());
@@ -198,7 +206,9 @@ void TFormFormula::ConnectCommands()
 {
     d_->palette_->SetOnToolChosen([this](int tool) { d_->tool_ = tool; });
     d_->sheet_->SetMouseHandlers({
-        [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) { imgWorkMouseDown(button, shift, x, y); },
+        [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+            imgWorkMouseDown(button, shift, x, y);
+        },
         [this](int x, int y) { imgWorkMouseMove(x, y); },
         [this](int x, int y) { imgWorkMouseUp(x, y); },
         [this](int steps, QPoint at) { ZoomBy(steps, d_->sheet_->mapTo(d_->scrollBox_->viewport(), at)); },
@@ -247,7 +257,8 @@ void TFormFormula::UpdateStatus()
         for (const int position : d_->session_.SelectedMembers())
             bounds = UnionRect(bounds, d_->formula_.GetItem(position)->Rect);
         const QString count = QString::number(d_->session_.SelectedMembers().size());
-        d_->panelBounds_->setText(BoundsText(bounds) + "  : " + LangText("2005", "%d kijelölt elem").replace("%d", count));
+        d_->panelBounds_->setText(BoundsText(bounds) + "  : " +
+                                  LangText("2005", "%d kijelölt elem").replace("%d", count));
     } else if (const std::optional<TRect> band = d_->gestures_->DraggedBand()) {
         d_->panelBounds_->setText(BoundsText(*band) + " : " + LangText("2006", "csoport kijelölés ..."));
     } else {

@@ -15,7 +15,10 @@
 
 namespace {
 
-QByteArray AsByteArray(const std::string& bytes) { return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+QByteArray AsByteArray(const std::string& bytes)
+{
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
 
 }  // namespace
 
@@ -28,13 +31,14 @@ void TFormFormula::mmCopyPictureClick()
     const TextLines text = FormulaTextWithSigns(d_->formula_, d_->signs_);
     std::error_code error;
     // the PNG has the size export chose last; the SVG has every size
-    const std::optional<std::string> png = EncodeFramePicture(
-        d_->formula_,
-        {PictureFormat::Png, d_->settings_.ExportMode, &text, static_cast<double>(d_->settings_.ExportScale),
-         d_->settings_.ExportTransparent},
-        error);
+    const std::optional<std::string> png =
+        EncodeFramePicture(d_->formula_,
+                           {PictureFormat::Png, d_->settings_.ExportMode, &text,
+                            static_cast<double>(d_->settings_.ExportScale), d_->settings_.ExportTransparent},
+                           error);
     const std::optional<std::string> svg =
-        png ? EncodeFramePicture(d_->formula_, {PictureFormat::Svg, d_->settings_.ExportMode, &text}, error) : std::nullopt;
+        png ? EncodeFramePicture(d_->formula_, {PictureFormat::Svg, d_->settings_.ExportMode, &text}, error)
+            : std::nullopt;
     if (!png || !svg) {
         // a frame without area gives no picture and says nothing, as export does
         if (error != ExportError::NoFrameArea)

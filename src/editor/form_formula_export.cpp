@@ -67,7 +67,8 @@ void TFormFormula::mmExportClick()
     TFileDialogRequest request;
     request.Folder = DialogStartFolder(ExportFolder(), d_->settings_.LastFolder);
     request.Filters = ExportFilters();
-    request.FilterIndex = FirstExportFilter(PictureFormatNamed(d_->settings_.ExportType), d_->formula_.IsMultiColored());
+    request.FilterIndex =
+        FirstExportFilter(PictureFormatNamed(d_->settings_.ExportType), d_->formula_.IsMultiColored());
     request.FileName = PictureNameOf(d_->session_.FileName());
     request.DefaultSuffix = QString::fromStdString(ExportTypeOf(request.FilterIndex));
     request.PictureSize = TPictureSize{d_->settings_.ExportScale, d_->settings_.ExportTransparent};
@@ -103,11 +104,12 @@ void TFormFormula::AutoExport(const QString& formulaName)
         folder = QFileInfo(formulaName).absolutePath() + "/";
     const QString name = folder + PictureNameOf(formulaName);
     if (QFileInfo::exists(name) && d_->settings_.ConfirmOwrBmp) {
-        const QString text =
-            WithFileName(LangText("115", "%s  bitkép fájl már létezik."), name) + "\r" +
-            LangText("116", "Ha felül akarja írni, nyomja meg az igen gombot.|Ha a nem gombot választja, az "
-                            "automatikus exportálás elmarad.");
-        if (ShowMessage(d_->dialogs_, MessageKind::WarningYesNo, text, LangText("2007", "Automatikus export")) != kResultYes)
+        const QString text = WithFileName(LangText("115", "%s  bitkép fájl már létezik."), name) + "\r" +
+                             LangText("116",
+                                      "Ha felül akarja írni, nyomja meg az igen gombot.|Ha a nem gombot választja, az "
+                                      "automatikus exportálás elmarad.");
+        if (ShowMessage(d_->dialogs_, MessageKind::WarningYesNo, text, LangText("2007", "Automatikus export")) !=
+            kResultYes)
             return;
     }
     if (!ConfirmWritingInPlace(name))

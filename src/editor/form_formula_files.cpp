@@ -29,7 +29,8 @@ TFileDialogRequest TFormFormula::FormulaDialog(const QString& lastFile, bool for
 {
     TFileDialogRequest request;
     const bool useDefault = d_->settings_.UseDefPath && !d_->settings_.PathFormula.isEmpty();
-    request.Folder = DialogStartFolder(useDefault ? d_->settings_.PathFormula : FolderOf(lastFile), d_->settings_.LastFolder);
+    request.Folder =
+        DialogStartFolder(useDefault ? d_->settings_.PathFormula : FolderOf(lastFile), d_->settings_.LastFolder);
     // Pictures that the export wrote carry their formula and open as formulas.
     const QString picturesWithFormula =
         LangText("2192", "Képletet tartalmazó kép") + '|' + PicturesWithFormulaPattern();
@@ -57,14 +58,15 @@ TLoadResult TFormFormula::LoadFormulaFile(const QString& name)
         return TLoadResult::Declined;
     // A formula taken out of a picture is a new one: saving it must never write over the picture.
     const bool whole = d_->session_.Replace(&source.Lines, source.FromPicture ? QString() : name, readOnly,
-                                        TFormulaSession::TSavedState::Saved);
+                                            TFormulaSession::TSavedState::Saved);
     d_->partlyReadFile_ = whole ? QString() : name;
     RememberFile(name);
     if (!whole)
         ShowMessage(d_->dialogs_, MessageKind::Error,
                     WithFileName(LangText("171", "%s sérült, csak egy része olvasható."), name) + "\r" +
-                        LangText("172", "Mentéskor a program új fájlnevet kér, és a sérült fájlt csak kérdés után "
-                                        "írja felül."));
+                        LangText("172",
+                                 "Mentéskor a program új fájlnevet kér, és a sérült fájlt csak kérdés után "
+                                 "írja felül."));
     return TLoadResult::Loaded;
 }
 
@@ -109,8 +111,8 @@ bool TFormFormula::SaveChangesBefore(TFormulaGoes reason)
 {
     if (!d_->session_.IsModified() || (reason == TFormulaGoes::ForOpened && d_->formula_.ItemCount() == 0))
         return true;
-    const int answer =
-        ShowMessage(d_->dialogs_, MessageKind::WarningYesNoCancel, LangText("117", "Kívánja menteni a változtatásokat?"));
+    const int answer = ShowMessage(d_->dialogs_, MessageKind::WarningYesNoCancel,
+                                   LangText("117", "Kívánja menteni a változtatásokat?"));
     if (answer == kResultCancel)
         return false;
     // without the changes saved, going on would lose them
@@ -121,9 +123,8 @@ bool TFormFormula::SaveChangesBefore(TFormulaGoes reason)
 
 void TFormFormula::OpenChosenFile(const QString& name)
 {
-    if (!d_->signs_.empty() &&
-        ShowMessage(d_->dialogs_, MessageKind::QuestionYesNo, LangText("118", "Töröljem a betöltött elem könyvtárat?")) ==
-            kResultYes)
+    if (!d_->signs_.empty() && ShowMessage(d_->dialogs_, MessageKind::QuestionYesNo,
+                                           LangText("118", "Töröljem a betöltött elem könyvtárat?")) == kResultYes)
         d_->signs_.clear();
     LoadFormulaFile(name);
 }
@@ -180,8 +181,9 @@ bool TFormFormula::ConfirmWritingInPlace(const QString& name)
 {
     if (!WritesInPlace(PathOf(name)))
         return true;
-    const QString text = WithFileName(LangText("173", "%s mappájába nem írható új fájl, ezért a mentés a fájlt helyben "
-                                                      "írja felül: ha közben megszakad, a fájl sérült maradhat."),
+    const QString text = WithFileName(LangText("173",
+                                               "%s mappájába nem írható új fájl, ezért a mentés a fájlt helyben "
+                                               "írja felül: ha közben megszakad, a fájl sérült maradhat."),
                                       name) +
                          "\r" + LangText("174", "Folytatja a mentést?");
     return ShowMessage(d_->dialogs_, MessageKind::WarningYesNo, text) == kResultYes;
@@ -218,7 +220,8 @@ bool TFormFormula::SaveFormula(QString name)
 bool TFormFormula::WriteFormulaText(const QString& name)
 {
     std::error_code error;
-    if (FailingWhenMemoryRunsOut(error, [&] { return d_->fileWriter_.Write(PathOf(name), d_->formula_, d_->signs_, error); }))
+    if (FailingWhenMemoryRunsOut(error,
+                                 [&] { return d_->fileWriter_.Write(PathOf(name), d_->formula_, d_->signs_, error); }))
         return true;
     ShowMessage(d_->dialogs_, MessageKind::Error, name + "\r" + FailureReason(error));
     return false;

@@ -5,7 +5,6 @@
 #include "formula/formula_signs.h"
 #include "support/lang_texts.h"
 
-
 // The host's formula is taken over; the sheet is drawn later, by the start-up step.
 void TFormFormula::EnterEmbeddedMode()
 {
@@ -21,8 +20,9 @@ void TFormFormula::WarnIfHostCannotTakeTheFormula()
     if (d_->host_.CanHandBack())
         return;
     ShowMessage(d_->dialogs_, MessageKind::Error,
-                LangText("143", "A gazdaprogram átadó területe nem érhető el: a képlete nem tölthető be, és a "
-                                "szerkesztett képlet sem adható vissza."));
+                LangText("143",
+                         "A gazdaprogram átadó területe nem érhető el: a képlete nem tölthető be, és a "
+                         "szerkesztett képlet sem adható vissza."));
 }
 
 // The host always receives a framed formula. When it cannot take the text, the user is told
@@ -31,9 +31,7 @@ bool TFormFormula::SaveToHost()
 {
     EnsureFrame();
     switch (d_->host_.HandBack(FormulaTextWithSigns(d_->formula_, d_->signs_))) {
-    case THandBack::Written:
-        d_->session_.MarkSaved();
-        return true;
+    case THandBack::Written: d_->session_.MarkSaved(); return true;
     case THandBack::TooLarge:
         ShowMessage(d_->dialogs_, MessageKind::Error,
                     LangText("140", "A képlet túl nagy, nem adható vissza a gazdaprogramnak."));

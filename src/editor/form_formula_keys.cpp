@@ -82,8 +82,7 @@ bool TFormFormula::KeyPreview(QObject* watched, QEvent* event)
             used = FormKeyPress(c) || used;
         return used;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

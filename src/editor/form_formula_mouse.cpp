@@ -86,7 +86,8 @@ std::unique_ptr<TFormulaItem> TFormFormula::CreateToolItem(int x, int y, int too
     item->Color = 0;
     item->Kind = fkUser;
     item->Sign = std::make_unique<TLibItem>(d_->signs_.front());
-    item->Rect = {x, y, SaturateToInt32(int64_t{x} + item->Sign->Width), SaturateToInt32(int64_t{y} + item->Sign->Height)};
+    item->Rect = {x, y, SaturateToInt32(int64_t{x} + item->Sign->Width),
+                  SaturateToInt32(int64_t{y} + item->Sign->Height)};
     SetActiveSign(item->Sign->Name);
     return item;
 }

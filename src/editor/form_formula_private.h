@@ -15,7 +15,10 @@ class TToolPalette;
 
 struct TFormFormula::TPrivate {
     TPrivate(TStartValues& start, TUserDialogs& dialogs)
-        : start_(start), dialogs_(dialogs), session_(start.Embedded), formula_(session_.Formula()),
+        : start_(start),
+          dialogs_(dialogs),
+          session_(start.Embedded),
+          formula_(session_.Formula()),
           signs_(session_.Signs())
     {
     }

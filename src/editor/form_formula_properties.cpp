@@ -24,9 +24,10 @@ bool TFormFormula::mmItemPropClick()
 {
     if (d_->formula_.SelIndex() < 0)
         return false;
-    TFormProp dialog(this, {&d_->signs_, &d_->activeSign_, d_->settings_.PathLibrary, QString::fromStdString(d_->settings_.SignEditor),
-                            [this](const QString& file) { LibOpen(file); }},
-                   d_->host_.InfoBlock());
+    TFormProp dialog(this,
+                     {&d_->signs_, &d_->activeSign_, d_->settings_.PathLibrary,
+                      QString::fromStdString(d_->settings_.SignEditor), [this](const QString& file) { LibOpen(file); }},
+                     d_->host_.InfoBlock());
     dialog.FontNames() = d_->formula_.Fonts();
     // the outside sign editor may have replaced the library, confirmed or not: the command's
     // run updates the tool buttons either way
@@ -35,7 +36,8 @@ bool TFormFormula::mmItemPropClick()
     d_->formula_.Fonts() = dialog.FontNames();
     if (d_->formula_.Fonts().size() > kFontsOfVersion10)
         d_->formula_.SetFormulaVersion(fv1_1);
-    if (TFormulaItem* current = d_->formula_.Current(); current && (current->Kind == fkText || current->Kind == fkSymbol))
+    if (TFormulaItem* current = d_->formula_.Current();
+        current && (current->Kind == fkText || current->Kind == fkSymbol))
         d_->formula_.FitToText(*current);
     return true;
 }

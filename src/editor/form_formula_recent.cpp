@@ -53,7 +53,10 @@ void TFormFormula::RememberFile(const QString& name)
     RememberFolderOf(name);
 }
 
-void TFormFormula::RememberFolderOf(const QString& name) { d_->settings_.LastFolder = QFileInfo(name).absolutePath() + "/"; }
+void TFormFormula::RememberFolderOf(const QString& name)
+{
+    d_->settings_.LastFolder = QFileInfo(name).absolutePath() + "/";
+}
 
 // A file that is gone leaves the list at once: it would only fail again.
 void TFormFormula::OpenRecentFile(const QString& name)

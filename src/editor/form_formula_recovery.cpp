@@ -44,7 +44,8 @@ void TFormFormula::OfferRecoveredCopies()
         QStringList names;
         for (const std::filesystem::path& path : found.SetAside)
             names << QString::fromStdString(path.string());
-        const QString text = LangText("2708", "Ezek a helyreállítási másolatok nem olvashatók, ezért félretéve megmaradtak:|%s");
+        const QString text =
+            LangText("2708", "Ezek a helyreállítási másolatok nem olvashatók, ezért félretéve megmaradtak:|%s");
         ShowMessage(d_->dialogs_, MessageKind::Error, WithFileName(text, names.join("\r")));
     }
     if (found.Orphaned.empty())

@@ -27,7 +27,10 @@ void TFormFormula::ListenToSession()
     });
 }
 
-void TFormFormula::FormulaChanged(TEditKind kind, std::vector<int> mergeKey) { d_->session_.Changed(kind, std::move(mergeKey)); }
+void TFormFormula::FormulaChanged(TEditKind kind, std::vector<int> mergeKey)
+{
+    d_->session_.Changed(kind, std::move(mergeKey));
+}
 
 // A gesture that was going on ended with the step; only what can look different is repainted.
 void TFormFormula::ShowRestoredState(std::optional<TRect> area)

@@ -49,7 +49,8 @@ void TFormFormula::ZoomKeepingFormulaInView(int zoom)
         return;
     QWidget* viewport = d_->scrollBox_->viewport();
     // only what lies on the sheet can be shown; boxes from a file may reach far off it
-    const TRect part = IntersectRect(PartToKeepInView(d_->formula_), {0, 0, d_->sheet_->SheetWidth(), d_->sheet_->SheetHeight()});
+    const TRect part =
+        IntersectRect(PartToKeepInView(d_->formula_), {0, 0, d_->sheet_->SheetWidth(), d_->sheet_->SheetHeight()});
     if (IsEmptyRect(part)) {
         ZoomTo(zoom, viewport->rect().center());
         return;

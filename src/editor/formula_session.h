@@ -3,8 +3,8 @@
 #include "editor/undo_history.h"
 #include "formula/formula_document.h"
 #include "formula/formula_snapshot.h"
-#include "signs/sign_library.h"
 #include "platform/text_lines.h"
+#include "signs/sign_library.h"
 
 #include <QString>
 

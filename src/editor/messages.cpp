@@ -16,7 +16,8 @@ KindLook LookOf(MessageKind kind)
     switch (kind) {
     case MessageKind::Error: return {kMsgIconError, "MB_OK", "&OK"};
     case MessageKind::WarningYesNo: return {kMsgIconWarning | kMsgYesNo, "MB_YESNO", "&Igen|&Nem"};
-    case MessageKind::WarningYesNoCancel: return {kMsgIconWarning | kMsgYesNoCancel, "MB_YESNOCANCEL", "&Igen|&Nem|&Mégsem"};
+    case MessageKind::WarningYesNoCancel:
+        return {kMsgIconWarning | kMsgYesNoCancel, "MB_YESNOCANCEL", "&Igen|&Nem|&Mégsem"};
     case MessageKind::QuestionYesNo: return {kMsgIconQuestion | kMsgYesNo, "MB_YESNO", "&Igen|&Nem"};
     }
     return {kMsgIconError, "MB_OK", "&OK"};

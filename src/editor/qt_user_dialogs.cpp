@@ -149,9 +149,10 @@ void TQtUserDialogs::ShowAbout()
     QMessageBox::about(owner_, LangText("2161", "&Névjegy").remove('&'),
                        QString("<h3>%1 %2</h3><p>%3</p>")
                            .arg(LangText("2000", "Képlet szerkesztő"), QApplication::applicationVersion(),
-                                LangText("2199", "Matematikai képletek szerkesztése: a képlet elemeit szabadon "
-                                                 "helyezheti el a munkalapon, .frm fájlként mentheti, és BMP, PNG, "
-                                                 "SVG vagy PDF képként exportálhatja.")));
+                                LangText("2199",
+                                         "Matematikai képletek szerkesztése: a képlet elemeit szabadon "
+                                         "helyezheti el a munkalapon, .frm fájlként mentheti, és BMP, PNG, "
+                                         "SVG vagy PDF képként exportálhatja.")));
 }
 
 bool TQtUserDialogs::OpenHelp(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }

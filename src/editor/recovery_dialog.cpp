@@ -14,7 +14,8 @@
 
 QString RecoveredFormulaName(const TRecoveryHead& head)
 {
-    return head.File.empty() ? LangText("2704", "névtelen") : QDir::toNativeSeparators(QString::fromStdString(head.File));
+    return head.File.empty() ? LangText("2704", "névtelen")
+                             : QDir::toNativeSeparators(QString::fromStdString(head.File));
 }
 
 TRecoveryDialog::TRecoveryDialog(QWidget* owner, std::vector<TFoundCopy> copies)
@@ -25,7 +26,8 @@ TRecoveryDialog::TRecoveryDialog(QWidget* owner, std::vector<TFoundCopy> copies)
     setWindowTitle(LangText("2700", "Helyreállítható képletek"));
     auto* column = new QVBoxLayout(this);
     column->addWidget(new QLabel(
-        LangText("2701", "Ezeknek a képleteknek a változásai nem lettek mentve, mert a szerkesztő nem zárult be rendesen:"),
+        LangText("2701",
+                 "Ezeknek a képleteknek a változásai nem lettek mentve, mert a szerkesztő nem zárult be rendesen:"),
         this));
     list_ = new QTreeWidget(this);
     list_->setObjectName("RecoveryList");

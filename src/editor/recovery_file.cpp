@@ -79,8 +79,8 @@ std::optional<TRecoveryHead> HeadOf(const std::map<std::string, std::string, std
         const auto found = values.find(key);
         return found == values.end() ? nullptr : &found->second;
     };
-    const std::string *pid = value("Pid"), *start = value("Start"), *program = value("Program"),
-                      *file = value("File"), *host = value("Host"), *time = value("Time");
+    const std::string *pid = value("Pid"), *start = value("Start"), *program = value("Program"), *file = value("File"),
+                      *host = value("Host"), *time = value("Time");
     if (!pid || !start || !program || !file || !host || !time)
         return std::nullopt;
     TRecoveryHead head;
@@ -140,8 +140,8 @@ std::optional<TRecoveryCopy> ReadRecoveryCopy(std::string bytes)
     const std::string headStart = std::string(kHeadTag) + std::string(TextLines::kLineEnd);
     if (!bytes.starts_with(headStart))
         return std::nullopt;
-    const std::string formulaLine = std::string(TextLines::kLineEnd) + std::string(kFormulaTag) +
-                                    std::string(TextLines::kLineEnd);
+    const std::string formulaLine =
+        std::string(TextLines::kLineEnd) + std::string(kFormulaTag) + std::string(TextLines::kLineEnd);
     const size_t formulaAt = bytes.find(formulaLine);
     if (formulaAt == std::string::npos)
         return std::nullopt;

@@ -11,11 +11,11 @@
 // A recovery copy: a head of "key=value" lines under "[Recovery]", then "[Formula]" and the
 // formula text with its sign blocks as a save writes it. Lines end in CR LF.
 struct TRecoveryHead {
-    TProcessStamp Owner;     // the process that wrote the copy
-    std::string Program;     // its program name
-    std::string File;        // the formula's file, UTF-8; empty for a formula without one
-    int32_t HostLink = 0;    // the host's link number in embedded mode, else 0
-    int64_t Time = 0;        // when the copy was written, in seconds since 1970 (UTC)
+    TProcessStamp Owner;   // the process that wrote the copy
+    std::string Program;   // its program name
+    std::string File;      // the formula's file, UTF-8; empty for a formula without one
+    int32_t HostLink = 0;  // the host's link number in embedded mode, else 0
+    int64_t Time = 0;      // when the copy was written, in seconds since 1970 (UTC)
     friend bool operator==(const TRecoveryHead&, const TRecoveryHead&) = default;
 };
 

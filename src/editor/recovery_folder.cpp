@@ -68,7 +68,8 @@ TRecoveryFindings FindOrphanedCopies(const fs::path& folder, const TOwnerRuns& o
         else
             SetAside(entry.path(), findings.SetAside);
     }
-    std::ranges::sort(findings.Orphaned, std::greater<>(), [](const TFoundCopy& found) { return found.Copy.Head.Time; });
+    std::ranges::sort(findings.Orphaned, std::greater<>(),
+                      [](const TFoundCopy& found) { return found.Copy.Head.Time; });
     return findings;
 }
 

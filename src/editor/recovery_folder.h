@@ -17,7 +17,7 @@ struct TFoundCopy {
 };
 
 struct TRecoveryFindings {
-    std::vector<TFoundCopy> Orphaned;               // the newest first
+    std::vector<TFoundCopy> Orphaned;             // the newest first
     std::vector<std::filesystem::path> SetAside;  // unreadable copies, under their new names
 };
 

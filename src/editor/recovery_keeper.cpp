@@ -30,11 +30,11 @@ bool SameContent(const Kept& kept, const TRecoveryContent& content)
 TRecoveryKeeper::TRecoveryKeeper(QWidget* window, QLabel* warning, Source source)
     : owner_(OwnProcessStamp()), program_(ProcessProgramName(owner_.Pid)), warning_(warning), source_(std::move(source))
 {
-    writer_ = std::make_unique<TRecoveryWriter>(RecoveryFolder() / RecoveryFileName(owner_),
-                                                [this](std::error_code error) {
-                                                    QMetaObject::invokeMethod(
-                                                        this, [this, error] { Written(error); }, Qt::QueuedConnection);
-                                                });
+    writer_ =
+        std::make_unique<TRecoveryWriter>(RecoveryFolder() / RecoveryFileName(owner_), [this](std::error_code error) {
+            QMetaObject::invokeMethod(
+                this, [this, error] { Written(error); }, Qt::QueuedConnection);
+        });
     connect(&timer_, &QTimer::timeout, this, &TRecoveryKeeper::Keep);
     window->installEventFilter(this);
 }

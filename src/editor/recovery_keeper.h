@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/recovery_writer.h"
-#include "platform/process_stamp.h"
 #include "formula/formula_snapshot.h"
+#include "platform/process_stamp.h"
 
 #include <QObject>
 #include <QString>

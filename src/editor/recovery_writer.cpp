@@ -2,10 +2,10 @@
 
 #include "platform/file_replacement.h"
 
-#include <cerrno>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace {
 

@@ -198,8 +198,9 @@ void TSheetGestures::ChangeItemSize(int position, int dx, int dy, bool resize)
         return;
     }
     if (item.Kind != fkText && item.Kind != fkSymbol) {
-        formula_.SetItemRect(position, {SaturateToInt32(int64_t{r.Left} - dx), SaturateToInt32(int64_t{r.Top} - dy),
-                                        SaturateToInt32(int64_t{r.Right} + dx), SaturateToInt32(int64_t{r.Bottom} + dy)});
+        formula_.SetItemRect(position,
+                             {SaturateToInt32(int64_t{r.Left} - dx), SaturateToInt32(int64_t{r.Top} - dy),
+                              SaturateToInt32(int64_t{r.Right} + dx), SaturateToInt32(int64_t{r.Bottom} + dy)});
         return;
     }
     if (dy > 0 && item.FontSize < kMaxFontSize)

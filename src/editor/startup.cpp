@@ -2,10 +2,10 @@
 
 #include "editor/command_line.h"
 #include "editor/form_formula.h"
-#include "support/program_place.h"
 #include "editor/qt_translations.h"
 #include "editor/qt_user_dialogs.h"
 #include "support/lang_texts.h"
+#include "support/program_place.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -3,10 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 
-TStatusPanel::TStatusPanel(QWidget* parent) : QLabel(parent)
-{
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-}
+TStatusPanel::TStatusPanel(QWidget* parent) : QLabel(parent) { setFrameStyle(QFrame::Panel | QFrame::Sunken); }
 
 QSize TStatusPanel::minimumSizeHint() const { return {0, QLabel::minimumSizeHint().height()}; }
 

@@ -13,8 +13,8 @@ constexpr int kButtonHeight = 22;
 constexpr int kPaletteWidth = 52;
 
 const char* const kButtonNames[TToolPalette::kToolCount] = {
-    "tbSelect", "tbBound", "tbText", "tbSymbol", "tbUser", "tbSumma", "tbSqr", "tbInt", "tbOpen1",
-    "tbClose1", "tbOpen2", "tbClose2", "tbOpen3", "tbClose3", "tbHLine", "tbVLine",
+    "tbSelect", "tbBound",  "tbText",  "tbSymbol", "tbUser",  "tbSumma",  "tbSqr",   "tbInt",
+    "tbOpen1",  "tbClose1", "tbOpen2", "tbClose2", "tbOpen3", "tbClose3", "tbHLine", "tbVLine",
 };
 
 }  // namespace
@@ -22,8 +22,8 @@ const char* const kButtonNames[TToolPalette::kToolCount] = {
 const std::array<int, TToolPalette::kToolCount>& TToolPalette::Tags()
 {
     static const std::array<int, kToolCount> tags = {
-        fkSelect, fkBound, fkText, fkSymbol, fkUser, fkSumma, fkSqr, fkInt, fkOpen1,
-        fkClose1, fkOpen2, fkClose2, fkOpen3, fkClose3, fkHLine, fkVLine,
+        fkSelect, fkBound,  fkText,  fkSymbol, fkUser,  fkSumma,  fkSqr,   fkInt,
+        fkOpen1,  fkClose1, fkOpen2, fkClose2, fkOpen3, fkClose3, fkHLine, fkVLine,
     };
     return tags;
 }

@@ -28,8 +28,12 @@ QString EditKindText(TEditKind kind)
 class TUndoHistory::Step : public QUndoCommand {
 public:
     Step(TUndoHistory& history, TEditKind kind, std::vector<int> mergeKey, TFormulaState before, TFormulaState after)
-        : QUndoCommand(EditKindText(kind)), history_(history), kind_(kind), mergeKey_(std::move(mergeKey)),
-          before_(std::move(before)), after_(std::move(after))
+        : QUndoCommand(EditKindText(kind)),
+          history_(history),
+          kind_(kind),
+          mergeKey_(std::move(mergeKey)),
+          before_(std::move(before)),
+          after_(std::move(after))
     {
     }
 

@@ -18,11 +18,11 @@ struct TPictureSize {
 
 // A file dialog as the window asks for it; the window keeps what each dialog remembers.
 struct TFileDialogRequest {
-    QString Folder;           // where the dialog starts
-    QString FileName;         // proposed name
-    QStringList Filters;      // "description|pattern" entries
-    int FilterIndex = 0;      // the entry shown first; the chosen one on return
-    QString DefaultSuffix;    // added to a name typed without one
+    QString Folder;         // where the dialog starts
+    QString FileName;       // proposed name
+    QStringList Filters;    // "description|pattern" entries
+    int FilterIndex = 0;    // the entry shown first; the chosen one on return
+    QString DefaultSuffix;  // added to a name typed without one
     // Offered beside the file list when set, for the bitmap formats among the filters; the
     // chosen one on return.
     std::optional<TPictureSize> PictureSize;

@@ -16,9 +16,9 @@ struct TWindowPlacement {
     int32_t ShowCmd = 0;  // kShowNormal, kShowMinimized or kShowMaximized
     int32_t MinX = 0;     // minimised position
     int32_t MinY = 0;
-    int32_t MaxX = 0;     // maximised position
+    int32_t MaxX = 0;  // maximised position
     int32_t MaxY = 0;
-    int32_t Left = 0;     // normal (restored) rectangle, in screen pixels
+    int32_t Left = 0;  // normal (restored) rectangle, in screen pixels
     int32_t Top = 0;
     int32_t Right = 0;
     int32_t Bottom = 0;

@@ -4,9 +4,9 @@
 #include "platform/vector_canvas.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -46,7 +46,8 @@ TWorkSheet::TWorkSheet(QWidget* parent) : QWidget(parent), bitmap_(std::make_uni
 
 QPoint TWorkSheet::SheetPointOf(const QPointF& widgetPoint) const
 {
-    return {static_cast<int>(std::floor(widgetPoint.x() / zoom_)), static_cast<int>(std::floor(widgetPoint.y() / zoom_))};
+    return {static_cast<int>(std::floor(widgetPoint.x() / zoom_)),
+            static_cast<int>(std::floor(widgetPoint.y() / zoom_))};
 }
 
 // The middle of the sheet pixel, so that the pointer placed there reads back as that pixel.

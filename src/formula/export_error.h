@@ -16,5 +16,6 @@ inline std::error_code make_error_code(ExportError error) { return {static_cast<
 
 namespace std {
 template <>
-struct is_error_code_enum<ExportError> : true_type {};
+struct is_error_code_enum<ExportError> : true_type {
+};
 }  // namespace std

@@ -75,7 +75,8 @@ void TmFormula::SetItemRect(int position, const TRect& rect)
 
 void TmFormula::SetItemRect(TFormulaItem& item, const TRect& rect)
 {
-    const auto found = std::find_if(items_.begin(), items_.end(), [&item](const auto& held) { return held.get() == &item; });
+    const auto found =
+        std::find_if(items_.begin(), items_.end(), [&item](const auto& held) { return held.get() == &item; });
     if (found == items_.end()) {
         item.Rect = rect;
         return;
@@ -234,7 +235,8 @@ bool TmFormula::HasFrame() const
 
 int TmFormula::SelectedCount() const
 {
-    return static_cast<int>(std::count_if(items_.begin(), items_.end(), [](const auto& item) { return item->Selected; }));
+    return static_cast<int>(
+        std::count_if(items_.begin(), items_.end(), [](const auto& item) { return item->Selected; }));
 }
 
 bool TmFormula::IsMultiColored() const

@@ -30,12 +30,14 @@ int TmFormula::ExportBitmap(const std::string& fileName, int mode) const
 int TmFormula::ExportBitmap(const std::string& fileName, int mode, std::error_code& error) const
 {
     const bool png = PictureFormatOfFile(fileName) == PictureFormat::Png;
-    return ExportPicture(*this, fileName, {png ? PictureFormat::Png : PictureFormat::Bmp, mode, nullptr}, error) ? 0 : -1;
+    return ExportPicture(*this, fileName, {png ? PictureFormat::Png : PictureFormat::Bmp, mode, nullptr}, error) ? 0
+                                                                                                                 : -1;
 }
 
 std::optional<TRect> TmFormula::ExportArea(std::error_code& error) const
 {
-    const auto frameItem = std::find_if(items_.begin(), items_.end(), [](const auto& item) { return item->Kind == fkBound; });
+    const auto frameItem =
+        std::find_if(items_.begin(), items_.end(), [](const auto& item) { return item->Kind == fkBound; });
     if (frameItem == items_.end()) {
         error = ExportError::NoFrame;
         return std::nullopt;

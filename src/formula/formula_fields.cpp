@@ -16,7 +16,10 @@ std::string_view ReadStrField(std::string_view line, size_t& pos)
     return field;
 }
 
-int32_t ReadIntField(std::string_view line, size_t& pos) { return ParseIntegerText(ReadStrField(line, pos)).value_or(0); }
+int32_t ReadIntField(std::string_view line, size_t& pos)
+{
+    return ParseIntegerText(ReadStrField(line, pos)).value_or(0);
+}
 
 std::optional<bool> ReadFlagField(std::string_view line, size_t& pos)
 {

@@ -104,8 +104,8 @@ std::optional<TRect> ChangedArea(const TFormulaSnapshot& a, const TFormulaSnapsh
         ++front;
     size_t back = 0;
     while (back < nx - front && back < ny - front &&
-           SameLines(x, sx.FirstRecord + (nx - 1 - back) * kRecordLines, y, sy.FirstRecord + (ny - 1 - back) * kRecordLines,
-                     kRecordLines))
+           SameLines(x, sx.FirstRecord + (nx - 1 - back) * kRecordLines, y,
+                     sy.FirstRecord + (ny - 1 - back) * kRecordLines, kRecordLines))
         ++back;
     return UnionRect(BoxesOf(x, sx, front, nx - back), BoxesOf(y, sy, front, ny - back));
 }

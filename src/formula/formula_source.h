@@ -12,9 +12,9 @@
 
 enum class FormulaSourceStatus {
     Read,
-    Unreadable,              // the file could not be read
-    PictureWithoutFormula,   // a picture, but none that carries a formula
-    NotAFormula,             // a text, or other bytes, that is no formula text
+    Unreadable,             // the file could not be read
+    PictureWithoutFormula,  // a picture, but none that carries a formula
+    NotAFormula,            // a text, or other bytes, that is no formula text
 };
 
 struct FormulaSource {

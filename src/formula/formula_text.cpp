@@ -209,8 +209,7 @@ bool TmFormula::WriteItem(const TFormulaItem* item, TextLines& lines) const
 
 bool TmFormula::IsFormulaText(const TextLines& lines)
 {
-    if (lines.size() >= 3 && lines[0] == kHeadTag && lines[1].starts_with(kVersionLineStart) &&
-        lines[2] == kKindOfText)
+    if (lines.size() >= 3 && lines[0] == kHeadTag && lines[1].starts_with(kVersionLineStart) && lines[2] == kKindOfText)
         return true;
     for (size_t index = 0; index < lines.size(); ++index) {
         if (!lines[index].empty())

@@ -38,7 +38,8 @@ bool IsFrame(const TFormulaItem& item) { return item.Kind == fkBound; }
 
 bool TmFormula::SetSizeOfFrame()
 {
-    const auto lastFrame = std::find_if(items_.rbegin(), items_.rend(), [](const auto& item) { return IsFrame(*item); });
+    const auto lastFrame =
+        std::find_if(items_.rbegin(), items_.rend(), [](const auto& item) { return IsFrame(*item); });
     const std::optional<TRect> fitted = FramedBounds(items_, [](const TFormulaItem& item) { return !IsFrame(item); });
     if (lastFrame == items_.rend() || !fitted || *fitted == (*lastFrame)->Rect)
         return false;

@@ -37,7 +37,8 @@ void DrawUserSign(TCanvas& canvas, const Box& b, TLibItem& sign)
 
 }  // namespace
 
-void TmFormula::DrawItem(TCanvas& canvas, const TRect& origin, TFormulaItem& item, bool selected, bool standardPen) const
+void TmFormula::DrawItem(TCanvas& canvas, const TRect& origin, TFormulaItem& item, bool selected,
+                         bool standardPen) const
 {
     const int64_t left = int64_t{item.Rect.Left} - origin.Left;
     const int64_t top = int64_t{item.Rect.Top} - origin.Top;
@@ -55,15 +56,15 @@ void TmFormula::DrawItem(TCanvas& canvas, const TRect& origin, TFormulaItem& ite
         DrawFrame(pen, box, item.Color);
     }
     if (selected)
-        DrawSelectionMark(canvas, {SaturateToInt32(box.L), SaturateToInt32(box.T), SaturateToInt32(box.R),
-                                   SaturateToInt32(box.B)});
+        DrawSelectionMark(
+            canvas, {SaturateToInt32(box.L), SaturateToInt32(box.T), SaturateToInt32(box.R), SaturateToInt32(box.B)});
 }
 
 TFont TmFormula::ItemFont(const TFormulaItem& item) const
 {
     const bool listed = item.FontIndex >= 0 && static_cast<size_t>(item.FontIndex) < fonts_.size();
-    return {listed ? fonts_[static_cast<size_t>(item.FontIndex)] : kFallbackFont, item.FontSize, item.Bold,
-            item.Italic, item.Color};
+    return {listed ? fonts_[static_cast<size_t>(item.FontIndex)] : kFallbackFont, item.FontSize, item.Bold, item.Italic,
+            item.Color};
 }
 
 void TmFormula::DrawText(TCanvas& canvas, int64_t left, int64_t top, const TFormulaItem& item) const

@@ -25,8 +25,8 @@ public:
     {
         const TRect box{SaturateToInt32(std::min(left, right)), SaturateToInt32(std::min(top, bottom)),
                         SaturateToInt32(std::max(left, right)), SaturateToInt32(std::max(top, bottom))};
-        const std::optional<EllipseArc> arc = ArcBetweenRays(box, {SaturateToInt32(x1), SaturateToInt32(y1)},
-                                                             {SaturateToInt32(x2), SaturateToInt32(y2)});
+        const std::optional<EllipseArc> arc =
+            ArcBetweenRays(box, {SaturateToInt32(x1), SaturateToInt32(y1)}, {SaturateToInt32(x2), SaturateToInt32(y2)});
         if (!arc)
             return;
         if (int64_t{box.Right} - box.Left > kLargestTracedArc || int64_t{box.Bottom} - box.Top > kLargestTracedArc) {
@@ -42,7 +42,8 @@ public:
     {
         if (left_ > right_)
             return {};
-        return {SaturateToInt32(left_), SaturateToInt32(top_), SaturateToInt32(right_ + 1), SaturateToInt32(bottom_ + 1)};
+        return {SaturateToInt32(left_), SaturateToInt32(top_), SaturateToInt32(right_ + 1),
+                SaturateToInt32(bottom_ + 1)};
     }
 
 private:

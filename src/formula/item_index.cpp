@@ -69,7 +69,8 @@ void TItemIndex::Build(std::vector<TRect> rects)
     while ((size_t{1} << bucketBits_) < entries)
         ++bucketBits_;
     bucketStarts_.assign((size_t{1} << bucketBits_) + 1, 0);
-    ForEachGriddedCell(rects_, [this](int32_t row, int32_t column, int32_t) { ++bucketStarts_[BucketOf(row, column) + 1]; });
+    ForEachGriddedCell(rects_,
+                       [this](int32_t row, int32_t column, int32_t) { ++bucketStarts_[BucketOf(row, column) + 1]; });
     std::partial_sum(bucketStarts_.begin(), bucketStarts_.end(), bucketStarts_.begin());
     positions_.resize(entries);
     std::vector<size_t> next(bucketStarts_.begin(), bucketStarts_.end() - 1);

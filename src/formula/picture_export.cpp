@@ -2,7 +2,8 @@
 
 #include "platform/text_file.h"
 
-std::optional<std::string> EncodeFramePicture(const TmFormula& formula, const PictureOptions& options, std::error_code& error)
+std::optional<std::string> EncodeFramePicture(const TmFormula& formula, const PictureOptions& options,
+                                              std::error_code& error)
 {
     const std::optional<TRect> area = formula.ExportArea(error);
     if (!area)
@@ -22,7 +23,7 @@ std::optional<std::string> EncodeFramePicture(const TmFormula& formula, const Pi
 }
 
 bool ExportPicture(const TmFormula& formula, const std::filesystem::path& path, const PictureOptions& options,
-                  std::error_code& error, FileSync sync)
+                   std::error_code& error, FileSync sync)
 {
     const std::optional<std::string> bytes = EncodeFramePicture(formula, options, error);
     return bytes && WriteFileAtomically(path, *bytes, error, sync);

@@ -45,4 +45,4 @@ std::optional<std::string> EncodeFramePicture(const TmFormula& formula, const Pi
 // a whole new one, flushed to the disk first unless the caller syncs. False with the reason in
 // error when not written (also the system's).
 bool ExportPicture(const TmFormula& formula, const std::filesystem::path& path, const PictureOptions& options,
-                  std::error_code& error, FileSync sync = FileSync::BeforeRename);
+                   std::error_code& error, FileSync sync = FileSync::BeforeRename);

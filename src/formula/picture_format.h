@@ -23,8 +23,8 @@ struct PictureDrawing {
     const TmFormula& Formula;
     TRect Area;
     bool BlackAndWhite = false;
-    double Scale = 1;          // 1 for a format that takes no scale
-    bool Transparent = false;  // never for a format that keeps its background
+    double Scale = 1;                   // 1 for a format that takes no scale
+    bool Transparent = false;           // never for a format that keeps its background
     const PictureNote* Note = nullptr;  // null for a format that carries no formula
 };
 

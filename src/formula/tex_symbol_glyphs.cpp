@@ -16,6 +16,8 @@ constexpr TexFontId kMsb = AmsB;
 
 // Positions are plain TeX's math codes and mathchardefs (family 0 cmr10, 1 cmmi10, 2 cmsy10,
 // 3 cmex10), the AMS fonts' for the few plain TeX composes and amssymb draws as one glyph.
+// one symbol after another in rows, laid out by hand
+// clang-format off
 constexpr TexSymbolGlyph kGlyphs[] = {
     // lower-case Greek, math italic; TeX has no omicron, an italic o stands for it
     {"\\alpha", kMi, "\x0B", 0}, {"\\beta", kMi, "\x0C", 0}, {"\\gamma", kMi, "\x0D", 0},
@@ -110,6 +112,7 @@ constexpr TexSymbolGlyph kGlyphs[] = {
     {"\\rfloor", kSy, "\x63", 0}, {"\\lfloor", kSy, "\x62", 0}, {"\\lbrack", kRm, "[", 0},
     {"\\rbrack", kRm, "]", 0},
 };
+// clang-format on
 
 // TeX's joins: \joinrel is -3mu (167 thousandths), thin spaces between dots 3mu; the widths are
 // the fonts' (minus and = 778, arrows 1000, hooks and dots 278, triangles 500). Joined shafts
@@ -120,6 +123,8 @@ constexpr Places kNotEqual = {{{kSy, 0x36, 0, 0}, {kRm, 0x3D, 0, 0}}};
 constexpr Places kLowDots = {{{kMi, 0x3A, 0, 0}, {kMi, 0x3A, 444, 0}, {kMi, 0x3A, 889, 0}}};
 constexpr Places kCentredDots = {{{kSy, 0x01, 0, 0}, {kSy, 0x01, 444, 0}, {kSy, 0x01, 889, 0}}};
 
+// one symbol after another in rows, laid out by hand
+// clang-format off
 constexpr TexCompositeSymbol kComposites[] = {
     {"\\longrightarrow", {{{kSy, 0x00, 0, 0}, {kSy, 0x00, 292, 0}, {kSy, 0x21, 611, 0}}}, 3, 1611},
     {"\\longleftarrow", {{{kSy, 0x20, 0, 0}, {kSy, 0x00, 542, 0}, {kSy, 0x00, 833, 0}}}, 3, 1611},
@@ -154,6 +159,7 @@ constexpr TexCompositeSymbol kComposites[] = {
     {"\\vdots", {{{kRm, 0x2E, 0, 0}, {kRm, 0x2E, 0, 400}, {kRm, 0x2E, 0, 800}}}, 3, 278},
     {"\\ddots", {{{kRm, 0x2E, 56, 700}, {kRm, 0x2E, 444, 400}, {kRm, 0x2E, 833, 100}}}, 3, 1167},
 };
+// clang-format on
 
 template <class Entry, size_t N>
 const Entry* FindByName(const Entry (&table)[N], std::string_view name)
@@ -191,7 +197,10 @@ std::string TexSymbolText(const TexSymbolGlyph& symbol, bool display)
 
 const TexCompositeSymbol* FindTexCompositeSymbol(std::string_view name) { return FindByName(kComposites, name); }
 
-std::string TexPlaceText(const TexGlyphPlace& place) { return std::string(1, static_cast<char>(TexFontByte(place.Position))); }
+std::string TexPlaceText(const TexGlyphPlace& place)
+{
+    return std::string(1, static_cast<char>(TexFontByte(place.Position)));
+}
 
 std::span<const TexSymbolGlyph> TexSymbolGlyphs() { return kGlyphs; }
 

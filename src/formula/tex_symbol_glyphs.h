@@ -21,7 +21,7 @@ std::string_view TexFontName(TexFontId font);
 struct TexSymbolGlyph {
     std::string_view Name;
     TexFontId Font;
-    std::string_view Positions;      // TeX positions, not yet text bytes
+    std::string_view Positions;     // TeX positions, not yet text bytes
     unsigned char DisplayPosition;  // a big operator's display size, 0 for a symbol without one
 };
 

@@ -31,7 +31,8 @@ public:
     {
         if (x < clip_.Left || x >= clip_.Right || y < clip_.Top || y >= clip_.Bottom)
             return;
-        double offset = std::fmod(AngleOf(arc_, static_cast<double>(x), static_cast<double>(y)) - arc_.StartDegrees, 360.0);
+        double offset =
+            std::fmod(AngleOf(arc_, static_cast<double>(x), static_cast<double>(y)) - arc_.StartDegrees, 360.0);
         if (offset < 0)
             offset += 360;
         if (offset > 360 - kAngleTolerance)
@@ -84,14 +85,16 @@ void CollectPixels(const EllipseArc& arc, const TRect& clip, ArcCollector& colle
     const double flatHalfWidth = rx * rx / diagonal;
     const double steepHalfHeight = ry * ry / diagonal;
     const int64_t firstColumn = std::max<int64_t>(static_cast<int64_t>(std::ceil(cx - flatHalfWidth)), clip.Left);
-    const int64_t lastColumn = std::min<int64_t>(static_cast<int64_t>(std::floor(cx + flatHalfWidth)), int64_t{clip.Right} - 1);
+    const int64_t lastColumn =
+        std::min<int64_t>(static_cast<int64_t>(std::floor(cx + flatHalfWidth)), int64_t{clip.Right} - 1);
     for (int64_t x = firstColumn; x <= lastColumn; ++x) {
         const double half = HalfChord(static_cast<double>(x) - cx, rx, ry);
         collector.Add(x, NearBelow(cy - half));
         collector.Add(x, NearAbove(cy + half));
     }
     const int64_t firstRow = std::max<int64_t>(static_cast<int64_t>(std::ceil(cy - steepHalfHeight)), clip.Top);
-    const int64_t lastRow = std::min<int64_t>(static_cast<int64_t>(std::floor(cy + steepHalfHeight)), int64_t{clip.Bottom} - 1);
+    const int64_t lastRow =
+        std::min<int64_t>(static_cast<int64_t>(std::floor(cy + steepHalfHeight)), int64_t{clip.Bottom} - 1);
     for (int64_t y = firstRow; y <= lastRow; ++y) {
         const double half = HalfChord(static_cast<double>(y) - cy, ry, rx);
         collector.Add(NearBelow(cx - half), y);

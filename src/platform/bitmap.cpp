@@ -53,8 +53,8 @@ ColorValue TBitmap::Pixel(int32_t x, int32_t y) const
                                    static_cast<uint32_t>(qBlue(rgb)) << 16);
 }
 
-std::optional<std::string> TBitmap::Encode(RasterFileFormat fileFormat, BitmapFileFormat format, const PictureNote* note,
-                                           std::error_code& error) const
+std::optional<std::string> TBitmap::Encode(RasterFileFormat fileFormat, BitmapFileFormat format,
+                                           const PictureNote* note, std::error_code& error) const
 {
     const QImage& picture = impl_->Picture;
     if (picture.isNull()) {

@@ -42,8 +42,8 @@ std::optional<QByteArray> EncodePicture(const QImage& picture, BitmapFileFormat 
     if (picture.isNull())
         return std::nullopt;
     // the BMP writer writes a 32-bit picture with 24 bits per pixel
-    QImage encoded = format == BitmapFileFormat::Monochrome ? ToMonochrome(picture)
-                                                            : picture.convertToFormat(QImage::Format_RGB32);
+    QImage encoded =
+        format == BitmapFileFormat::Monochrome ? ToMonochrome(picture) : picture.convertToFormat(QImage::Format_RGB32);
     const int dotsPerMeter = DotsPerMeter(scale);
     encoded.setDotsPerMeterX(dotsPerMeter);
     encoded.setDotsPerMeterY(dotsPerMeter);

@@ -1,7 +1,7 @@
 #include "platform/code_page_text.h"
 
-#include <cerrno>
 #include <iconv.h>
+#include <cerrno>
 
 namespace {
 

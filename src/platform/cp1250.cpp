@@ -28,17 +28,8 @@ constexpr CodePageHighHalf kCp1250 = {
 
 }  // namespace
 
-char32_t Cp1250ToUnicode(unsigned char byte)
-{
-    return CodePageToUnicode(kCp1250, byte);
-}
+char32_t Cp1250ToUnicode(unsigned char byte) { return CodePageToUnicode(kCp1250, byte); }
 
-std::optional<unsigned char> UnicodeToCp1250(char32_t c)
-{
-    return UnicodeToCodePage(kCp1250, c);
-}
+std::optional<unsigned char> UnicodeToCp1250(char32_t c) { return UnicodeToCodePage(kCp1250, c); }
 
-std::string Cp1250ToUtf8(std::string_view text)
-{
-    return CodePageToUtf8(kCp1250, text);
-}
+std::string Cp1250ToUtf8(std::string_view text) { return CodePageToUtf8(kCp1250, text); }

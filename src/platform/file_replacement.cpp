@@ -2,13 +2,13 @@
 
 #include "platform/leftover_temporaries.h"
 
-#include <atomic>
-#include <cerrno>
 #include <fcntl.h>
-#include <new>
-#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <atomic>
+#include <cerrno>
+#include <new>
+#include <string>
 
 namespace {
 

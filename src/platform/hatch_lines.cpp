@@ -55,8 +55,10 @@ void AddFamily(std::span<const TPoint> polygon, const LineFamily& family, const 
 {
     const double corners[] = {Across(family, clip.Left, clip.Top), Across(family, clip.Right, clip.Top),
                               Across(family, clip.Left, clip.Bottom), Across(family, clip.Right, clip.Bottom)};
-    const auto firstLine = static_cast<int64_t>(std::floor((*std::min_element(std::begin(corners), std::end(corners)) - family.offset) / kPatternStep));
-    const auto lastLine = static_cast<int64_t>(std::ceil((*std::max_element(std::begin(corners), std::end(corners)) - family.offset) / kPatternStep));
+    const auto firstLine = static_cast<int64_t>(
+        std::floor((*std::min_element(std::begin(corners), std::end(corners)) - family.offset) / kPatternStep));
+    const auto lastLine = static_cast<int64_t>(
+        std::ceil((*std::max_element(std::begin(corners), std::end(corners)) - family.offset) / kPatternStep));
     if (lastLine < firstLine)
         return;
     // where each line crosses the edges, by line
@@ -74,13 +76,15 @@ void AddFamily(std::span<const TPoint> polygon, const LineFamily& family, const 
             if (v >= high)
                 break;
             const double t = (v - v1) / (v2 - v1);
-            crossings[static_cast<size_t>(k - firstLine)].push_back(Along(family, x1 + t * (x2 - x1), y1 + t * (y2 - y1)));
+            crossings[static_cast<size_t>(k - firstLine)].push_back(
+                Along(family, x1 + t * (x2 - x1), y1 + t * (y2 - y1)));
         }
     }
     for (size_t line = 0; line < crossings.size(); ++line) {
         std::vector<double>& along = crossings[line];
         std::sort(along.begin(), along.end());
-        const double across = kPatternStep * static_cast<double>(firstLine + static_cast<int64_t>(line)) + family.offset;
+        const double across =
+            kPatternStep * static_cast<double>(firstLine + static_cast<int64_t>(line)) + family.offset;
         for (size_t i = 0; i + 1 < along.size(); i += 2)
             segments.push_back(SegmentOn(family, across, along[i], along[i + 1]));
     }

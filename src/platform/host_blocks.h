@@ -14,8 +14,7 @@
 // ("TOVIRA_SHARED_STR_12"), created by the host before it starts the editor.
 enum class THostBlock { Info, Data, Text, Command };
 
-inline constexpr THostBlock kHostBlocks[] = {THostBlock::Info, THostBlock::Data, THostBlock::Text,
-                                            THostBlock::Command};
+inline constexpr THostBlock kHostBlocks[] = {THostBlock::Info, THostBlock::Data, THostBlock::Text, THostBlock::Command};
 
 std::string HostBlockName(THostBlock block, int32_t id);
 size_t HostBlockSize(THostBlock block);

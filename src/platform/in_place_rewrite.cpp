@@ -1,9 +1,9 @@
 #include "platform/in_place_rewrite.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 bool InPlaceRewrite::Open(const std::filesystem::path& path)
 {

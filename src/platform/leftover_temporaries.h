@@ -1,7 +1,7 @@
 #pragma once
 
-#include <filesystem>
 #include <sys/types.h>
+#include <filesystem>
 
 // A file is written as a temporary beside it, named after the file, the writing process and a
 // count: "x.frm.tmp-PID-N". A writer killed midway leaves its temporary behind.

@@ -33,7 +33,7 @@ struct LineWalk {
     int64_t MinorStart = 0;
     int64_t Direction = 1;
     int64_t Minor = 0;  // difference along the shorter axis
-    StepRun Steps;    // those inside the clip along the major axis
+    StepRun Steps;      // those inside the clip along the major axis
 };
 
 LineWalk WalkOf(TPoint from, TPoint to, const TRect& clip)

@@ -15,5 +15,6 @@ inline std::error_code make_error_code(PictureError error) { return {static_cast
 
 namespace std {
 template <>
-struct is_error_code_enum<PictureError> : true_type {};
+struct is_error_code_enum<PictureError> : true_type {
+};
 }  // namespace std

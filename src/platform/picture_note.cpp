@@ -129,8 +129,7 @@ std::optional<std::string> ReadPictureNote(std::string_view bytes, std::string_v
 
 QString EncodedNoteValue(const PictureNote& note)
 {
-    return QString::fromLatin1(
-        QByteArray(note.Value.data(), static_cast<qsizetype>(note.Value.size())).toBase64());
+    return QString::fromLatin1(QByteArray(note.Value.data(), static_cast<qsizetype>(note.Value.size())).toBase64());
 }
 
 QByteArray WithSvgMetadata(const QByteArray& svg, const PictureNote& note)
@@ -140,16 +139,18 @@ QByteArray WithSvgMetadata(const QByteArray& svg, const PictureNote& note)
     if (rootEnd < 0)
         return svg;
     QByteArray result = svg;
-    result.insert(rootEnd + 1, QByteArray("\n<metadata>") + QByteArray::fromStdString(NoteElement(note)) + "</metadata>");
+    result.insert(rootEnd + 1,
+                  QByteArray("\n<metadata>") + QByteArray::fromStdString(NoteElement(note)) + "</metadata>");
     return result;
 }
 
 QByteArray XmpPacketWith(const PictureNote& note)
 {
-    return QByteArray("<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
-                      "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
-                      "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
-                      "<rdf:Description rdf:about=\"\">") +
+    return QByteArray(
+               "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+               "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+               "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+               "<rdf:Description rdf:about=\"\">") +
            QByteArray::fromStdString(NoteElement(note)) +
            "</rdf:Description>\n"
            "</rdf:RDF>\n"

@@ -102,7 +102,8 @@ std::optional<std::string> ReadPngNoteText(std::string_view png, std::string_vie
     size_t offset = kSignatureBytes;
     while (const std::optional<Chunk> chunk = ChunkAt(png, offset)) {
         offset += kChunkFrameBytes + chunk->Data.size();
-        const std::optional<std::string_view> rest = IsTextChunk(*chunk) ? AfterKeyword(chunk->Data, key) : std::nullopt;
+        const std::optional<std::string_view> rest =
+            IsTextChunk(*chunk) ? AfterKeyword(chunk->Data, key) : std::nullopt;
         if (rest && found)
             return std::nullopt;
         if (rest)

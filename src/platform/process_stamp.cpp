@@ -1,9 +1,9 @@
 #include "platform/process_stamp.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 

@@ -96,7 +96,8 @@ bool FontsAvailable() { return qobject_cast<QGuiApplication*>(QCoreApplication::
 QColor ToQColor(ColorValue value)
 {
     const auto rgb = static_cast<uint32_t>(ColorValueToRgb(value));
-    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF));
+    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>((rgb >> 16) & 0xFF));
 }
 
 QFont ToQFont(const TFont& font)
@@ -176,8 +177,9 @@ void TQtCanvas::DrawPixels(const std::vector<TPoint>& pixels)
 void TQtCanvas::DrawWideLine(TPoint from, TPoint to)
 {
     const int32_t width = PenWidth();
-    const TRect reach = ClipTo(DeviceRect(), int64_t{std::min(from.X, to.X)} - width, int64_t{std::min(from.Y, to.Y)} - width,
-                               int64_t{std::max(from.X, to.X)} + width + 1, int64_t{std::max(from.Y, to.Y)} + width + 1);
+    const TRect reach =
+        ClipTo(DeviceRect(), int64_t{std::min(from.X, to.X)} - width, int64_t{std::min(from.Y, to.Y)} - width,
+               int64_t{std::max(from.X, to.X)} + width + 1, int64_t{std::max(from.Y, to.Y)} + width + 1);
     if (IsEmpty(reach))
         return;
     painter_.setPen(QPen(ToQColor(Pen.Color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -40,7 +40,9 @@ QPainter& BegunScaled(QPainter& painter, QImage& picture, double scale)
 
 struct TScaledPicture::Impl {
     Impl(int32_t width, int32_t height, double scale, bool transparent, bool blackAndWhite)
-        : Scale(scale), Transparent(transparent), Picture(BlankPicture(width, height, scale, transparent)),
+        : Scale(scale),
+          Transparent(transparent),
+          Picture(BlankPicture(width, height, scale, transparent)),
           Canvas(BegunScaled(Painter, Picture, scale), width, height, blackAndWhite)
     {
     }

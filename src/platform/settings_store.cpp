@@ -170,10 +170,7 @@ void TSettingsStore::WriteString(std::string_view name, std::string_view value)
     impl_->WriteTagged(name, kStringTag + QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
 }
 
-void TSettingsStore::WriteBool(std::string_view name, bool value)
-{
-    WriteInteger(name, value ? 1 : 0);
-}
+void TSettingsStore::WriteBool(std::string_view name, bool value) { WriteInteger(name, value ? 1 : 0); }
 
 bool TSettingsStore::Flush()
 {

@@ -59,10 +59,7 @@ constexpr std::array<char16_t, 224> kTable = {
 
 }  // namespace
 
-char32_t SymbolToUnicode(unsigned char byte)
-{
-    return byte < 0x20 ? kNoSymbolCharacter : kTable[byte - 0x20];
-}
+char32_t SymbolToUnicode(unsigned char byte) { return byte < 0x20 ? kNoSymbolCharacter : kTable[byte - 0x20]; }
 
 std::optional<unsigned char> UnicodeToSymbol(char32_t c)
 {

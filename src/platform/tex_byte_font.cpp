@@ -40,7 +40,8 @@ bool SameName(std::string_view a, std::string_view b)
 
 const ByteFont* FindFont(std::string_view name)
 {
-    const auto found = std::find_if(kFonts.begin(), kFonts.end(), [&](const ByteFont& f) { return SameName(f.Name, name); });
+    const auto found =
+        std::find_if(kFonts.begin(), kFonts.end(), [&](const ByteFont& f) { return SameName(f.Name, name); });
     return found == kFonts.end() ? nullptr : &*found;
 }
 

@@ -3,10 +3,10 @@
 #include "platform/file_descriptor.h"
 #include "platform/file_replacement.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace {
 

@@ -29,7 +29,9 @@ QPolygonF PolygonOf(std::span<const TPoint> points)
 }  // namespace
 
 TVectorCanvas::TVectorCanvas(QPainter& painter, int32_t width, int32_t height, bool blackAndWhite, Strokes strokes)
-    : painter_(painter), device_{0, 0, width, height}, blackAndWhite_(blackAndWhite),
+    : painter_(painter),
+      device_{0, 0, width, height},
+      blackAndWhite_(blackAndWhite),
       hairline_(strokes == Strokes::Hairline)
 {
     if (painter_.isActive())
@@ -152,8 +154,8 @@ void TVectorCanvas::FillRect(const TRect& rect)
     if (Brush.Style == bsClear || IsEmptyRect(area) || !Ready())
         return;
     if (IsHatchStyle(Brush.Style)) {
-        const TPoint corners[] = {{area.Left, area.Top}, {area.Right, area.Top}, {area.Right, area.Bottom},
-                                  {area.Left, area.Bottom}};
+        const TPoint corners[] = {
+            {area.Left, area.Top}, {area.Right, area.Top}, {area.Right, area.Bottom}, {area.Left, area.Bottom}};
         Hatch(corners);
         return;
     }

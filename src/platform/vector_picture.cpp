@@ -67,8 +67,8 @@ QByteArray WithPageOf(const QByteArray& pdf, int32_t width, int32_t height)
     bool ok = box.size() == 4;
     const double top = ok ? box[3].toDouble(&ok) : 0;
     const double pageHeight = height * kPointsPerUnit;
-    QByteArray exact = "0 " + PointsText(top - pageHeight) + " " + PointsText(width * kPointsPerUnit) + " " +
-                       PointsText(top);
+    QByteArray exact =
+        "0 " + PointsText(top - pageHeight) + " " + PointsText(width * kPointsPerUnit) + " " + PointsText(top);
     if (!ok || exact.size() > end - numbers)
         return pdf;
     exact.append(QByteArray(end - numbers - exact.size(), ' '));
@@ -119,7 +119,10 @@ QPainter& BegunOn(QPainter& painter, QPaintDevice* device)
 
 struct TVectorPicture::Impl {
     Impl(VectorFileFormat format, int32_t width, int32_t height, bool blackAndWhite, const PictureNote* note)
-        : Format(format), Width(width), Height(height), Device(DeviceFor(format, Buffer, width, height, note)),
+        : Format(format),
+          Width(width),
+          Height(height),
+          Device(DeviceFor(format, Buffer, width, height, note)),
           Canvas(BegunOn(Painter, Device.get()), width, height, blackAndWhite)
     {
         if (note != nullptr)

@@ -1,6 +1,6 @@
 // The text form of one user sign, a sign block.
-#include "signs/lib_item.h"
 #include "platform/text_lines_writer.h"
+#include "signs/lib_item.h"
 #include "signs/line_tokenizer.h"
 
 #include <algorithm>

@@ -26,10 +26,7 @@ QImage SpectrumPicture()
     return picture;
 }
 
-TmColor::TmColor(QWidget* parent) : QWidget(parent), spectrum_(SpectrumPicture())
-{
-    resize(spectrum_.size());
-}
+TmColor::TmColor(QWidget* parent) : QWidget(parent), spectrum_(SpectrumPicture()) { resize(spectrum_.size()); }
 
 ColorValue TmColor::ColorAt(int x, int y)
 {

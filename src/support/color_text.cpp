@@ -3,7 +3,6 @@
 #include "support/colors.h"
 #include "support/integer_text.h"
 
-
 const std::array<TNamedColor, 15> kColorNames = {{
     {"MAROON", kColorMaroon},
     {"GREEN", kColorGreen},
@@ -25,10 +24,7 @@ const std::array<TNamedColor, 15> kColorNames = {{
 namespace {
 
 // "#RRGGBB" as the hexadecimal integer text "$BBGGRR", each pair as far as the text reaches.
-QString WebColorAsIntegerText(const QString& text)
-{
-    return u'$' + text.mid(5, 2) + text.mid(3, 2) + text.mid(1, 2);
-}
+QString WebColorAsIntegerText(const QString& text) { return u'$' + text.mid(5, 2) + text.mid(3, 2) + text.mid(1, 2); }
 
 }  // namespace
 

@@ -39,10 +39,7 @@ LanguageState& State()
     return state;
 }
 
-QString FromUtf8(std::string_view line)
-{
-    return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-}
+QString FromUtf8(std::string_view line) { return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())); }
 
 QString FromCp1250(std::string_view line)
 {
@@ -69,7 +66,8 @@ QStringList SortedTable(const TextLines& lines, QString (*decode)(std::string_vi
 int CharsetOfTable()
 {
     const QString builtIn = QString::number(kCentralEuropeanCharset);
-    return ParseIntegerText(LangText(QStringLiteral("CharSet"), builtIn).toStdString()).value_or(kCentralEuropeanCharset);
+    return ParseIntegerText(LangText(QStringLiteral("CharSet"), builtIn).toStdString())
+        .value_or(kCentralEuropeanCharset);
 }
 
 std::optional<QString> FindLanguageFile(const QString& id)
@@ -157,32 +155,14 @@ void LoadLanguage(const QString& id)
         state.Table = SortedTable(TextLines::FromBytes(std::move(*text)), FromUtf8);
 }
 
-QString LanguageID()
-{
-    return State().Id;
-}
+QString LanguageID() { return State().Id; }
 
-bool LanguageFileLoaded()
-{
-    return State().FileLoaded;
-}
+bool LanguageFileLoaded() { return State().FileLoaded; }
 
-int LangCharset()
-{
-    return State().Charset;
-}
+int LangCharset() { return State().Charset; }
 
-std::string SettingsKey()
-{
-    return State().Key;
-}
+std::string SettingsKey() { return State().Key; }
 
-void SetSettingsKey(const std::string& key)
-{
-    State().Key = key;
-}
+void SetSettingsKey(const std::string& key) { State().Key = key; }
 
-void ResetLanguageState()
-{
-    State() = LanguageState{};
-}
+void ResetLanguageState() { State() = LanguageState{}; }

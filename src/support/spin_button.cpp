@@ -72,11 +72,8 @@ void TmSpinBtn::keyPressEvent(QKeyEvent* event)
         ActivateButton(downButton_);
         downButton_->click();
         break;
-    case Qt::Key_Space:
-        activeButton_->click();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+    case Qt::Key_Space: activeButton_->click(); break;
+    default: QWidget::keyPressEvent(event);
     }
 }
 

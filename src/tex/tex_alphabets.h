@@ -10,7 +10,16 @@
 // \mathbb's in msbm10, \mathfrak's letters and digits in eufm10, \mit's letters in cmmi10, sans
 // serif and typewriter letters and digits in Arial and Courier New, and \boldsymbol's bold of
 // every character's own shape.
-enum class TexAlphabet : uint8_t { Calligraphic, Script, Blackboard, Fraktur, MathItalic, Sans, Typewriter, BoldSymbol };
+enum class TexAlphabet : uint8_t {
+    Calligraphic,
+    Script,
+    Blackboard,
+    Fraktur,
+    MathItalic,
+    Sans,
+    Typewriter,
+    BoldSymbol
+};
 
 struct AlphabetGlyph {
     Glyph glyph;

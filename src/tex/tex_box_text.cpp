@@ -54,8 +54,8 @@ std::string OwnFontText(int32_t fontIndex)
 std::string ItemText(const TFormulaItem& item)
 {
     if (item.Kind == fkText || item.Kind == fkSymbol)
-        return (item.Kind == fkSymbol ? "symbol " : "") + Quoted(item.Text) + " " + std::to_string(item.FontSize) + "pt" +
-               OwnFontText(item.FontIndex);
+        return (item.Kind == fkSymbol ? "symbol " : "") + Quoted(item.Text) + " " + std::to_string(item.FontSize) +
+               "pt" + OwnFontText(item.FontIndex);
     std::string text = SignName(item.Kind);
     if (item.Sign)
         text += " " + item.Sign->Name;

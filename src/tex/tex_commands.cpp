@@ -9,10 +9,9 @@ namespace {
 
 // The families of constructs: a new family's file registers its commands here.
 constexpr void (*kFamilies[])(TexCommands&) = {
-    RegisterTexSymbols,  RegisterTexSpacing,   RegisterTexStyles,    RegisterTexFonts,
-    RegisterTexFractions, RegisterTexRoots,    RegisterTexAccents,   RegisterTexOperators,
-    RegisterTexDelimiters, RegisterTexMatrices, RegisterTexLabels,
-    RegisterTexText,      RegisterTexOverUnder, RegisterTexAppearance, RegisterTexLines,
+    RegisterTexSymbols, RegisterTexSpacing, RegisterTexStyles,    RegisterTexFonts,      RegisterTexFractions,
+    RegisterTexRoots,   RegisterTexAccents, RegisterTexOperators, RegisterTexDelimiters, RegisterTexMatrices,
+    RegisterTexLabels,  RegisterTexText,    RegisterTexOverUnder, RegisterTexAppearance, RegisterTexLines,
 };
 
 template <class Map>

@@ -17,8 +17,8 @@ constexpr std::array<double, 4> kTexDelimiterSizes = {1.2, 1.8, 2.4, 3.0};
 
 struct BracketShape {
     TFormulaKind Kind;
-    double MinWidth;       // of the ink, in em
-    int HeightPerWidth;    // a tall bracket's ink is this many times higher than wide
+    double MinWidth;     // of the ink, in em
+    int HeightPerWidth;  // a tall bracket's ink is this many times higher than wide
 };
 
 // Round, square and curly brackets are drawn signs; the rest are glyphs or lines.

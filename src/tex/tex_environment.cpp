@@ -9,7 +9,8 @@ namespace {
 
 bool IsNameCharacter(const TexToken& t)
 {
-    return t.kind == TexTokenKind::Char && ((t.ch >= 'a' && t.ch <= 'z') || (t.ch >= 'A' && t.ch <= 'Z') || t.ch == '*');
+    return t.kind == TexTokenKind::Char &&
+           ((t.ch >= 'a' && t.ch <= 'z') || (t.ch >= 'A' && t.ch <= 'Z') || t.ch == '*');
 }
 
 // A last \\ before \end starts no row.
@@ -154,7 +155,8 @@ void TexReader::ReadRowRules(TexRows& rows, size_t row)
             continue;
         }
         std::string range;
-        ReadBracedText(command, [&](const TexToken& t) { range += t.kind == TexTokenKind::Char ? static_cast<char>(t.ch) : '?'; });
+        ReadBracedText(
+            command, [&](const TexToken& t) { range += t.kind == TexTokenKind::Char ? static_cast<char>(t.ch) : '?'; });
         const std::optional<std::pair<size_t, size_t>> columns = ColumnRange(range);
         if (!columns)
             FailTex(TexErrorKind::MissingArgument, command.spelling, command.where);

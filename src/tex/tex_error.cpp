@@ -34,5 +34,6 @@ std::string TexErrorDescription(const TexError& error)
 
 std::string TexErrorMessage(const TexError& error)
 {
-    return std::to_string(error.where.line) + ":" + std::to_string(error.where.column) + ": " + TexErrorDescription(error);
+    return std::to_string(error.where.line) + ":" + std::to_string(error.where.column) + ": " +
+           TexErrorDescription(error);
 }

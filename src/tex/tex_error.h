@@ -9,30 +9,30 @@
 // the construct it names and the position make the English message below, and a window can
 // build its own language's message from the same three.
 enum class TexErrorKind : uint8_t {
-    UnknownCommand,      // \foo is not known
-    NotDrawable,         // a character neither font nor code page 1250 has
-    NoSign,              // \mapsto cannot be drawn: no sign for it (the fonts lack it, the library too)
+    UnknownCommand,  // \foo is not known
+    NotDrawable,     // a character neither font nor code page 1250 has
+    NoSign,          // \mapsto cannot be drawn: no sign for it (the fonts lack it, the library too)
     BadUtf8,
-    MissingArgument,     // missing argument for \frac
+    MissingArgument,  // missing argument for \frac
     DoubleSuperscript,
     DoubleSubscript,
     ExtraLeft,
     ExtraRight,
     ExtraCloseBrace,
-    MissingEnd,          // \begin{pmatrix} never ended
+    MissingEnd,  // \begin{pmatrix} never ended
     ExtraEnd,
-    MismatchedEnd,       // \end{bmatrix} after \begin{pmatrix}; construct is the \end
+    MismatchedEnd,  // \end{bmatrix} after \begin{pmatrix}; construct is the \end
     UnknownEnvironment,
-    BadDelimiter,        // after \left, \right or \big
-    BadColumn,           // a column letter of array other than l, c, r
-    ExtraColumn,         // more cells in a row than array declares
-    Misplaced,           // & or \\ outside a matrix, $ inside, \limits after no operator ...
-    AmbiguousFraction,   // two \over in one group
-    MissingClose,        // a {, [, $ or \[ never closed; construct is the closing one
+    BadDelimiter,       // after \left, \right or \big
+    BadColumn,          // a column letter of array other than l, c, r
+    ExtraColumn,        // more cells in a row than array declares
+    Misplaced,          // & or \\ outside a matrix, $ inside, \limits after no operator ...
+    AmbiguousFraction,  // two \over in one group
+    MissingClose,       // a {, [, $ or \[ never closed; construct is the closing one
     TooDeep,
     TooManyAtoms,
-    TooManyItems,        // an atom can make more than one item: \left(\right) makes two
-    TooLong,             // more characters than kTexMaxLength
+    TooManyItems,  // an atom can make more than one item: \left(\right) makes two
+    TooLong,       // more characters than kTexMaxLength
 };
 
 constexpr int kTexMaxNesting = 100;

@@ -12,7 +12,20 @@
 namespace {
 
 enum class AccentKind : uint8_t {
-    Bar, Overline, Hat, WideHat, Tilde, WideTilde, Vec, Dot, Ddot, Breve, Check, Acute, Grave, Ring
+    Bar,
+    Overline,
+    Hat,
+    WideHat,
+    Tilde,
+    WideTilde,
+    Vec,
+    Dot,
+    Ddot,
+    Breve,
+    Check,
+    Acute,
+    Grave,
+    Ring
 };
 
 struct AccentShape {
@@ -92,9 +105,10 @@ TexBox AccentNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePositi
     }
     TexBox mark = layouter.Text(std::string(1, static_cast<char>(glyph.byte)), glyph.source == GlyphSource::Symbol,
                                 FontStyle::Upright, points);
-    const TexTextMeasure& m = fonts.Measure(
-        {glyph.source == GlyphSource::Symbol ? kTexSymbolFontName : kTexTextFontName, points, false, false, kColorBlack},
-        std::string(1, static_cast<char>(glyph.byte)));
+    const TexTextMeasure& m =
+        fonts.Measure({glyph.source == GlyphSource::Symbol ? kTexSymbolFontName : kTexTextFontName, points, false,
+                       false, kColorBlack},
+                      std::string(1, static_cast<char>(glyph.byte)));
     const int32_t inkWidth = m.InkRight - m.InkLeft;
     const int32_t x = skew + CentreOffset(baseBox.Width, inkWidth) - m.InkLeft;
     // As TeX's accents, made to sit over a letter of the x-height: the mark's ink bottom a gap over

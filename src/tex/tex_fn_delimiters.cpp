@@ -48,20 +48,39 @@ struct BigDelimiter {
 };
 
 constexpr std::array<BigDelimiter, 16> kBigDelimiters = {{
-    {"big", 1, AtomClass::Ord},    {"Big", 2, AtomClass::Ord},    {"bigg", 3, AtomClass::Ord},
-    {"Bigg", 4, AtomClass::Ord},   {"bigl", 1, AtomClass::Open},  {"Bigl", 2, AtomClass::Open},
-    {"biggl", 3, AtomClass::Open}, {"Biggl", 4, AtomClass::Open}, {"bigr", 1, AtomClass::Close},
-    {"Bigr", 2, AtomClass::Close}, {"biggr", 3, AtomClass::Close}, {"Biggr", 4, AtomClass::Close},
-    {"bigm", 1, AtomClass::Rel},   {"Bigm", 2, AtomClass::Rel},   {"biggm", 3, AtomClass::Rel},
+    {"big", 1, AtomClass::Ord},
+    {"Big", 2, AtomClass::Ord},
+    {"bigg", 3, AtomClass::Ord},
+    {"Bigg", 4, AtomClass::Ord},
+    {"bigl", 1, AtomClass::Open},
+    {"Bigl", 2, AtomClass::Open},
+    {"biggl", 3, AtomClass::Open},
+    {"Biggl", 4, AtomClass::Open},
+    {"bigr", 1, AtomClass::Close},
+    {"Bigr", 2, AtomClass::Close},
+    {"biggr", 3, AtomClass::Close},
+    {"Biggr", 4, AtomClass::Close},
+    {"bigm", 1, AtomClass::Rel},
+    {"Bigm", 2, AtomClass::Rel},
+    {"biggm", 3, AtomClass::Rel},
     {"Biggm", 4, AtomClass::Rel},
 }};
 
 constexpr std::array<std::pair<std::string_view, Delimiter>, 14> kDelimiterWords = {{
-    {"lbrace", Delimiter::LeftBrace},   {"rbrace", Delimiter::RightBrace}, {"vert", Delimiter::Bar},
-    {"Vert", Delimiter::DoubleBar},     {"langle", Delimiter::LeftAngle},  {"rangle", Delimiter::RightAngle},
-    {"lfloor", Delimiter::LeftFloor},   {"rfloor", Delimiter::RightFloor}, {"lceil", Delimiter::LeftCeil},
-    {"rceil", Delimiter::RightCeil},    {"backslash", Delimiter::Backslash}, {"lvert", Delimiter::Bar},
-    {"rvert", Delimiter::Bar},          {"mid", Delimiter::Bar},
+    {"lbrace", Delimiter::LeftBrace},
+    {"rbrace", Delimiter::RightBrace},
+    {"vert", Delimiter::Bar},
+    {"Vert", Delimiter::DoubleBar},
+    {"langle", Delimiter::LeftAngle},
+    {"rangle", Delimiter::RightAngle},
+    {"lfloor", Delimiter::LeftFloor},
+    {"rfloor", Delimiter::RightFloor},
+    {"lceil", Delimiter::LeftCeil},
+    {"rceil", Delimiter::RightCeil},
+    {"backslash", Delimiter::Backslash},
+    {"lvert", Delimiter::Bar},
+    {"rvert", Delimiter::Bar},
+    {"mid", Delimiter::Bar},
 }};
 
 std::optional<Delimiter> DelimiterForChar(char32_t c)
@@ -135,7 +154,8 @@ void RegisterTexDelimiters(TexCommands& commands)
     for (const BigDelimiter& big : kBigDelimiters) {
         commands.AddAtomCommand(big.name, [&big](TexReader& reader, const TexToken& command) {
             const Delimiter delimiter = ReadDelimiter(reader, command);
-            return reader.NewAtom(big.atomClass, command.where, std::make_unique<BigDelimiterNucleus>(delimiter, big.size));
+            return reader.NewAtom(big.atomClass, command.where,
+                                  std::make_unique<BigDelimiterNucleus>(delimiter, big.size));
         });
     }
 }

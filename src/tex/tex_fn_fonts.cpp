@@ -24,11 +24,16 @@ constexpr std::array<std::pair<std::string_view, FontStyle>, 3> kFontSwitches = 
 }};
 
 constexpr std::array<std::pair<std::string_view, TexAlphabet>, 10> kAlphabets = {{
-    {"mathcal", TexAlphabet::Calligraphic}, {"mathscr", TexAlphabet::Script},
-    {"mathbb", TexAlphabet::Blackboard},    {"Bbb", TexAlphabet::Blackboard},
-    {"mathfrak", TexAlphabet::Fraktur},     {"frak", TexAlphabet::Fraktur},
-    {"mathsf", TexAlphabet::Sans},          {"mathtt", TexAlphabet::Typewriter},
-    {"boldsymbol", TexAlphabet::BoldSymbol}, {"bm", TexAlphabet::BoldSymbol},
+    {"mathcal", TexAlphabet::Calligraphic},
+    {"mathscr", TexAlphabet::Script},
+    {"mathbb", TexAlphabet::Blackboard},
+    {"Bbb", TexAlphabet::Blackboard},
+    {"mathfrak", TexAlphabet::Fraktur},
+    {"frak", TexAlphabet::Fraktur},
+    {"mathsf", TexAlphabet::Sans},
+    {"mathtt", TexAlphabet::Typewriter},
+    {"boldsymbol", TexAlphabet::BoldSymbol},
+    {"bm", TexAlphabet::BoldSymbol},
 }};
 
 // The switches of plain TeX (\cal, \mit) and \boldmath, which bolds the rest as \boldsymbol does.

@@ -23,10 +23,8 @@ void RegisterTexLabels(TexCommands& commands)
     });
     for (std::string_view name : {"nonumber", "notag"})
         commands.AddListCommand(name, [](TexReader&, TexListBeingRead&, const TexToken&) {});
-    commands.AddAtomCommand("eqref", [](TexReader& reader, const TexToken& command) {
-        return ReadReference(reader, command, true);
-    });
-    commands.AddAtomCommand("ref", [](TexReader& reader, const TexToken& command) {
-        return ReadReference(reader, command, false);
-    });
+    commands.AddAtomCommand(
+        "eqref", [](TexReader& reader, const TexToken& command) { return ReadReference(reader, command, true); });
+    commands.AddAtomCommand(
+        "ref", [](TexReader& reader, const TexToken& command) { return ReadReference(reader, command, false); });
 }

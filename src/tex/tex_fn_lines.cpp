@@ -55,10 +55,7 @@ enum class LinesKind : uint8_t { Align, Gather, Multline, Eqnarray };
 struct LinesNucleus final : Nucleus {
     TexBox Layout(TexLayouter& layouter, TexStyle style, SourcePosition where) const override;
     std::string Text() const override;
-    void ForEachList(const std::function<void(const MathList&)>& visit) const override
-    {
-        ForEachCell(rows, visit);
-    }
+    void ForEachList(const std::function<void(const MathList&)>& visit) const override { ForEachCell(rows, visit); }
 
     std::vector<TexColumnAlign> Aligns(size_t columns) const;
     std::vector<std::vector<TexBox>> Multlined(std::vector<std::vector<TexBox>> cells) const;
@@ -160,19 +157,27 @@ std::string LinesNucleus::Text() const
 struct LinesShape {
     std::string_view name;
     LinesKind kind;
-    bool numbered;        // a line may carry a \tag; the inner forms (aligned, split ...) have none
-    bool countArgument;   // alignat{2}
+    bool numbered;       // a line may carry a \tag; the inner forms (aligned, split ...) have none
+    bool countArgument;  // alignat{2}
 };
 
 constexpr std::array<LinesShape, 16> kLinesShapes = {{
-    {"align", LinesKind::Align, true, false},       {"align*", LinesKind::Align, true, false},
-    {"flalign", LinesKind::Align, true, false},     {"flalign*", LinesKind::Align, true, false},
-    {"alignat", LinesKind::Align, true, true},      {"alignat*", LinesKind::Align, true, true},
-    {"aligned", LinesKind::Align, false, false},    {"alignedat", LinesKind::Align, false, true},
-    {"split", LinesKind::Align, false, false},      {"gather", LinesKind::Gather, true, false},
-    {"gather*", LinesKind::Gather, true, false},    {"gathered", LinesKind::Gather, false, false},
-    {"multline", LinesKind::Multline, true, false}, {"multline*", LinesKind::Multline, true, false},
-    {"eqnarray", LinesKind::Eqnarray, true, false}, {"eqnarray*", LinesKind::Eqnarray, true, false},
+    {"align", LinesKind::Align, true, false},
+    {"align*", LinesKind::Align, true, false},
+    {"flalign", LinesKind::Align, true, false},
+    {"flalign*", LinesKind::Align, true, false},
+    {"alignat", LinesKind::Align, true, true},
+    {"alignat*", LinesKind::Align, true, true},
+    {"aligned", LinesKind::Align, false, false},
+    {"alignedat", LinesKind::Align, false, true},
+    {"split", LinesKind::Align, false, false},
+    {"gather", LinesKind::Gather, true, false},
+    {"gather*", LinesKind::Gather, true, false},
+    {"gathered", LinesKind::Gather, false, false},
+    {"multline", LinesKind::Multline, true, false},
+    {"multline*", LinesKind::Multline, true, false},
+    {"eqnarray", LinesKind::Eqnarray, true, false},
+    {"eqnarray*", LinesKind::Eqnarray, true, false},
 }};
 
 // A cell that follows its pair's other half starts as if something stood before it, as amsmath's

@@ -16,10 +16,7 @@ namespace {
 struct MatrixNucleus final : Nucleus {
     TexBox Layout(TexLayouter& layouter, TexStyle style, SourcePosition where) const override;
     std::string Text() const override;
-    void ForEachList(const std::function<void(const MathList&)>& visit) const override
-    {
-        ForEachCell(rows, visit);
-    }
+    void ForEachList(const std::function<void(const MathList&)>& visit) const override { ForEachCell(rows, visit); }
 
     Delimiter left = Delimiter::None;
     Delimiter right = Delimiter::None;
@@ -58,7 +55,10 @@ TexBox MatrixNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePositi
     return layouter.Fenced(std::move(body), left, right, style);
 }
 
-char ColumnLetter(TexColumnAlign a) { return a == TexColumnAlign::Left ? 'l' : a == TexColumnAlign::Center ? 'c' : 'r'; }
+char ColumnLetter(TexColumnAlign a)
+{
+    return a == TexColumnAlign::Left ? 'l' : a == TexColumnAlign::Center ? 'c' : 'r';
+}
 
 // The rules along a row boundary: "-" for each \hline, "~2-3" for a \cline (counted from 1).
 std::string RulesText(const TexRows& rows, size_t boundary)
@@ -74,7 +74,8 @@ std::string RulesText(const TexRows& rows, size_t boundary)
 
 std::string MatrixNucleus::Text() const
 {
-    std::string text = std::string(inScripts ? "substack" : "matrix") + DelimiterText(left) + DelimiterText(right) + "[";
+    std::string text =
+        std::string(inScripts ? "substack" : "matrix") + DelimiterText(left) + DelimiterText(right) + "[";
     for (size_t c = 0; c <= columns.size(); ++c) {
         text.append(c < verticalRules.size() ? static_cast<size_t>(verticalRules[c]) : 0, '|');
         if (c < columns.size())

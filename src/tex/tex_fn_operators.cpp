@@ -53,12 +53,11 @@ struct Function {
 };
 
 constexpr std::array<Function, 32> kFunctions = {{
-    {"sin", false},    {"cos", false},    {"tan", false},    {"cot", false},   {"sec", false},
-    {"csc", false},    {"arcsin", false}, {"arccos", false}, {"arctan", false}, {"sinh", false},
-    {"cosh", false},   {"tanh", false},   {"coth", false},   {"log", false},   {"ln", false},
-    {"lg", false},     {"exp", false},    {"dim", false},    {"ker", false},   {"arg", false},
-    {"deg", false},    {"hom", false},    {"det", true},     {"gcd", true},    {"lim", true},
-    {"liminf", true},  {"limsup", true},  {"max", true},     {"min", true},    {"sup", true},
+    {"sin", false},    {"cos", false},    {"tan", false},    {"cot", false},  {"sec", false},  {"csc", false},
+    {"arcsin", false}, {"arccos", false}, {"arctan", false}, {"sinh", false}, {"cosh", false}, {"tanh", false},
+    {"coth", false},   {"log", false},    {"ln", false},     {"lg", false},   {"exp", false},  {"dim", false},
+    {"ker", false},    {"arg", false},    {"deg", false},    {"hom", false},  {"det", true},   {"gcd", true},
+    {"lim", true},     {"liminf", true},  {"limsup", true},  {"max", true},   {"min", true},   {"sup", true},
     {"inf", true},     {"Pr", true},
 }};
 
@@ -152,7 +151,8 @@ Atom ReadOperatorName(TexReader& reader, const TexToken& command)
 TexAtomCommand ClassCommand(AtomClass atomClass)
 {
     return [atomClass](TexReader& reader, const TexToken& command) {
-        Atom atom = reader.NewAtom(atomClass, command.where, std::make_unique<GroupNucleus>(reader.ReadArgument(command)));
+        Atom atom =
+            reader.NewAtom(atomClass, command.where, std::make_unique<GroupNucleus>(reader.ReadArgument(command)));
         atom.limits = LimitsPlacement::DisplayAboveBelow;
         return atom;
     };
@@ -191,10 +191,13 @@ TexListCommand ModulusCommand(const Modulus& modulus)
         if (modulus.parentheses)
             atoms.push_back(reader.SymbolAtom(*AsciiSymbol('('), where));
         if (modulus.word) {
-            atoms.push_back(reader.NewAtom(AtomClass::Ord, where, std::make_unique<WordNucleus>("mod", FontStyle::Upright)));
-            atoms.push_back(reader.NewAtom(AtomClass::Ord, where, std::make_unique<SpaceNucleus>(TexKern{6.0 / 18, 0})));
+            atoms.push_back(
+                reader.NewAtom(AtomClass::Ord, where, std::make_unique<WordNucleus>("mod", FontStyle::Upright)));
+            atoms.push_back(
+                reader.NewAtom(AtomClass::Ord, where, std::make_unique<SpaceNucleus>(TexKern{6.0 / 18, 0})));
         }
-        atoms.push_back(reader.NewAtom(AtomClass::Ord, where, std::make_unique<GroupNucleus>(reader.ReadArgument(command))));
+        atoms.push_back(
+            reader.NewAtom(AtomClass::Ord, where, std::make_unique<GroupNucleus>(reader.ReadArgument(command))));
         if (modulus.parentheses)
             atoms.push_back(reader.SymbolAtom(*AsciiSymbol(')'), where));
     };

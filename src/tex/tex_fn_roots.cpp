@@ -52,8 +52,8 @@ TexBox RadicalNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePosit
         const int32_t raise = (root.Ink.Bottom - root.Ink.Top) * 6 / 10 - root.Ink.Bottom;
         const int32_t before = p.OfMu(5);
         const int32_t after = p.OfMu(10);
-        shift = std::max({shift, before + indexBox.Width - after - root.Ink.Left,
-                          before + indexBox.Width + 1 - root.Bar.Left});
+        shift = std::max(
+            {shift, before + indexBox.Width - after - root.Ink.Left, before + indexBox.Width + 1 - root.Bar.Left});
         box.Height = raise + indexBox.Height;
         box.Put(std::move(indexBox), before, -raise);
     }

@@ -92,7 +92,8 @@ TexBox TexLayouter::GlyphBox(const Glyph& asked, FontStyle askedFont, TexStyle s
     const auto [glyph, font] = Drawn(asked, askedFont);
     if (glyph.source == GlyphSource::Missing)
         return StandIn(glyph, style, where);
-    return TextInFont(std::string(1, static_cast<char>(glyph.byte)), GlyphFontName(glyph), font, fonts_.PointsOf(style));
+    return TextInFont(std::string(1, static_cast<char>(glyph.byte)), GlyphFontName(glyph), font,
+                      fonts_.PointsOf(style));
 }
 
 TexBox TexLayouter::StandIn(const Glyph& glyph, TexStyle style, SourcePosition where)

@@ -18,10 +18,10 @@ struct TexGridShape {
     std::vector<TexRowRules> rowRules;   // for each row boundary, above the first to below the last
     int32_t strutHeight = 0;             // every row is at least this high and deep
     int32_t strutDepth = 0;
-    int32_t rowGap = 0;                  // between one row's depth and the next one's height
-    int32_t edgePad = 0;                 // between an outer rule and its column
-    int32_t rule = 1;                    // the rules' thickness
-    int32_t ruleGap = 2;                 // between two rules side by side
+    int32_t rowGap = 0;   // between one row's depth and the next one's height
+    int32_t edgePad = 0;  // between an outer rule and its column
+    int32_t rule = 1;     // the rules' thickness
+    int32_t ruleGap = 2;  // between two rules side by side
 };
 
 // The cells laid out in their rows, the grid's middle on axis (a y above the baseline); a row may

@@ -169,9 +169,9 @@ void TexLayouter::CountItems(size_t before, const TexBox& box, SourcePosition wh
 TexBox TexLayouter::AtomBox(const Atom& atom, TexStyle style)
 {
     TexBox nucleus = atom.nucleus->Layout(*this, style, atom.where);
-    const bool limitsAround = atom.atomClass == AtomClass::Op &&
-                              (atom.limits == LimitsPlacement::AboveBelow ||
-                               (atom.limits == LimitsPlacement::DisplayAboveBelow && style.IsDisplay()));
+    const bool limitsAround =
+        atom.atomClass == AtomClass::Op && (atom.limits == LimitsPlacement::AboveBelow ||
+                                            (atom.limits == LimitsPlacement::DisplayAboveBelow && style.IsDisplay()));
     if (limitsAround && (atom.superscript || atom.subscript))
         return Limits(std::move(nucleus), atom, style);
     return Scripts(std::move(nucleus), atom, style);

@@ -10,9 +10,9 @@ enum class TexTokenKind : uint8_t { End, Char, ControlWord, ControlSymbol };
 
 struct TexToken {
     TexTokenKind kind = TexTokenKind::End;
-    char32_t ch = 0;             // the character of a Char or ControlSymbol
-    std::string_view name;       // a control word without its backslash
-    std::string_view spelling;   // as typed, for messages
+    char32_t ch = 0;            // the character of a Char or ControlSymbol
+    std::string_view name;      // a control word without its backslash
+    std::string_view spelling;  // as typed, for messages
     SourcePosition where;
 
     bool IsChar(char32_t c) const { return kind == TexTokenKind::Char && ch == c; }

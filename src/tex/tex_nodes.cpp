@@ -35,7 +35,8 @@ TexBox SpaceNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePositio
         return SpaceBox(p.Of(kern->em) + static_cast<int32_t>(std::lround(kern->ex * p.Value(TexParam::XHeight))));
     }
     if (amount == SpaceAmount::Word)
-        return SpaceBox(fonts.Measure({kTexTextFontName, fonts.PointsOf(style), false, false, kColorBlack}, " ").Line.Advance);
+        return SpaceBox(
+            fonts.Measure({kTexTextFontName, fonts.PointsOf(style), false, false, kColorBlack}, " ").Line.Advance);
     return SpaceBox(fonts.Params(style).OfMu(SpaceInMu(amount)));
 }
 
@@ -57,4 +58,7 @@ std::string StyleNucleus::Text() const
     return std::string("style:") + kNames[static_cast<int>(style)];
 }
 
-AtomClass ClassOf(const MathList& list) { return list.atoms.size() == 1 ? list.atoms.front().atomClass : AtomClass::Ord; }
+AtomClass ClassOf(const MathList& list)
+{
+    return list.atoms.size() == 1 ? list.atoms.front().atomClass : AtomClass::Ord;
+}

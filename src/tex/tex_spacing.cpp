@@ -8,27 +8,21 @@ namespace {
 // text style. Rows are the left atom's class, columns the right one's, in AtomClass order.
 constexpr int8_t kSpacing[8][8] = {
     //  ord  op  bin  rel open close punct inner
-    {0, 1, -2, -3, 0, 0, 0, -1},       // ord
-    {1, 1, 0, -3, 0, 0, 0, -1},        // op
-    {-2, -2, 0, 0, -2, 0, 0, -2},      // bin
-    {-3, -3, 0, 0, -3, 0, 0, -3},      // rel
-    {0, 0, 0, 0, 0, 0, 0, 0},          // open
-    {0, 1, -2, -3, 0, 0, 0, -1},       // close
-    {-1, -1, 0, -1, -1, -1, -1, -1},   // punct
-    {-1, 1, -2, -3, -1, 0, -1, -1},    // inner
+    {0, 1, -2, -3, 0, 0, 0, -1},      // ord
+    {1, 1, 0, -3, 0, 0, 0, -1},       // op
+    {-2, -2, 0, 0, -2, 0, 0, -2},     // bin
+    {-3, -3, 0, 0, -3, 0, 0, -3},     // rel
+    {0, 0, 0, 0, 0, 0, 0, 0},         // open
+    {0, 1, -2, -3, 0, 0, 0, -1},      // close
+    {-1, -1, 0, -1, -1, -1, -1, -1},  // punct
+    {-1, 1, -2, -3, -1, 0, -1, -1},   // inner
 };
 
 constexpr int kMuOf[4] = {0, 3, 4, 5};
 
-bool EndsOperand(AtomClass c)
-{
-    return c == AtomClass::Ord || c == AtomClass::Close || c == AtomClass::Inner;
-}
+bool EndsOperand(AtomClass c) { return c == AtomClass::Ord || c == AtomClass::Close || c == AtomClass::Inner; }
 
-bool ClosesBefore(AtomClass c)
-{
-    return c == AtomClass::Rel || c == AtomClass::Close || c == AtomClass::Punct;
-}
+bool ClosesBefore(AtomClass c) { return c == AtomClass::Rel || c == AtomClass::Close || c == AtomClass::Punct; }
 
 }  // namespace
 

@@ -12,6 +12,8 @@ namespace {
 using enum AtomClass;
 using enum SymbolShape;
 
+// one symbol after another in rows, laid out by hand
+// clang-format off
 constexpr TexSymbol kSymbols[] = {
     // Greek: lower case italic, upper case upright, \var upper case italic
     {"alpha", 0x03B1, Ord, ItalicLetter}, {"beta", 0x03B2, Ord, ItalicLetter},
@@ -115,6 +117,7 @@ constexpr TexSymbol kSymbols[] = {
     {"lVert", 0x2016, Open, Sign}, {"rVert", 0x2016, Close, Sign}, {"lbrack", 0x005B, Open, Sign},
     {"rbrack", 0x005D, Close, Sign},
 };
+// clang-format on
 
 constexpr std::array<TexSpaceSymbol, 6> kSpaceSymbols = {{
     {",", SpaceAmount::Thin},
@@ -140,13 +143,15 @@ Glyph GlyphFor(char32_t c)
 
 const TexSymbol* FindSymbol(std::string_view name)
 {
-    const auto found = std::find_if(std::begin(kSymbols), std::end(kSymbols), [&](const TexSymbol& s) { return s.name == name; });
+    const auto found =
+        std::find_if(std::begin(kSymbols), std::end(kSymbols), [&](const TexSymbol& s) { return s.name == name; });
     return found == std::end(kSymbols) ? nullptr : &*found;
 }
 
 const TexSymbol* FindSymbolByUnicode(char32_t c)
 {
-    const auto found = std::find_if(std::begin(kSymbols), std::end(kSymbols), [c](const TexSymbol& s) { return s.unicode == c; });
+    const auto found =
+        std::find_if(std::begin(kSymbols), std::end(kSymbols), [c](const TexSymbol& s) { return s.unicode == c; });
     return found == std::end(kSymbols) ? nullptr : &*found;
 }
 

@@ -47,7 +47,7 @@ std::string CharacterText(char32_t c) { return QString::fromUcs4(&c, 1).toStdStr
 
 const char* DelimiterText(Delimiter d)
 {
-    constexpr const char* kNames[] = {".", "(", ")", "[", "]", "{", "}", "|", "||", "<", ">",
-                                      "lfloor", "rfloor", "lceil", "rceil", "/", "\\"};
+    constexpr const char* kNames[] = {".", "(", ")",      "[",      "]",     "{",     "}", "|", "||",
+                                      "<", ">", "lfloor", "rfloor", "lceil", "rceil", "/", "\\"};
     return kNames[static_cast<int>(d)];
 }

@@ -34,8 +34,14 @@ AllocationLimit::~AllocationLimit() { largestAllocation = previous_; }
 
 void* operator new(size_t bytes) { return AllocateOrThrow(bytes); }
 void* operator new[](size_t bytes) { return AllocateOrThrow(bytes); }
-void* operator new(size_t bytes, std::align_val_t alignment) { return AllocateOrThrow(bytes, static_cast<size_t>(alignment)); }
-void* operator new[](size_t bytes, std::align_val_t alignment) { return AllocateOrThrow(bytes, static_cast<size_t>(alignment)); }
+void* operator new(size_t bytes, std::align_val_t alignment)
+{
+    return AllocateOrThrow(bytes, static_cast<size_t>(alignment));
+}
+void* operator new[](size_t bytes, std::align_val_t alignment)
+{
+    return AllocateOrThrow(bytes, static_cast<size_t>(alignment));
+}
 void* operator new(size_t bytes, const std::nothrow_t&) noexcept { return Allocate(bytes); }
 void* operator new[](size_t bytes, const std::nothrow_t&) noexcept { return Allocate(bytes); }
 void* operator new(size_t bytes, std::align_val_t alignment, const std::nothrow_t&) noexcept

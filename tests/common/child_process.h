@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdlib>
 #include <fcntl.h>
-#include <functional>
 #include <poll.h>
-#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdlib>
+#include <functional>
+#include <string>
 #include <vector>
 
 struct ProcessRun {

@@ -38,8 +38,8 @@ inline bool InkNear(const QImage& image, int x, int y)
 
 // The share of pixels on which both pictures agree about ink; 0 for pictures of different sizes.
 // Where looseAt holds, ink also agrees with ink of the other picture next to it.
-inline double InkAgreement(const QImage& a, const QImage& b,
-                           const std::function<bool(int, int)>& looseAt = [](int, int) { return false; })
+inline double InkAgreement(
+    const QImage& a, const QImage& b, const std::function<bool(int, int)>& looseAt = [](int, int) { return false; })
 {
     if (a.size() != b.size() || a.isNull())
         return 0;

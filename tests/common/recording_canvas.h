@@ -42,10 +42,7 @@ public:
         Log(CanvasCall::TextOut, {{x, y}});
         Calls.back().Text = std::string(text);
     }
-    TTextMetrics TextMetrics(std::string_view text) override
-    {
-        return {static_cast<int32_t>(text.size()) * 8, 12, 4};
-    }
+    TTextMetrics TextMetrics(std::string_view text) override { return {static_cast<int32_t>(text.size()) * 8, 12, 4}; }
     void Draw(int32_t x, int32_t y, const TBitmap&) override { Log(CanvasCall::Draw, {{x, y}}); }
 
     // The points of the MoveTo and LineTo calls in order.

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <span>
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 
 // A POSIX shared-memory object made as an outside host makes one, with nothing of this
 // project's code; mapped for the test to fill and inspect. Its name is removed when it goes.
@@ -80,7 +80,9 @@ inline uintmax_t SharedObjectSize(const std::string& name)
 inline int SharedObjectUses(const std::string& name)
 {
     const std::string path = "/dev/shm/" + name;
-    const auto names = [&path](const std::string& text) { return text.ends_with(path) || text.ends_with(path + " (deleted)"); };
+    const auto names = [&path](const std::string& text) {
+        return text.ends_with(path) || text.ends_with(path + " (deleted)");
+    };
     int uses = 0;
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);)

@@ -65,8 +65,9 @@ TEST_F(ColorDialogTest, TextsComeFromTheLanguageFile)
     QTemporaryDir program;
     QFile file(program.path() + "/Tovira2_H.lng");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("2300=Colour\r\n122=Defined\r\n124=Base colours:\r\n125=Styles:\r\n11=&Accept\r\n12=&Cancel\r\n"
-               "154=red part\r\n157=hue\r\n");
+    file.write(
+        "2300=Colour\r\n122=Defined\r\n124=Base colours:\r\n125=Styles:\r\n11=&Accept\r\n12=&Cancel\r\n"
+        "154=red part\r\n157=hue\r\n");
     file.close();
     InitLanguage(program.path() + "/");
     Open(kColorRed);

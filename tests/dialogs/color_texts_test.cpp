@@ -23,9 +23,14 @@ TEST(ColorHintTest, FieldsBetweenTheEqualSigns)
         int Field;
         const char* Text;
     };
-    const Case cases[] = {{"$FF00 = 65280", 1, "$FF00"}, {"$FF00 = 65280", 2, "65280"}, {"$FF00 = 65280", 3, ""},
-                          {"C1 = -1", 1, "C1"},          {"C1 = -1", 2, "-1"},          {"", 1, ""},
-                          {"", 2, ""},                   {"a=b=c", 2, "b"}};
+    const Case cases[] = {{"$FF00 = 65280", 1, "$FF00"},
+                          {"$FF00 = 65280", 2, "65280"},
+                          {"$FF00 = 65280", 3, ""},
+                          {"C1 = -1", 1, "C1"},
+                          {"C1 = -1", 2, "-1"},
+                          {"", 1, ""},
+                          {"", 2, ""},
+                          {"a=b=c", 2, "b"}};
     for (const Case& c : cases)
         EXPECT_EQ(HintField(c.Hint, c.Field), c.Text) << c.Hint << " " << c.Field;
 }

@@ -83,7 +83,8 @@ TEST_F(MsgDialogTest, YesNoCaptionsFromTheTextAndEscapeCancels)
 
 TEST_F(MsgDialogTest, SingleCaptionLeavesTheSecondButtonBuiltIn)
 {
-    EXPECT_EQ(Captions(Show({.Text = "Question", .Flags = kMsgIconQuestion | kMsgYesNo, .Buttons = "&Ja"})), (QStringList{"&Ja", "&Nem"}));
+    EXPECT_EQ(Captions(Show({.Text = "Question", .Flags = kMsgIconQuestion | kMsgYesNo, .Buttons = "&Ja"})),
+              (QStringList{"&Ja", "&Nem"}));
 }
 
 TEST_F(MsgDialogTest, LinesSitUnderEachOtherAndSetTheHeight)
@@ -183,8 +184,10 @@ TEST_F(MsgDialogTest, AButtonAnswersToItsMarkedLetterAlone)
     };
     const Case cases[] = {
         {"yes", kMsgIconWarning | kMsgYesNo, "&Igen\r&Nem", Qt::Key_I, "i", Qt::NoModifier, kMsgResultYes},
-        {"no, not the focused button", kMsgIconWarning | kMsgYesNo, "&Igen\r&Nem", Qt::Key_N, "n", Qt::NoModifier, kMsgResultNo},
-        {"cancel, typed with Shift", kMsgIconWarning | kMsgYesNoCancel, "&Igen\r&Nem\r&Mégsem", Qt::Key_M, "M", Qt::ShiftModifier, kMsgResultCancel},
+        {"no, not the focused button", kMsgIconWarning | kMsgYesNo, "&Igen\r&Nem", Qt::Key_N, "n", Qt::NoModifier,
+         kMsgResultNo},
+        {"cancel, typed with Shift", kMsgIconWarning | kMsgYesNoCancel, "&Igen\r&Nem\r&Mégsem", Qt::Key_M, "M",
+         Qt::ShiftModifier, kMsgResultCancel},
         {"built-in caption", 0, "", Qt::Key_O, "o", Qt::NoModifier, kMsgResultOk},
         {"accented letter", 4, "&Új\r&Nem", Qt::Key_Uacute, "ú", Qt::NoModifier, kMsgResultYes},
         {"a letter no button marks", kMsgIconWarning | kMsgYesNo, "&Igen\r&Nem", Qt::Key_X, "x", Qt::NoModifier, 0},
@@ -225,8 +228,9 @@ TEST_F(MsgDialogTest, EachButtonClosesWithItsCode)
         int Result;
     };
     const Case cases[] = {
-        {kMsgOk, 0, kMsgResultOk},  {kMsgOkCancel, 0, kMsgResultOk}, {kMsgOkCancel, 1, kMsgResultCancel}, {kMsgYesNoCancel, 0, kMsgResultYes},
-        {kMsgYesNoCancel, 1, kMsgResultNo},  {kMsgYesNoCancel, 2, kMsgResultCancel}, {kMsgYesNo, 0, kMsgResultYes}, {kMsgYesNo, 1, kMsgResultNo},
+        {kMsgOk, 0, kMsgResultOk},           {kMsgOkCancel, 0, kMsgResultOk},    {kMsgOkCancel, 1, kMsgResultCancel},
+        {kMsgYesNoCancel, 0, kMsgResultYes}, {kMsgYesNoCancel, 1, kMsgResultNo}, {kMsgYesNoCancel, 2, kMsgResultCancel},
+        {kMsgYesNo, 0, kMsgResultYes},       {kMsgYesNo, 1, kMsgResultNo},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Flags << " button " << c.Button);
@@ -285,7 +289,9 @@ TEST(ShowMsgDialog, BlocksUntilAButtonOrEscapeClosesIt)
         EXPECT_EQ(dialog.windowTitle(), "Figyelem!");
         QTest::mouseClick(dialog.Button(1), Qt::LeftButton);
     });
-    EXPECT_EQ(ShowMsgDialog(&owner, "Save?", "Figyelem!", kMsgIconWarning | kMsgYesNoCancel, 0, 238, "&Igen\r&Nem\r&Mégsem"), kMsgResultNo);
+    EXPECT_EQ(
+        ShowMsgDialog(&owner, "Save?", "Figyelem!", kMsgIconWarning | kMsgYesNoCancel, 0, 238, "&Igen\r&Nem\r&Mégsem"),
+        kMsgResultNo);
 
     OnModalDialog([](TMsgDialog& dialog) { QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape); });
     EXPECT_EQ(ShowMsgDialog(nullptr, "Sure?", {}, kMsgIconWarning | kMsgYesNo, 0, 0, "&Igen\r&Nem"), kMsgResultCancel);

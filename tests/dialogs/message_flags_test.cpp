@@ -18,9 +18,17 @@ constexpr TMsgButton Help = TMsgButton::Help;
 TEST(MsgFlags, NamedFlagsHaveTheWindowsValues)
 {
     const std::pair<int, int> named[] = {
-        {kMsgOk, 0},           {kMsgOkCancel, 1},        {kMsgYesNoCancel, 3},   {kMsgYesNo, 4},
-        {kMsgIconError, 16},   {kMsgIconQuestion, 32},   {kMsgIconWarning, 48},  {kMsgIconInformation, 64},
-        {kMsgSecondDefault, 256}, {kMsgThirdDefault, 512}, {kMsgHelp, 16384},
+        {kMsgOk, 0},
+        {kMsgOkCancel, 1},
+        {kMsgYesNoCancel, 3},
+        {kMsgYesNo, 4},
+        {kMsgIconError, 16},
+        {kMsgIconQuestion, 32},
+        {kMsgIconWarning, 48},
+        {kMsgIconInformation, 64},
+        {kMsgSecondDefault, 256},
+        {kMsgThirdDefault, 512},
+        {kMsgHelp, 16384},
     };
     for (const auto& [name, value] : named)
         EXPECT_EQ(name, value);
@@ -34,8 +42,8 @@ TEST(MsgFlags, PictureIsChosenByTheFirstMatchingBits)
         const char* Caption;
     };
     const Case cases[] = {
-        {0, TMsgPicture::None, "MsgDialog"},        {16, TMsgPicture::Error, "Error"},
-        {36, TMsgPicture::Question, "Confirmation"}, {52, TMsgPicture::Warning, "Warning"},
+        {0, TMsgPicture::None, "MsgDialog"},           {16, TMsgPicture::Error, "Error"},
+        {36, TMsgPicture::Question, "Confirmation"},   {52, TMsgPicture::Warning, "Warning"},
         {64, TMsgPicture::Information, "Information"}, {112, TMsgPicture::Information, "Information"},
         {128, TMsgPicture::None, "MsgDialog"},
     };
@@ -53,9 +61,17 @@ TEST(MsgFlags, ButtonSetsAndHelp)
         Buttons Expected;
     };
     const Case cases[] = {
-        {0, {Ok}},           {1, {Ok, Cancel}}, {2, {}},          {3, {Yes, No, Cancel}},
-        {4, {Yes, No}},      {5, {}},           {15, {}},         {52, {Yes, No}},
-        {16384, {Ok, Help}}, {16386, {Help}},   {16387, {Yes, No, Cancel, Help}},
+        {0, {Ok}},
+        {1, {Ok, Cancel}},
+        {2, {}},
+        {3, {Yes, No, Cancel}},
+        {4, {Yes, No}},
+        {5, {}},
+        {15, {}},
+        {52, {Yes, No}},
+        {16384, {Ok, Help}},
+        {16386, {Help}},
+        {16387, {Yes, No, Cancel, Help}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Flags);

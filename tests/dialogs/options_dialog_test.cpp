@@ -1,13 +1,13 @@
 // The editor options dialog: its look and texts, the folder rows and their choice, the
 // background colour, the radio buttons and confirming.
+#include "dialogs/options_dialog.h"
 #include "common/dialog_buttons.h"
 #include "common/modal_script.h"
-#include "common/typing.h"
 #include "common/qt_printing.h"
 #include "common/temp_config_dirs.h"
+#include "common/typing.h"
 #include "dialogs/button_panel.h"
 #include "dialogs/color_dialog.h"
-#include "dialogs/options_dialog.h"
 #include "dialogs/shape.h"
 #include "support/int_edit.h"
 #include "support/lang_texts.h"
@@ -89,8 +89,9 @@ TEST_F(OptionsDialog, CreatedWithItsLookAndTheTextsOfTheLanguageFile)
     QTemporaryDir program;
     QFile file(program.path() + "/Tovira2_H.lng");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("2400=Options\r\n2410=Sheet\r\n2413=&Auto size\r\n2421=&Default folders\r\n2424=&Exports:\r\n"
-               "2434=&Automatic\r\n2441=Ask first\r\n2444=Overwriting a picture\r\n2451=Formula folder?\r\n");
+    file.write(
+        "2400=Options\r\n2410=Sheet\r\n2413=&Auto size\r\n2421=&Default folders\r\n2424=&Exports:\r\n"
+        "2434=&Automatic\r\n2441=Ask first\r\n2444=Overwriting a picture\r\n2451=Formula folder?\r\n");
     file.close();
     InitLanguage(program.path() + "/");
     folderAnswer_ = "/x";
@@ -115,7 +116,10 @@ TEST_F(OptionsDialog, ConfirmingEndsEveryFolderInItsSeparator)
         const char* Confirmed;
     };
     const Case cases[] = {
-        {"/tmp/Formulas ", "/tmp/Formulas/"}, {"  /tmp/Formulas/", "/tmp/Formulas/"}, {"", "/"}, {"  ", "/"},
+        {"/tmp/Formulas ", "/tmp/Formulas/"},
+        {"  /tmp/Formulas/", "/tmp/Formulas/"},
+        {"", "/"},
+        {"  ", "/"},
         {"relative", "relative/"},
     };
     for (const Case& c : cases) {
@@ -176,8 +180,7 @@ TEST_F(OptionsDialog, ChosenFoldersReplaceTheFieldsAndACancelledChoiceLeavesThem
     });
     EXPECT_EQ(Controls().ePathFormula->text(), "/new/formulas/");
     EXPECT_EQ(Controls().ePathExport->text(), "/old/exports/");
-    EXPECT_EQ(titles_,
-              (QStringList{"Válassza ki a képletek útvonalát!", "Válassza ki az export képek útvonalát!"}));
+    EXPECT_EQ(titles_, (QStringList{"Válassza ki a képletek útvonalát!", "Válassza ki az export képek útvonalát!"}));
     EXPECT_EQ(owners_, (std::vector<QWidget*>{dialog_.get(), dialog_.get()}));
 }
 
@@ -287,9 +290,9 @@ TEST_F(OptionsDialog, OpensOnTheFirstFieldAndTabEndsAtOkAndCancel)
             if (order.back() == c.Panel1->CancelButton())
                 break;
         }
-        const std::vector<QWidget*> expected = {c.ieHeight, c.cbAutoSize, c.cbGridView, c.cbSnapToGrid,
-                                                c.rbGridDot, c.ieGridX, c.ieGridY, c.Panel1->OkButton(),
-                                                c.Panel1->CancelButton()};
+        const std::vector<QWidget*> expected = {c.ieHeight,     c.cbAutoSize,         c.cbGridView,
+                                                c.cbSnapToGrid, c.rbGridDot,          c.ieGridX,
+                                                c.ieGridY,      c.Panel1->OkButton(), c.Panel1->CancelButton()};
         EXPECT_EQ(order, expected);
         Cancel(dialog);
     });

@@ -3,8 +3,8 @@
 #include "common/dialog_buttons.h"
 #include "common/measured_text_box.h"
 #include "common/modal_script.h"
-#include "common/typing.h"
 #include "common/qt_printing.h"
+#include "common/typing.h"
 #include "dialogs/button_panel.h"
 #include "dialogs/char_table.h"
 #include "dialogs/color_dialog.h"
@@ -83,9 +83,11 @@ protected:
 
     TFormProp& Create()
     {
-        dialog_ = std::make_unique<TFormProp>(
-            nullptr, TPropSignLink{&signs_, &activeSign_, folder_.path() + "/", editorCommand_,
-                                   [this](const QString& file) { openedLibraries_.append(file); ReadLibrary(file); }});
+        dialog_ = std::make_unique<TFormProp>(nullptr, TPropSignLink{&signs_, &activeSign_, folder_.path() + "/",
+                                                                     editorCommand_, [this](const QString& file) {
+                                                                         openedLibraries_.append(file);
+                                                                         ReadLibrary(file);
+                                                                     }});
         dialog_->FontNames() = formula_.Fonts();
         return *dialog_;
     }

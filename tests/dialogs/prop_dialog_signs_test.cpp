@@ -2,9 +2,9 @@
 #include "prop_dialog_fixture.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QProcess>
-#include <QLabel>
 #include <QScrollArea>
 
 namespace {
@@ -18,7 +18,10 @@ public:
     NextProcessEnd() { qApp->installEventFilter(this); }
     ~NextProcessEnd() override { qApp->removeEventFilter(this); }
 
-    bool Wait() { return QTest::qWaitFor([this] { return ended_; }); }
+    bool Wait()
+    {
+        return QTest::qWaitFor([this] { return ended_; });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent*) override
@@ -79,9 +82,8 @@ TEST_F(PropDialogSigns, DefaultSizesFollowTheKind)
         const char* Width;
         const char* Height;
     };
-    const Case cases[] = {{0, "70", "30"},  {2, "10", "30"},  {5, "15", "40"}, {7, "40", "120"},
-                          {8, "50", "5"},   {9, "5", "50"},   {10, "20", "60"}, {11, "1", "2"},
-                          {12, "1", "2"},   {99, "1", "2"}};
+    const Case cases[] = {{0, "70", "30"}, {2, "10", "30"},  {5, "15", "40"}, {7, "40", "120"}, {8, "50", "5"},
+                          {9, "5", "50"},  {10, "20", "60"}, {11, "1", "2"},  {12, "1", "2"},   {99, "1", "2"}};
     TFormulaItem& sign = Add(fkInt, {0, 0, 1, 2});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Kind);

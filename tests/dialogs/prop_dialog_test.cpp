@@ -49,21 +49,18 @@ TEST_F(PropDialog, CreatedWithItsLookAndTheTextsOfTheLanguageFile)
     QTemporaryDir program;
     QFile file(program.path() + "/Tovira2_H.lng");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("2500=Properties\r\n2501=&Width:\r\n2502=&Height:\r\n2503=Colour:\r\n2504=&Text:\r\n"
-               "2505=&Font:\r\n2506=Character table\r\n2507=&Size:\r\n2508=Bold\r\n2509=Italic\r\n");
+    file.write(
+        "2500=Properties\r\n2501=&Width:\r\n2502=&Height:\r\n2503=Colour:\r\n2504=&Text:\r\n"
+        "2505=&Font:\r\n2506=Character table\r\n2507=&Size:\r\n2508=Bold\r\n2509=Italic\r\n");
     file.close();
     InitLanguage(program.path() + "/");
     const TPropControls& c = Create().Controls();
     EXPECT_EQ(dialog_->windowTitle(), "Properties");
     const std::pair<QString, QString> texts[] = {
-        {c.LabelWidth->text(), "&Width:"},
-        {c.LabelHeight->text(), "&Height:"},
-        {c.LabelColor->text(), "Colour:"},
-        {c.LabelText->text(), "&Text:"},
-        {c.LabelFont->text(), "&Font:"},
-        {c.btnShowChTable->toolTip(), "Character table"},
-        {c.LabelSize->text(), "&Size:"},
-        {c.ChBold->text(), "Bold"},
+        {c.LabelWidth->text(), "&Width:"}, {c.LabelHeight->text(), "&Height:"},
+        {c.LabelColor->text(), "Colour:"}, {c.LabelText->text(), "&Text:"},
+        {c.LabelFont->text(), "&Font:"},   {c.btnShowChTable->toolTip(), "Character table"},
+        {c.LabelSize->text(), "&Size:"},   {c.ChBold->text(), "Bold"},
         {c.ChItalic->text(), "Italic"},
     };
     for (const auto& [shown, expected] : texts)
@@ -180,7 +177,9 @@ TEST_F(PropDialog, ATextInATeXFontShowsItsPositionsAndTheirTable)
         EXPECT_EQ(c.eFText->text(), QString::fromUtf8("A\u00A1\u00A6B"));
         Confirm(dialog);
     });
-    EXPECT_EQ(text.Text, "A\xA1\xA6" "B");
+    EXPECT_EQ(text.Text,
+              "A\xA1\xA6"
+              "B");
 }
 
 TEST_F(PropDialog, TheTableOpensForSymbolAndDingsFonts)
@@ -480,9 +479,18 @@ TEST_F(PropDialog, TabRunsThroughTheFieldsInViewThenOkAndCancel)
     AddText(fkText, "a");
     Edit([](TFormProp& dialog) {
         const TPropControls& c = dialog.Controls();
-        const std::vector<QWidget*> expected = {c.ieLeft, c.ieTop, c.ieWidth, c.ieHeight, c.eFText,
-                                                c.btnShowChTable, c.coFont, c.ieFSize, c.ChBold,
-                                                c.ChItalic, c.Panel1->OkButton(), c.Panel1->CancelButton()};
+        const std::vector<QWidget*> expected = {c.ieLeft,
+                                                c.ieTop,
+                                                c.ieWidth,
+                                                c.ieHeight,
+                                                c.eFText,
+                                                c.btnShowChTable,
+                                                c.coFont,
+                                                c.ieFSize,
+                                                c.ChBold,
+                                                c.ChItalic,
+                                                c.Panel1->OkButton(),
+                                                c.Panel1->CancelButton()};
         EXPECT_EQ(TabOrder(), expected);
         Cancel(dialog);
     });
@@ -490,8 +498,8 @@ TEST_F(PropDialog, TabRunsThroughTheFieldsInViewThenOkAndCancel)
     Add(fkBound, {0, 0, 50, 50});
     Edit([](TFormProp& dialog) {
         const TPropControls& c = dialog.Controls();
-        const std::vector<QWidget*> expected = {c.ieLeft, c.ieTop, c.ieWidth, c.ieHeight,
-                                                c.Panel1->OkButton(), c.Panel1->CancelButton()};
+        const std::vector<QWidget*> expected = {
+            c.ieLeft, c.ieTop, c.ieWidth, c.ieHeight, c.Panel1->OkButton(), c.Panel1->CancelButton()};
         EXPECT_EQ(TabOrder(), expected);
         Cancel(dialog);
     });

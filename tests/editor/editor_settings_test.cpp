@@ -157,11 +157,8 @@ TEST_F(EditorSettings, StoredFoldersCountUpToTheirLastSeparator)
         const char* Read;
     };
     const Case cases[] = {
-        {"D:\\Work\\Formulas\\", "D:/Work/Formulas/"},
-        {"D:\\Lib", "D:/"},
-        {"/home/user/lib", "/home/user/"},
-        {"/home/user/lib/", "/home/user/lib/"},
-        {"no folder", ""},
+        {"D:\\Work\\Formulas\\", "D:/Work/Formulas/"}, {"D:\\Lib", "D:/"}, {"/home/user/lib", "/home/user/"},
+        {"/home/user/lib/", "/home/user/lib/"},        {"no folder", ""},
     };
     for (const Case& c : cases) {
         UserKey().WriteString("PathLibrary", c.Stored);

@@ -72,7 +72,10 @@ inline void WriteBytes(const QString& name, const QByteArray& bytes)
     file.write(bytes);
 }
 
-inline void MakeReadOnly(const QString& name) { std::filesystem::permissions(PathOf(name), std::filesystem::perms(0444)); }
+inline void MakeReadOnly(const QString& name)
+{
+    std::filesystem::permissions(PathOf(name), std::filesystem::perms(0444));
+}
 
 // The editor window in a fresh program folder, with settings in temporary config folders and
 // every question answered by dialogs_. The process-wide settings key is the editor's.

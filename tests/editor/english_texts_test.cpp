@@ -55,7 +55,8 @@ std::vector<std::pair<std::string, std::string>> EnglishLines()
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const size_t equals = line.find('=');
-        lines.emplace_back(line.substr(0, equals), equals == std::string::npos ? std::string() : line.substr(equals + 1));
+        lines.emplace_back(line.substr(0, equals),
+                           equals == std::string::npos ? std::string() : line.substr(equals + 1));
     }
     return lines;
 }
@@ -306,7 +307,8 @@ TEST_F(EnglishWindow, EveryDialogKeepsItsAcceleratorsApartAndItsTextsFit)
         const int flags = QString(buttons) == "MB_OK"      ? kMsgIconError
                           : QString(buttons) == "MB_YESNO" ? kMsgIconWarning | kMsgYesNo
                                                            : kMsgIconWarning | kMsgYesNoCancel;
-        const TMsgDialog message(&Window(), {LangText("119", "-"), LangText("101", "-"), flags, 0, LangText(buttons, "-")});
+        const TMsgDialog message(&Window(),
+                                 {LangText("119", "-"), LangText("101", "-"), flags, 0, LangText(buttons, "-")});
         ExpectEnglishFits(message);
     }
 }

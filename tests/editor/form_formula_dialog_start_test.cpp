@@ -95,8 +95,8 @@ TEST_F(DialogStart, TheExportDialogOffersTheTypeExportedLastAndAfterABitmapTheOn
 {
     struct Step {
         const char* Name;
-        ColorValue Color;  // of one item of two
-        int Offered;       // the entry the dialog shows first
+        ColorValue Color;    // of one item of two
+        int Offered;         // the entry the dialog shows first
         const char* Suffix;  // added to a name typed without one
         int Chosen;
     };

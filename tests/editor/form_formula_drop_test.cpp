@@ -66,7 +66,8 @@ TEST_F(EditorDrop, AnythingElseIsNotTaken)
     WriteSimpleFormulaFile(formula);
     TFormFormula& window = Start();
     AddItem(window.Formula(), fkSumma, {10, 10, 40, 60});
-    for (const QStringList& names : {QStringList{text}, QStringList{File("missing.frm")}, QStringList{formula, formula}}) {
+    for (const QStringList& names :
+         {QStringList{text}, QStringList{File("missing.frm")}, QStringList{formula, formula}}) {
         EXPECT_FALSE(DropFiles(names));
         EXPECT_EQ(window.Formula().GetItem(0)->Kind, fkSumma);
     }

@@ -188,9 +188,15 @@ TEST_F(PictureExport, AFailedExportShowsItsReasonInTheWindowsLanguage)
     const Case cases[] = {
         {"the folder is a file", "plain/x.bmp", {0, 0, 90, 60}, "", "Az útvonal egy része fájl, nem mappa."},
         {"a folder of that name", "taken.bmp", {0, 0, 90, 60}, "", "A megadott néven egy mappa áll."},
-        {"a frame too wide", "wide.bmp", {0, 0, 16385, 60}, "",
+        {"a frame too wide",
+         "wide.bmp",
+         {0, 0, 16385, 60},
+         "",
          "A határoló elem túl nagy: a kép oldala legfeljebb 16384 képpont lehet."},
-        {"a reason from the language file", "plain/y.bmp", {0, 0, 90, 60}, "135=Path through a file\r\n",
+        {"a reason from the language file",
+         "plain/y.bmp",
+         {0, 0, 90, 60},
+         "135=Path through a file\r\n",
          "Path through a file"},
     };
     WriteBytes(File("plain"), "a file, not a folder");
@@ -309,8 +315,9 @@ TEST_F(PictureExport, AnsweringNoToTheAutomaticOverwriteKeepsTheOldPictureAndSav
     const TScriptedUserDialogs::MessageCall& question = dialogs_.Messages()[0];
     EXPECT_EQ(question.Flags, kMsgIconWarning | kMsgYesNo);
     EXPECT_EQ(question.Caption, "Automatikus export");
-    EXPECT_EQ(question.Text, picture + "  bitkép fájl már létezik.\rHa felül akarja írni, nyomja meg az igen "
-                                       "gombot.\rHa a nem gombot választja, az automatikus exportálás elmarad.");
+    EXPECT_EQ(question.Text, picture +
+                                 "  bitkép fájl már létezik.\rHa felül akarja írni, nyomja meg az igen "
+                                 "gombot.\rHa a nem gombot választja, az automatikus exportálás elmarad.");
     EXPECT_EQ(FileBytes(picture), "old picture");
     EXPECT_FALSE(window.Session().IsModified());
     EXPECT_EQ(Window().Session().FileName(), File("formel.frm"));

@@ -106,9 +106,9 @@ TEST_F(FileSafety, ADamagedFileOpensWithAMessageAndIsReplacedOnlyWhenChosenAgain
 {
     struct Case {
         const char* Name;
-        bool Confirm;              // ConfirmOwrFrm
-        const char* Chosen;        // the name given when Save asks for one; none cancels
-        int Replace;               // the answer to replacing the damaged file, 0 when not asked
+        bool Confirm;        // ConfirmOwrFrm
+        const char* Chosen;  // the name given when Save asks for one; none cancels
+        int Replace;         // the answer to replacing the damaged file, 0 when not asked
         bool Replaced;
     };
     const Case cases[] = {
@@ -130,8 +130,9 @@ TEST_F(FileSafety, ADamagedFileOpensWithAMessageAndIsReplacedOnlyWhenChosenAgain
         OpenThroughMenu(damaged);
 
         ExpectMessage(0, kMsgIconError,
-                      damaged + " sérült, csak egy része olvasható.\rMentéskor a program új fájlnevet kér, és a sérült "
-                                "fájlt csak kérdés után írja felül.");
+                      damaged +
+                          " sérült, csak egy része olvasható.\rMentéskor a program új fájlnevet kér, és a sérült "
+                          "fájlt csak kérdés után írja felül.");
         EXPECT_GE(window.Formula().ItemCount(), 2) << "what could be read is there";
         EXPECT_EQ(Window().Session().FileName(), damaged);
 
@@ -187,8 +188,9 @@ TEST_F(FileSafety, WritingOverAFileInPlaceAsksFirst)
         const UnchangeableFolder unchangeable(folder);
         if (!unchangeable.Marked())
             GTEST_SKIP() << "the file system cannot keep new files out of a folder for the superuser";
-        const QString question = "%1 mappájába nem írható új fájl, ezért a mentés a fájlt helyben írja felül: ha közben "
-                                 "megszakad, a fájl sérült maradhat.\rFolytatja a mentést?";
+        const QString question =
+            "%1 mappájába nem írható új fájl, ezért a mentés a fájlt helyben írja felül: ha közben "
+            "megszakad, a fájl sérült maradhat.\rFolytatja a mentést?";
         dialogs_.AnswerMessage(c.Answer);
         dialogs_.ChooseFile(picture);
         dialogs_.AnswerMessage(kResultYes);  // to replacing the picture

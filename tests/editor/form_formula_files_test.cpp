@@ -3,9 +3,9 @@
 
 #include <QMenu>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -139,7 +139,8 @@ TEST_F(FileCommands, OpenOnAModifiedFormulaWithoutItemsDoesNotAsk)
     const TFileDialogRequest& request = dialogs_.FileDialogs()[0].Request;
     EXPECT_FALSE(dialogs_.FileDialogs()[0].Saving);
     EXPECT_EQ(request.Folder, Documents()) << "the default folder does not exist";
-    EXPECT_EQ(request.Filters, (QStringList{"Tovira képlet (*.frm)|*.frm", "Képletet tartalmazó kép|*.png *.svg *.pdf"}));
+    EXPECT_EQ(request.Filters,
+              (QStringList{"Tovira képlet (*.frm)|*.frm", "Képletet tartalmazó kép|*.png *.svg *.pdf"}));
     EXPECT_EQ(request.FilterIndex, 0);
 }
 
@@ -402,7 +403,8 @@ TEST_F(FileCommands, SavingOverAnExistingFileAsksWhenConfirmationIsOn)
         window.SaveAsClick();
 
         if (c.Answer != 0)
-            ExpectMessage(0, kMsgIconWarning | kMsgYesNo, "Figyelem!", target + " fájl már létezik.\rKívánja felülírni?");
+            ExpectMessage(0, kMsgIconWarning | kMsgYesNo, "Figyelem!",
+                          target + " fájl már létezik.\rKívánja felülírni?");
         else
             EXPECT_TRUE(dialogs_.Messages().empty());
         EXPECT_EQ(ItemsInFile(target), c.Written ? 2 : 1);
@@ -436,7 +438,8 @@ TEST_F(FileCommands, SavingOntoAReadOnlyFileAsksForAnotherName)
 
         window.SaveAsClick();
 
-        ExpectMessage(1, 16, "Hiba!", "A megadott fájl írásvédett, a mentés nem lehetséges:\r\rVálasszon másik fájlnevet!");
+        ExpectMessage(1, 16, "Hiba!",
+                      "A megadott fájl írásvédett, a mentés nem lehetséges:\r\rVálasszon másik fájlnevet!");
         EXPECT_EQ(dialogs_.Messages()[1].Buttons, "&OK");
         EXPECT_EQ(dialogs_.FileDialogs().size(), 2u);
         EXPECT_EQ(ItemsInFile(locked), 1);

@@ -70,7 +70,8 @@ TEST_F(EditorHelp, HelpNoProgramCanShowGivesAMessageNamingThePage)
         const char* Language;
         const char* Opening;
     };
-    for (const Case& c : {Case{"H", "A súgót egy program sem tudja megnyitni."}, Case{"E", "No program can open the help."}}) {
+    for (const Case& c :
+         {Case{"H", "A súgót egy program sem tudja megnyitni."}, Case{"E", "No program can open the help."}}) {
         SCOPED_TRACE(c.Language);
         QFile::remove(start_.ProgramFolder + "Tovira2_E.lng");
         WriteBytes(Page(".html"), "<html></html>");

@@ -25,7 +25,8 @@ namespace {
 constexpr const char* kBuiltInCaption = "Képlet szerkesztő - [beépített képlet]";
 constexpr const char* kHostGone = "A gazdaprogram nem érhető el, a képlet nem adható vissza.";
 constexpr const char* kNoTextBlock =
-    "A gazdaprogram átadó területe nem érhető el: a képlete nem tölthető be, és a szerkesztett képlet sem adható vissza.";
+    "A gazdaprogram átadó területe nem érhető el: a képlete nem tölthető be, és a szerkesztett képlet sem adható "
+    "vissza.";
 
 // A text item and a line, without a frame.
 TextLines SmallFormulaText(bool framed = false)
@@ -144,7 +145,11 @@ TEST_F(EmbeddedWindow, WhatIsLoadedFollowsWhatTheHostMade)
         {"no text block", {{THostBlock::Text, 0}}, {}, 0, true},
         {"a text block one byte short", {{THostBlock::Text, whole - 1}}, formula, 0, true},
         {"a larger text block", {{THostBlock::Text, whole + 4096}}, formula, 2, false},
-        {"only the text block", {{THostBlock::Info, 0}, {THostBlock::Data, 0}, {THostBlock::Command, 0}}, formula, 2, false},
+        {"only the text block",
+         {{THostBlock::Info, 0}, {THostBlock::Data, 0}, {THostBlock::Command, 0}},
+         formula,
+         2,
+         false},
         {"LF line ends", {}, WithLineFeedsOnly(formula), 2, false},
     };
     for (const Case& c : cases) {
@@ -230,7 +235,8 @@ TEST_F(EmbeddedWindow, AcceptingHandsTheChangedFormulaBackWithOneFrame)
         EXPECT_EQ(frame->Kind, fkBound);
         EXPECT_EQ(line->Kind, fkHLine);
         if (!framed) {
-            EXPECT_EQ(frame->Rect, (TRect{5, 15, line->Rect.Right + 5, line->Rect.Bottom + 5})) << "fitted around the other items";
+            EXPECT_EQ(frame->Rect, (TRect{5, 15, line->Rect.Right + 5, line->Rect.Bottom + 5}))
+                << "fitted around the other items";
         }
         EXPECT_FALSE(Window().Session().IsModified());
         EXPECT_EQ(Window().windowTitle(), kBuiltInCaption);
@@ -263,7 +269,8 @@ TEST_F(EmbeddedWindow, ClosingAsksWhetherToHandTheChangesBack)
         int Answer;
         bool Closed, HandedBack;
     };
-    for (const Case& c : {Case{kResultYes, true, true}, Case{kResultNo, true, false}, Case{kResultCancel, false, false}}) {
+    for (const Case& c :
+         {Case{kResultYes, true, true}, Case{kResultNo, true, false}, Case{kResultCancel, false, false}}) {
         SCOPED_TRACE(c.Answer);
         MakeBlocks();
         HandOver(SmallFormulaText());
@@ -289,7 +296,8 @@ TextLines LargeFormulaText()
 {
     TmFormula formula;
     for (int i = 0; FormulaTextWithSigns(formula, {}).Bytes().size() < 40000; ++i)
-        AddItem(formula, fkText, {0, i * 2, 200, i * 2 + 20}, kColorBlack, std::string(120, static_cast<char>('a' + i % 26)));
+        AddItem(formula, fkText, {0, i * 2, 200, i * 2 + 20}, kColorBlack,
+                std::string(120, static_cast<char>('a' + i % 26)));
     return FormulaTextWithSigns(formula, {});
 }
 

@@ -93,8 +93,8 @@ TEST_F(EditorKeys, CtrlUpAndDownChangeATextsSizeWithinItsBounds)
         int To;
     };
     const Case cases[] = {
-        {13, Qt::Key_Up, 14}, {100, Qt::Key_Up, 100}, {4, Qt::Key_Down, 3}, {3, Qt::Key_Down, 3},
-        {13, Qt::Key_Left, 13},
+        {13, Qt::Key_Up, 14}, {100, Qt::Key_Up, 100}, {4, Qt::Key_Down, 3},
+        {3, Qt::Key_Down, 3}, {13, Qt::Key_Left, 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.From);

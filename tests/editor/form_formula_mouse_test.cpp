@@ -137,10 +137,8 @@ TEST_F(EditorMouse, TheRubberBandSelectsWhatLiesWhollyInsideItEitherWay)
         int SelIndex, Selected;
     };
     const Case cases[] = {
-        {"down right", {10, 10}, {100, 100}, 0, 2},
-        {"up left", {85, 85}, {10, 10}, 0, 2},
-        {"around one", {10, 10}, {65, 45}, 1, 1},
-        {"purely horizontal", {10, 10}, {200, 10}, -1, 0},
+        {"down right", {10, 10}, {100, 100}, 0, 2},        {"up left", {85, 85}, {10, 10}, 0, 2},
+        {"around one", {10, 10}, {65, 45}, 1, 1},          {"purely horizontal", {10, 10}, {200, 10}, -1, 0},
         {"around nothing", {150, 150}, {200, 200}, -1, 0},
     };
     for (const Case& c : cases) {
@@ -148,7 +146,8 @@ TEST_F(EditorMouse, TheRubberBandSelectsWhatLiesWhollyInsideItEitherWay)
         Press(c.From.x(), c.From.y());
         Move(c.To.x(), c.To.y());
         if (c.From.y() != c.To.y()) {
-            EXPECT_TRUE(PanelText("PanelBounds").endsWith("] : csoport kijelölés ...")) << PanelText("PanelBounds").toStdString();
+            EXPECT_TRUE(PanelText("PanelBounds").endsWith("] : csoport kijelölés ..."))
+                << PanelText("PanelBounds").toStdString();
         }
         Release(c.To.x(), c.To.y());
         EXPECT_EQ(Formula().SelIndex(), c.SelIndex);
@@ -253,11 +252,16 @@ TEST_F(EditorMouse, ThePopupIsPreparedForWhatLiesUnderThePointer)
         TPropertyTarget Target;
     };
     const Case cases[] = {
-        {"an unselected item while nothing is selected", {30, 30}, false,
+        {"an unselected item while nothing is selected",
+         {30, 30},
+         false,
          {"pmSelectAll", "pmCut", "pmCopy", "pmDuplicate", "pmDelete", "pmBringToFront", "pmSendToBack"},
          TPropertyTarget::SelectedItems},
         {"empty sheet with one item selected", {300, 200}, true, {"pmSelectAll", "pmPaste"}, TPropertyTarget::Options},
-        {"the other item while one is selected", {110, 30}, false, {"pmSelectAll", "pmPaste"},
+        {"the other item while one is selected",
+         {110, 30},
+         false,
+         {"pmSelectAll", "pmPaste"},
          TPropertyTarget::Options},
     };
     for (const Case& c : cases) {

@@ -164,14 +164,16 @@ TEST_F(EditorWindow, StatusBarDescribesTheSelection)
          " (5,6-25,46) [20 X 40]  : integráljel"},
         {"a group of three of four items",
          [](TmFormula& f) {
-             for (const TRect& r : {TRect{0, 0, 30, 20}, TRect{40, 10, 100, 50}, TRect{200, 200, 220, 220},
-                                    TRect{20, 5, 60, 30}})
+             for (const TRect& r :
+                  {TRect{0, 0, 30, 20}, TRect{40, 10, 100, 50}, TRect{200, 200, 220, 220}, TRect{20, 5, 60, 30}})
                  AddItem(f, fkHLine, r).Selected = r.Left < 200;
              f.SetSelIndex(0);
          },
          " (0,0-100,50) [100 X 50]  : 3 kijelölt elem"},
         {"nothing selected",
-         [](TmFormula& f) { AddItem(f, fkHLine, {0, 0, 30, 20}); },
+         [](TmFormula& f) {
+             AddItem(f, fkHLine, {0, 0, 30, 20});
+         },
          ""},
     };
     TFormFormula& window = Start();
@@ -285,21 +287,56 @@ TEST_F(EditorWindow, MenusEnableTheirItemsWhenTheyOpen)
     const Case cases[] = {
         {"empty", 0, {}, false, false, false, false, false, {}},
         {"empty with items copied", 0, {}, false, false, false, false, true, {"mmPaste"}},
-        {"one of two selected, named and modified", 2, {0}, false, true, false, true, false,
-         {"mmSave", "mmSaveAs", "mmExport", "mmSelectAll", "mmCut", "mmCopy", "mmDuplicate", "mmDelete",
-          "mmSendToBack", "mmBringToFront", "mmItemProp", "mmRender"}},
-        {"both of two selected, unnamed", 2, {0, 1}, false, false, false, true, false,
+        {"one of two selected, named and modified",
+         2,
+         {0},
+         false,
+         true,
+         false,
+         true,
+         false,
+         {"mmSave", "mmSaveAs", "mmExport", "mmSelectAll", "mmCut", "mmCopy", "mmDuplicate", "mmDelete", "mmSendToBack",
+          "mmBringToFront", "mmItemProp", "mmRender"}},
+        {"both of two selected, unnamed",
+         2,
+         {0, 1},
+         false,
+         false,
+         false,
+         true,
+         false,
          {"mmSave", "mmSaveAs", "mmExport", "mmCut", "mmCopy", "mmDuplicate", "mmDelete", "mmItemProp", "mmRender"}},
-        {"one item, unnamed and unmodified", 1, {}, false, false, false, false, false,
+        {"one item, unnamed and unmodified",
+         1,
+         {},
+         false,
+         false,
+         false,
+         false,
+         false,
          {"mmSave", "mmSaveAs", "mmExport", "mmSelectAll", "mmRender"}},
-        {"the only item selected, named, unmodified", 1, {0}, false, true, false, false, false,
+        {"the only item selected, named, unmodified",
+         1,
+         {0},
+         false,
+         true,
+         false,
+         false,
+         false,
          {"mmSaveAs", "mmExport", "mmCut", "mmCopy", "mmDuplicate", "mmDelete", "mmItemProp", "mmRender"}},
-        {"a frame and an item, read-only and modified", 1, {}, true, true, true, true, false,
+        {"a frame and an item, read-only and modified",
+         1,
+         {},
+         true,
+         true,
+         true,
+         true,
+         false,
          {"mmSaveAs", "mmExport", "mmSelectAll", "mmSetFrameSize", "mmRender"}},
     };
-    const char* const ruled[] = {"mmSave", "mmSaveAs", "mmExport", "mmSelectAll", "mmCut", "mmCopy", "mmPaste",
-                                 "mmDuplicate", "mmDelete", "mmSendToBack", "mmBringToFront", "mmItemProp",
-                                 "mmSetFrameSize", "mmRender"};
+    const char* const ruled[] = {"mmSave",         "mmSaveAs",   "mmExport",       "mmSelectAll", "mmCut",
+                                 "mmCopy",         "mmPaste",    "mmDuplicate",    "mmDelete",    "mmSendToBack",
+                                 "mmBringToFront", "mmItemProp", "mmSetFrameSize", "mmRender"};
     const char* const always[] = {"mmNew", "mmOpen", "mmExit", "mmEditorProp"};
     TFormFormula& window = Start();
     for (const Case& c : cases) {
@@ -364,7 +401,8 @@ TEST_F(EditorWindow, EmbeddedModeOffersOnlyAcceptingAndLeaving)
     dialogs_.AnswerMessage(kResultOk);  // no host made the blocks: the user is told at start
     TFormFormula& window = Start();
 
-    for (const QAction* item : {Action("mmNew"), Action("mmOpen"), Action("mmSave"), Action("mmSaveAs"), Action("N3"), Action("mmExport"), Action("N1")})
+    for (const QAction* item : {Action("mmNew"), Action("mmOpen"), Action("mmSave"), Action("mmSaveAs"), Action("N3"),
+                                Action("mmExport"), Action("N1")})
         EXPECT_FALSE(item->isVisible()) << item->objectName().toStdString();
     EXPECT_TRUE(Action("mmApply")->isVisible());
     EXPECT_EQ(Action("mmApply")->text(), "&Elfogadás és kilépés");
@@ -428,8 +466,9 @@ TEST_F(EditorWindow, HelpItemOpensTheHelpPageBesideTheProgram)
         EXPECT_EQ(Action("mmContents")->isVisible(), present);
         if (present) {
             Action("mmContents")->trigger();
-            EXPECT_EQ(dialogs_.HelpUrls(),
-                      QStringList{QUrl::fromLocalFile(start_.ProgramFolder + "tovira2.html").toString() + "#FormulaEditor"});
+            EXPECT_EQ(
+                dialogs_.HelpUrls(),
+                QStringList{QUrl::fromLocalFile(start_.ProgramFolder + "tovira2.html").toString() + "#FormulaEditor"});
         }
     }
     Action("mmAbout")->trigger();

@@ -248,7 +248,8 @@ TEST_F(TexInput, OkPlacesTheGroupSelectedAtThePressedPointAsOneStep)
 
         const std::vector<int> group = Selected();
         ASSERT_FALSE(group.empty());
-        EXPECT_EQ(group.front(), c.HasFrame ? before : before + 1) << "the group is added on top, a new frame beneath all";
+        EXPECT_EQ(group.front(), c.HasFrame ? before : before + 1)
+            << "the group is added on top, a new frame beneath all";
         EXPECT_EQ(group.back(), Formula().ItemCount() - 1);
         const TRect bounds = BoundsOf(group);
         EXPECT_EQ((TPoint{bounds.Left, bounds.Top}), c.Corner);

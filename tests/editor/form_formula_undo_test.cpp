@@ -70,12 +70,11 @@ TEST_F(EditorUndo, EveryKindOfChangeIsUndoneAndRedoneExactly)
          [](EditorUndo& t) { t.Key(Qt::Key_D, Qt::ControlModifier); }, "&Visszavonás: duplikálás"},
         {"deleting", [](EditorUndo& t) { t.Click(110, 30); }, [](EditorUndo& t) { t.Key(Qt::Key_Delete); },
          "&Visszavonás: törlés"},
-        {"restacking", [](EditorUndo& t) { t.Click(110, 30); },
-         [](EditorUndo& t) { t.ChooseMenuItem("mmSendToBack"); }, "&Visszavonás: sorrend"},
+        {"restacking", [](EditorUndo& t) { t.Click(110, 30); }, [](EditorUndo& t) { t.ChooseMenuItem("mmSendToBack"); },
+         "&Visszavonás: sorrend"},
         {"fitting the frame", [](EditorUndo&) {}, [](EditorUndo& t) { t.ChooseMenuItem("mmSetFrameSize"); },
          "&Visszavonás: határoló elem méretezése"},
-        {"combing", [](EditorUndo&) {}, [](EditorUndo& t) { t.ChooseMenuItem("mmRender"); },
-         "&Visszavonás: fésülés"},
+        {"combing", [](EditorUndo&) {}, [](EditorUndo& t) { t.ChooseMenuItem("mmRender"); }, "&Visszavonás: fésülés"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -61,7 +61,10 @@ TEST_F(EditorZoom, TheKeysKeepTheSelectionElseTheFrameElseTheFormulaInView)
     const Case cases[] = {
         {"the selected item, far from the frame", {{fkBound, kFrame}, {fkSqr, kFarRoot}}, QPoint(310, 270), kFarRoot},
         {"the frame, with nothing selected", {{fkSqr, kFarRoot}, {fkBound, kFrame}}, {}, kFrame},
-        {"every item, without a frame", {{fkHLine, {10, 10, 30, 20}}, {fkSumma, {15, 25, 35, 35}}}, {}, {10, 10, 35, 35}},
+        {"every item, without a frame",
+         {{fkHLine, {10, 10, 30, 20}}, {fkSumma, {15, 25, 35, 35}}},
+         {},
+         {10, 10, 35, 35}},
         {"the part on the sheet of a box from a file", {{fkHLine, {-2000000000, 10, 30, 30}}}, {}, {0, 10, 30, 30}},
     };
     for (const Case& c : cases) {

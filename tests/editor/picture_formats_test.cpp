@@ -38,7 +38,8 @@ TEST_F(PictureFormats, ExportWritesTheChosenFormatAndThePictureOpensAsTheFormula
         Press(Qt::Key_O);
 
         const TFileDialogRequest& open = dialogs_.FileDialogs().back().Request;
-        EXPECT_EQ(open.Filters, (QStringList{"Tovira képlet (*.frm)|*.frm", "Képletet tartalmazó kép|*.png *.svg *.pdf"}));
+        EXPECT_EQ(open.Filters,
+                  (QStringList{"Tovira képlet (*.frm)|*.frm", "Képletet tartalmazó kép|*.png *.svg *.pdf"}));
         EXPECT_EQ(FormulaTextWithSigns(window.Formula(), window.Signs()), exported);
         EXPECT_EQ(window.Formula().ItemCount(), 3);
         EXPECT_FALSE(window.Session().IsModified());

@@ -1,7 +1,7 @@
 // The program's real Qt dialogs: what Qt itself adds to them must fit the window's questions and language.
+#include "editor/qt_user_dialogs.h"
 #include "common/temp_config_dirs.h"
 #include "editor/qt_translations.h"
-#include "editor/qt_user_dialogs.h"
 #include "support/lang_texts.h"
 
 #include <QApplication>
@@ -89,8 +89,9 @@ TEST(QtFileDialogs, APictureSaveDialogOffersTheSizeForTheBitmapFormats)
 {
     QTemporaryDir folder;
     TQtUserDialogs dialogs;
-    TFileDialogRequest request{folder.path(), "kep.png", {"bitkép|*.bmp", "PNG kép|*.png", "SVG rajz|*.svg"}, 1, "bmp",
-                               TPictureSize{2, false}};
+    TFileDialogRequest request{
+        folder.path(),         "kep.png", {"bitkép|*.bmp", "PNG kép|*.png", "SVG rajz|*.svg"}, 1, "bmp",
+        TPictureSize{2, false}};
     QStringList seen;
     const ModalAnswerer answerer([&](QWidget& modal) {
         auto* files = qobject_cast<QFileDialog*>(&modal);
@@ -103,7 +104,8 @@ TEST(QtFileDialogs, APictureSaveDialogOffersTheSizeForTheBitmapFormats)
             return;
         }
         const auto state = [&] {
-            seen << QString("%1 %2 %3").arg(types->currentIndex()).arg(scale->isEnabled()).arg(transparent->isEnabled());
+            seen
+                << QString("%1 %2 %3").arg(types->currentIndex()).arg(scale->isEnabled()).arg(transparent->isEnabled());
         };
         state();
         for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}) {
@@ -168,7 +170,7 @@ TEST_F(QtTexts, TheTextsLanguageIsHungarianUnlessALanguageFileNamesAnother)
         QLocale::Language Language;
     };
     for (const Case& c : {Case{"H", QLocale::Hungarian}, Case{"de", QLocale::German}, Case{"E", QLocale::English},
-                         Case{"X", QLocale::C}}) {
+                          Case{"X", QLocale::C}}) {
         SCOPED_TRACE(c.Id);
         LoadLanguageFile(c.Id);
         EXPECT_EQ(TextsLocale().language(), c.Language);

@@ -1,10 +1,10 @@
 // Recovery copies on disk: their text, whose they are, which ones are offered, and the writer.
 #include "common/temp_config_dirs.h"
-#include "recovery_window_fixture.h"
 #include "editor/recovery_file.h"
 #include "editor/recovery_folder.h"
 #include "editor/recovery_writer.h"
 #include "platform/text_file.h"
+#include "recovery_window_fixture.h"
 
 #include <QTemporaryDir>
 
@@ -20,8 +20,9 @@ namespace {
 TextLines FormulaLines()
 {
     TextLines lines;
-    for (const char* line : {"%HEAD", "Nimbrosa Formula version: 1.10", "WorkFile", "%PROP", "10_10_T_",
-                             "Times New Roman_", "Symbol_", "%Item", "14_", "10_10_60_20_", "_", "0_0_F_F_F_", "0_0_0_"})
+    for (const char* line :
+         {"%HEAD", "Nimbrosa Formula version: 1.10", "WorkFile", "%PROP", "10_10_T_", "Times New Roman_", "Symbol_",
+          "%Item", "14_", "10_10_60_20_", "_", "0_0_F_F_F_", "0_0_0_"})
         lines.push_back(line);
     return lines;
 }
@@ -165,9 +166,9 @@ TEST_F(RecoveryFolderTest, OffersTheCopiesOfEndedEditorsAndSetsTheUnreadableAsid
     EXPECT_EQ(found.Orphaned[1].Copy.Head, older);
     std::vector<fs::path> setAside = found.SetAside;
     std::ranges::sort(setAside);
-    const std::vector<fs::path> expected = {
-        fs::path(garbage) += ".unreadable", fs::path(unloadable) += ".unreadable", fs::path(cut) += ".unreadable",
-        fs::path(notAFormula) += ".unreadable", fs::path(strangeName) += ".unreadable"};
+    const std::vector<fs::path> expected = {fs::path(garbage) += ".unreadable", fs::path(unloadable) += ".unreadable",
+                                            fs::path(cut) += ".unreadable", fs::path(notAFormula) += ".unreadable",
+                                            fs::path(strangeName) += ".unreadable"};
     EXPECT_EQ(setAside, expected);
     for (const fs::path& path : expected)
         EXPECT_TRUE(fs::exists(path)) << path;
@@ -276,7 +277,8 @@ TEST(RecoveryWriter, WhatIsAskedForJustBeforeItStopsIsDone)
             writer.Remove();
         }
         std::error_code error;
-        EXPECT_EQ(ReadFileBytes(written, error).value_or("<none>"), "LAST\r\n" + FormulaLines().Bytes()) << "round " << round;
+        EXPECT_EQ(ReadFileBytes(written, error).value_or("<none>"), "LAST\r\n" + FormulaLines().Bytes())
+            << "round " << round;
         EXPECT_FALSE(fs::exists(removed)) << "round " << round;
     }
 }
@@ -287,7 +289,8 @@ TEST(RecoveryWriter, ReportsAFolderThatCannotBeMade)
     const fs::path blocker = fs::path(folder.path().toStdString()) / "state";
     WriteFile(blocker, "a file where the folder should be");
     std::promise<std::error_code> result;
-    TRecoveryWriter writer(blocker / "recovery" / "copy", [&result](std::error_code error) { result.set_value(error); });
+    TRecoveryWriter writer(blocker / "recovery" / "copy",
+                           [&result](std::error_code error) { result.set_value(error); });
     writer.Write("HEAD\r\n", std::make_shared<const TFormulaSnapshot>());
     EXPECT_TRUE(result.get_future().get());
 }

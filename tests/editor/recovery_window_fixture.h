@@ -62,7 +62,6 @@ public:
     }
 
 protected:
-
     // Leaves a killed editor's copy of a formula text, belonging to file, written age seconds earlier.
     static std::filesystem::path LeaveCopy(const TextLines& formula, const QString& file, int64_t age = 0,
                                            int32_t hostLink = 0)

@@ -44,8 +44,8 @@ protected:
 
     void RandomMouse()
     {
-        static constexpr std::array kTools = {"tbSelect", "tbSelect", "tbSqr", "tbSumma", "tbText", "tbSymbol",
-                                              "tbUser", "tbBound", "tbOpen3", "tbHLine", "tbInt"};
+        static constexpr std::array kTools = {"tbSelect", "tbSelect", "tbSqr",   "tbSumma", "tbText", "tbSymbol",
+                                              "tbUser",   "tbBound",  "tbOpen3", "tbHLine", "tbInt"};
         switch (Pick(0, 3)) {
         case 0:
             if (!held_) {
@@ -105,7 +105,8 @@ protected:
 
     void RandomMenuCommand()
     {
-        static constexpr std::array kItems = {"mmSendToBack", "mmBringToFront", "mmSetFrameSize", "mmRender", "mmViewGrid"};
+        static constexpr std::array kItems = {"mmSendToBack", "mmBringToFront", "mmSetFrameSize", "mmRender",
+                                              "mmViewGrid"};
         const char* item = kItems[static_cast<size_t>(Pick(0, kItems.size() - 1))];
         Note(item);
         ChooseMenuItem(item);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/work_sheet.h"
 #include "common/measured_text_box.h"
+#include "editor/work_sheet.h"
 #include "editor_window_fixture.h"
 #include "platform/qt_canvas.h"
 
@@ -12,7 +12,10 @@
 
 #include <vector>
 
-inline void PrintTo(const TRect& r, std::ostream* out) { *out << "(" << r.Left << "," << r.Top << "-" << r.Right << "," << r.Bottom << ")"; }
+inline void PrintTo(const TRect& r, std::ostream* out)
+{
+    *out << "(" << r.Left << "," << r.Top << "-" << r.Right << "," << r.Bottom << ")";
+}
 
 // The editor window driven as a user drives it: the mouse on the sheet, keys on the window.
 // Public, so that the steps of a table of cases can drive it too.
@@ -58,10 +61,7 @@ public:
         Move(toX, toY);
         Release(toX, toY);
     }
-    void Key(int key, Qt::KeyboardModifiers mods = {})
-    {
-        QTest::keyClick(&Window(), static_cast<Qt::Key>(key), mods);
-    }
+    void Key(int key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(&Window(), static_cast<Qt::Key>(key), mods); }
     // Types characters as a keyboard layout delivers them: as the key's text.
     void Type(const QString& text)
     {

@@ -48,7 +48,8 @@ protected:
         for (int i = 0; i < (rows ? area.height() : area.width()); ++i) {
             int red = 0;
             for (int j = 0; j < (rows ? area.width() : area.height()); ++j) {
-                const QPoint p = rows ? QPoint(area.left() + j, area.top() + i) : QPoint(area.left() + i, area.top() + j);
+                const QPoint p =
+                    rows ? QPoint(area.left() + j, area.top() + i) : QPoint(area.left() + i, area.top() + j);
                 red += image.pixel(p) == qRgb(255, 0, 0);
             }
             lines += red >= 4;

@@ -54,7 +54,8 @@ TEST(CopyBuffer, CutGroupPastesBackWhereItWas)
     reported.clear();
     formula.Paste();
     EXPECT_EQ(reported, (std::vector<TRect>{{0, 0, 70, 30}, {80, 0, 120, 20}, {40, 40, 60, 100}}));
-    EXPECT_EQ(Boxes(formula), (std::vector<TRect>{{0, 40, 30, 90}, {0, 0, 70, 30}, {80, 0, 120, 20}, {40, 40, 60, 100}}));
+    EXPECT_EQ(Boxes(formula),
+              (std::vector<TRect>{{0, 40, 30, 90}, {0, 0, 70, 30}, {80, 0, 120, 20}, {40, 40, 60, 100}}));
     EXPECT_EQ(formula.GetItem(2)->Text, "ab");
     EXPECT_EQ(formula.SelIndex(), 0);
     EXPECT_EQ(formula.SelectedCount(), 3);

@@ -12,10 +12,16 @@ namespace {
 
 // A text item holding x+1 and a selected root sign, as a version 1.10 file holds them.
 constexpr std::string_view kExampleLines[] = {
-    "%HEAD",    "Nimbrosa Formula version: 1.10", "WorkFile", "%PROP",         "10_10_T_",
-    "Times New Roman_", "Symbol_",                "%Item",    "14_",           "20_30_44_51_",
-    "x+1_",     "0_10_F_F_F_",                    "0_0_0_",   "%Item",         "0_",
-    "10_20_80_50_", "_",                          "0_13_F_F_T_", "0_0_0_",
+    "%HEAD",    "Nimbrosa Formula version: 1.10",
+    "WorkFile", "%PROP",
+    "10_10_T_", "Times New Roman_",
+    "Symbol_",  "%Item",
+    "14_",      "20_30_44_51_",
+    "x+1_",     "0_10_F_F_F_",
+    "0_0_0_",   "%Item",
+    "0_",       "10_20_80_50_",
+    "_",        "0_13_F_F_T_",
+    "0_0_0_",
 };
 
 std::string Joined(std::string_view lineEnd)
@@ -31,8 +37,8 @@ TextLines ExampleText() { return TextLines::FromBytes(Joined("\r\n")); }
 // The head of a version 1.10 text with the two standard fonts, ready for item records.
 TextLines Head110()
 {
-    return LinesOf({"%HEAD", "Nimbrosa Formula version: 1.10", "WorkFile", "%PROP", "10_10_F_", "Times New Roman_",
-                    "Symbol_"});
+    return LinesOf(
+        {"%HEAD", "Nimbrosa Formula version: 1.10", "WorkFile", "%PROP", "10_10_F_", "Times New Roman_", "Symbol_"});
 }
 
 void AppendRecord(TextLines& text, std::string_view kind, std::string_view font = "0_13_F_F_F_",
@@ -156,25 +162,21 @@ TEST_P(VersionLineTest, ReadsTheVersionNumber)
     EXPECT_EQ(formula.FormulaVersion(), c.Version);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, VersionLineTest,
-                         testing::Values(VersionCase{"Nimbrosa Formula version: 1.10", fv1_1},
-                                         VersionCase{"Nimbrosa Formula version: 1.1", fv1_1},
-                                         VersionCase{"Nimbrosa Formula version:1.10", fv1_1},
-                                         VersionCase{"Version:\t1.19 \x01", fv1_1},
-                                         VersionCase{"Nimbrosa Formula version: 1.00", fv1_0},
-                                         VersionCase{"Nimbrosa Formula version: 2.00", fv1_0},
-                                         VersionCase{"Nimbrosa Formula version: 1.05", fv1_0},
-                                         VersionCase{"Nimbrosa Formula version: 1,10", fv1_0},
-                                         VersionCase{"Nimbrosa Formula version: 1.10 beta", fv1_0},
-                                         VersionCase{"Nimbrosa Formula version: new", fv1_0},
-                                         VersionCase{"Nimbrosa Formula VERSION: 1.10", fv1_0},
-                                         VersionCase{"Nimbrosa Formula 1.10", fv1_0}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, VersionLineTest,
+    testing::Values(
+        VersionCase{"Nimbrosa Formula version: 1.10", fv1_1}, VersionCase{"Nimbrosa Formula version: 1.1", fv1_1},
+        VersionCase{"Nimbrosa Formula version:1.10", fv1_1}, VersionCase{"Version:\t1.19 \x01", fv1_1},
+        VersionCase{"Nimbrosa Formula version: 1.00", fv1_0}, VersionCase{"Nimbrosa Formula version: 2.00", fv1_0},
+        VersionCase{"Nimbrosa Formula version: 1.05", fv1_0}, VersionCase{"Nimbrosa Formula version: 1,10", fv1_0},
+        VersionCase{"Nimbrosa Formula version: 1.10 beta", fv1_0}, VersionCase{"Nimbrosa Formula version: new", fv1_0},
+        VersionCase{"Nimbrosa Formula VERSION: 1.10", fv1_0}, VersionCase{"Nimbrosa Formula 1.10", fv1_0}));
 
 TEST(FormulaText, Version100TakesTheFontFromTheKind)
 {
-    const TextLines text = LinesOf({"%HEAD", "Nimbrosa Formula version: 1.00", "WorkFile",
-                                    "%Item", "15_", "0_0_6_20_", "abg_", "12_T_F_F_", "0_0_0_",
-                                    "%Item", "14_", "0_0_6_20_", "x_", "11_F_T_F_", "0_0_0_"});
+    const TextLines text =
+        LinesOf({"%HEAD", "Nimbrosa Formula version: 1.00", "WorkFile", "%Item", "15_", "0_0_6_20_", "abg_",
+                 "12_T_F_F_", "0_0_0_", "%Item", "14_", "0_0_6_20_", "x_", "11_F_T_F_", "0_0_0_"});
     TmFormula formula;
     ASSERT_EQ(formula.LoadFromStrings(text), 2);
     EXPECT_EQ(formula.FormulaVersion(), fv1_0);
@@ -212,8 +214,7 @@ TEST(FormulaText, ColorBytes)
         std::string_view Line;
         ColorValue Color;
     };
-    const Case cases[] = {
-        {"0_128_255_", 0x00FF8000}, {"255_0_0_", 0x000000FF}, {"261_0_512_", 0x00000005}, {"x__", 0}};
+    const Case cases[] = {{"0_128_255_", 0x00FF8000}, {"255_0_0_", 0x000000FF}, {"261_0_512_", 0x00000005}, {"x__", 0}};
     for (const Case& c : cases) {
         TextLines text = Head110();
         AppendRecord(text, "0_", "0_13_F_F_F_", c.Line);

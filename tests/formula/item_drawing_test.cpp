@@ -56,28 +56,44 @@ TEST_P(StrokeRuleTest, DrawsTheRuleStrokesWithTheirWidths)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, StrokeRuleTest,
     testing::Values(
-        StrokeCase{"root70x30", fkSqr, {0, 0, 70, 30},
+        StrokeCase{"root70x30",
+                   fkSqr,
+                   {0, 0, 70, 30},
                    {{1, 15}, {4, 15}, {9, 28}, {13, 3}, {13, 2}, {68, 2}, {68, 10}},
                    {1, 2, 1, 1, 1, 1}},
-        StrokeCase{"root20x30", fkSqr, {0, 0, 20, 30},
+        StrokeCase{"root20x30",
+                   fkSqr,
+                   {0, 0, 20, 30},
                    {{1, 15}, {2, 15}, {4, 28}, {4, 3}, {4, 2}, {18, 2}, {18, 10}},
                    {1, 2, 1, 1, 1, 1}},
-        StrokeCase{"summa30x50", fkSumma, {0, 0, 30, 50},
+        StrokeCase{"summa30x50",
+                   fkSumma,
+                   {0, 0, 30, 50},
                    {{28, 5}, {28, 2}, {4, 2}, {4, 2}, {16, 25}, {2, 48}, {28, 48}, {28, 45}, {5, 3}, {17, 25}, {3, 47}},
                    {1, 1, 1, 1, 1, 1, 1, 2, 2}},
-        StrokeCase{"squareOpen15x40", fkOpen2, {0, 0, 15, 40},
-                   {{8, 2}, {1, 2}, {1, 38}, {8, 38}, {2, 2}, {2, 38}}, {1, 1, 1, 1}},
-        StrokeCase{"squareCloseWide", fkClose2, {0, 0, 30, 40},
-                   {{18, 2}, {28, 2}, {28, 38}, {18, 38}, {27, 2}, {27, 38}}, {1, 1, 1, 1}},
+        StrokeCase{"squareOpen15x40",
+                   fkOpen2,
+                   {0, 0, 15, 40},
+                   {{8, 2}, {1, 2}, {1, 38}, {8, 38}, {2, 2}, {2, 38}},
+                   {1, 1, 1, 1}},
+        StrokeCase{"squareCloseWide",
+                   fkClose2,
+                   {0, 0, 30, 40},
+                   {{18, 2}, {28, 2}, {28, 38}, {18, 38}, {27, 2}, {27, 38}},
+                   {1, 1, 1, 1}},
         StrokeCase{"hline50x5", fkHLine, {0, 0, 50, 5}, {{1, 2}, {49, 2}}, {2}},
         StrokeCase{"hline50x4", fkHLine, {0, 0, 50, 4}, {{1, 2}, {49, 2}}, {1}},
         StrokeCase{"vline5x50", fkVLine, {0, 0, 5, 50}, {{2, 2}, {2, 48}}, {2}},
         StrokeCase{"vline4x50", fkVLine, {0, 0, 4, 50}, {{2, 2}, {2, 48}}, {1}},
         StrokeCase{"frame", fkBound, {0, 0, 100, 50}, {{1, 1}, {98, 1}, {98, 48}, {1, 48}, {1, 1}}, {1, 1, 1, 1}},
-        StrokeCase{"curlyOpenStraight40x40", fkOpen3, {0, 0, 40, 40},
+        StrokeCase{"curlyOpenStraight40x40",
+                   fkOpen3,
+                   {0, 0, 40, 40},
                    {{28, 1}, {19, 3}, {19, 18}, {10, 20}, {28, 39}, {19, 37}, {19, 22}, {10, 20}},
                    {1, 1, 1, 1, 1, 1}},
-        StrokeCase{"curlyCloseStraight40x40", fkClose3, {0, 0, 40, 40},
+        StrokeCase{"curlyCloseStraight40x40",
+                   fkClose3,
+                   {0, 0, 40, 40},
                    {{12, 1}, {21, 3}, {21, 18}, {30, 20}, {12, 39}, {21, 37}, {21, 22}, {30, 20}},
                    {1, 1, 1, 1, 1, 1}}),
     [](const testing::TestParamInfo<StrokeCase>& info) { return std::string(info.param.name); });
@@ -131,8 +147,8 @@ TEST(ArcRuleTest, LargeCurlyBracketUsesQuarterArcsAroundItsStem)
 TEST(ArcRuleTest, IntegralHasTwoHooksAroundItsStem)
 {
     const RecordingCanvas canvas = Draw(ItemOf(fkInt, {0, 0, 20, 60}));
-    EXPECT_EQ(Arcs(canvas), (std::vector<ArcCall>{{{10, 1, 20, 31}, {20, 1}, {10, 16}},
-                                                  {{0, 29, 10, 59}, {0, 59}, {10, 44}}}));
+    EXPECT_EQ(Arcs(canvas),
+              (std::vector<ArcCall>{{{10, 1, 20, 31}, {20, 1}, {10, 16}}, {{0, 29, 10, 59}, {0, 59}, {10, 44}}}));
     EXPECT_EQ(canvas.StrokePoints(), (std::vector<TPoint>{{10, 16}, {10, 44}}));
 }
 
@@ -264,9 +280,22 @@ TEST(GridTest, LinesRunAcrossTheWholeArea)
     formula.SetGridy(25);
     RecordingCanvas canvas;
     formula.DrawGrid(canvas, 0, 0, {0, 0, 40, 50});
-    EXPECT_EQ(canvas.StrokePoints(), (std::vector<TPoint>{{0, 0}, {0, 50}, {20, 0}, {20, 50}, {40, 0}, {40, 50},
-                                                          {60, 0}, {60, 50}, {0, 0}, {40, 0}, {0, 25}, {40, 25},
-                                                          {0, 50}, {40, 50}, {0, 75}, {40, 75}}));
+    EXPECT_EQ(canvas.StrokePoints(), (std::vector<TPoint>{{0, 0},
+                                                          {0, 50},
+                                                          {20, 0},
+                                                          {20, 50},
+                                                          {40, 0},
+                                                          {40, 50},
+                                                          {60, 0},
+                                                          {60, 50},
+                                                          {0, 0},
+                                                          {40, 0},
+                                                          {0, 25},
+                                                          {40, 25},
+                                                          {0, 50},
+                                                          {40, 50},
+                                                          {0, 75},
+                                                          {40, 75}}));
 }
 
 // A box over the whole coordinate range, seen from either far corner, reaches beyond what 32
@@ -288,7 +317,8 @@ TEST(ExtremeBoxTest, BoxesAtTheEdgesOfTheCoordinateRangeDrawOutToTheRangesEndAnd
         for (int k = 0; k <= fkSelect; ++k) {
             const auto kind = static_cast<TFormulaKind>(k);
             for (const bool selected : {false, true}) {
-                SCOPED_TRACE(testing::Message() << corner.Name << ", kind " << int{kind} << (selected ? ", selected" : ""));
+                SCOPED_TRACE(testing::Message()
+                             << corner.Name << ", kind " << int{kind} << (selected ? ", selected" : ""));
                 TFormulaItem item = ItemOf(kind, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX});
                 if (kind == fkUser) {
                     item.Sign = std::make_unique<TLibItem>();

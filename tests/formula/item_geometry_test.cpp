@@ -1,6 +1,6 @@
+#include "formula/item_geometry.h"
 #include "common/recording_canvas.h"
 #include "formula/formula_document.h"
-#include "formula/item_geometry.h"
 #include "platform/arc_raster.h"
 #include "platform/line_raster.h"
 
@@ -66,8 +66,8 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SignGeometryTest,
                          testing::Values(TSize{5, 7}, TSize{6, 8}, TSize{9, 16}, TSize{10, 30}, TSize{15, 40},
-                                         TSize{20, 60}, TSize{31, 90}, TSize{40, 120}, TSize{70, 30},
-                                         TSize{64, 64}, TSize{101, 250}),
+                                         TSize{20, 60}, TSize{31, 90}, TSize{40, 120}, TSize{70, 30}, TSize{64, 64},
+                                         TSize{101, 250}),
                          [](const testing::TestParamInfo<TSize>& info) {
                              return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
                          });

@@ -1,6 +1,6 @@
+#include "formula/item_index.h"
 #include "common/recording_canvas.h"
 #include "formula/formula_document.h"
-#include "formula/item_index.h"
 #include "platform/bitmap.h"
 #include "platform/text_lines.h"
 
@@ -45,7 +45,9 @@ TRect RandomRect(std::mt19937& random)
     case 1: return {x, y, x + pick(60, 700), y + pick(1, 300)};
     case 2: return {x, y, x + pick(500, 6000), y + pick(500, 6000)};
     case 3: return {x, y, x - pick(0, 50), y + pick(-50, 50)};
-    case 4: return {pick(INT32_MIN, INT32_MIN + 200), pick(INT32_MIN, 0), pick(INT32_MAX - 200, INT32_MAX), pick(0, INT32_MAX)};
+    case 4:
+        return {pick(INT32_MIN, INT32_MIN + 200), pick(INT32_MIN, 0), pick(INT32_MAX - 200, INT32_MAX),
+                pick(0, INT32_MAX)};
     default: {
         const int32_t far = pick(INT32_MAX - 300, INT32_MAX - 100);
         return {far, -far, far + pick(1, 100), -far + pick(1, 100)};
@@ -178,7 +180,10 @@ TextLines TextWithOneItem(int32_t x, int32_t y, TFormulaKind kind)
 TEST(RedrawAreaIndexTest, RepaintsFollowEveryChangeOfTheItems)
 {
     const std::vector<std::pair<const char*, std::function<void(TmFormula&)>>> changes = {
-        {"SetItemRect", [](TmFormula& f) { f.SetItemRect(*f.GetItem(0), {140, 130, 190, 135}); }},
+        {"SetItemRect",
+         [](TmFormula& f) {
+             f.SetItemRect(*f.GetItem(0), {140, 130, 190, 135});
+         }},
         {"ItemsChanged",
          [](TmFormula& f) {
              f.GetItem(2)->Rect = {10, 70, 40, 120};

@@ -78,8 +78,9 @@ std::function<bool(int, int)> InText(const TmFormula& formula)
     for (int i = 0; i < formula.ItemCount(); ++i) {
         const TFormulaItem& item = *formula.GetItem(i);
         if (item.Kind == fkText || item.Kind == fkSymbol)
-            boxes.push_back(OffsetRect({item.Rect.Left - 2, item.Rect.Top - 2, item.Rect.Right + 2, item.Rect.Bottom + 2},
-                                       -int64_t{frame.Left}, -int64_t{frame.Top}));
+            boxes.push_back(
+                OffsetRect({item.Rect.Left - 2, item.Rect.Top - 2, item.Rect.Right + 2, item.Rect.Bottom + 2},
+                           -int64_t{frame.Left}, -int64_t{frame.Top}));
     }
     return [boxes](int x, int y) {
         return std::any_of(boxes.begin(), boxes.end(),
@@ -104,7 +105,8 @@ TEST(PictureExport, EveryExampleAsSvgLooksLikeItsBitmap)
         const std::unique_ptr<Example> example = LoadExample(file);
         const QImage bitmap = ImageOf(Encoded(example->Formula, PictureFormat::Bmp));
         ASSERT_EQ(bitmap.size(), FrameSize(example->Formula));
-        ExpectLooksLike(example->Formula, bitmap, RenderSvg(Encoded(example->Formula, PictureFormat::Svg), bitmap.size()));
+        ExpectLooksLike(example->Formula, bitmap,
+                        RenderSvg(Encoded(example->Formula, PictureFormat::Svg), bitmap.size()));
     }
 }
 
@@ -167,7 +169,8 @@ TEST(PictureExport, ThePdfKeepsTextsAsTextThatCanBeFound)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray::fromStdString(Encoded(example->Formula, PictureFormat::Pdf)));
     file.close();
-    const QString text = QString::fromUtf8(RunPdfTool("pdftotext", {file.fileName(), "-"}).value_or("pdftotext failed"));
+    const QString text =
+        QString::fromUtf8(RunPdfTool("pdftotext", {file.fileName(), "-"}).value_or("pdftotext failed"));
     EXPECT_TRUE(text.contains(QString::fromUtf8("Szöveg"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("αβγδπ"))) << text.toStdString();
 }
@@ -256,8 +259,8 @@ TEST(PictureExport, EveryFormatWritesItsOwnFilesAndReadsBackTheFormulaItCarries)
         EXPECT_EQ(RecognizePicture(bytes), format.Content);
         EXPECT_EQ(FileFormatOfContent(format.Content), &format);
         const FormulaSource source = FormulaSourceFromBytes(bytes);
-        EXPECT_EQ(source.Status, format.CarriesFormula() ? FormulaSourceStatus::Read
-                                                         : FormulaSourceStatus::PictureWithoutFormula);
+        EXPECT_EQ(source.Status,
+                  format.CarriesFormula() ? FormulaSourceStatus::Read : FormulaSourceStatus::PictureWithoutFormula);
         EXPECT_EQ(&FileFormatOf(format.Format), &format);
         const QString upper = QString::fromUtf8(format.Extension.data(), format.Extension.size()).toUpper();
         EXPECT_EQ(PictureFormatOfFile(("dir/x" + upper).toStdString()), format.Format);

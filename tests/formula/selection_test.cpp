@@ -21,14 +21,14 @@ TEST(HitTest, TheTopmostItemWhoseBoxHoldsThePointWins)
         int Expected;
     };
     const Case cases[] = {
-        {35, 25, 1},      // inside both: the later one
-        {10, 10, 0},      // the top-left corner belongs to the box
-        {49, 39, 1},      // ... inside the second as well
-        {20, 39, 0},      // the last row inside
-        {20, 40, -1},     // the bottom edge line misses
-        {50, 15, -1},     // the right edge line misses
-        {70, 30, -1},     // the second's right edge
-        {100, 110, -1},   // an item without width
+        {35, 25, 1},     // inside both: the later one
+        {10, 10, 0},     // the top-left corner belongs to the box
+        {49, 39, 1},     // ... inside the second as well
+        {20, 39, 0},     // the last row inside
+        {20, 40, -1},    // the bottom edge line misses
+        {50, 15, -1},    // the right edge line misses
+        {70, 30, -1},    // the second's right edge
+        {100, 110, -1},  // an item without width
         {INT32_MAX, INT32_MAX, -1},
         {INT32_MIN, INT32_MIN, -1},
     };

@@ -141,16 +141,18 @@ TEST(TexCompositeSymbols, EveryCompositeDrawsInkOfItsOwnWithinItsAdvance)
 // joins TeX overlaps by less than a pixel.
 TEST(TexCompositeSymbols, JoinedArrowsLeaveNoGapInTheirShafts)
 {
-    for (const char* name : {"\\longrightarrow", "\\longleftarrow", "\\longleftrightarrow", "\\Longrightarrow",
-                             "\\Longleftarrow", "\\Longleftrightarrow", "\\longmapsto", "\\hookrightarrow",
-                             "\\hookleftarrow"}) {
+    for (const char* name :
+         {"\\longrightarrow", "\\longleftarrow", "\\longleftrightarrow", "\\Longrightarrow", "\\Longleftarrow",
+          "\\Longleftrightarrow", "\\longmapsto", "\\hookrightarrow", "\\hookleftarrow"}) {
         for (int points = 10; points <= 30; ++points) {
             const Picture ink = CompositePicture(*FindTexCompositeSymbol(name), points);
             // the row the most ink lies on is the shaft's
             std::map<int, int> inkInRow;
             for (const auto& [x, y] : ink)
                 ++inkInRow[y];
-            const int shaft = std::max_element(inkInRow.begin(), inkInRow.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+            const int shaft = std::max_element(inkInRow.begin(), inkInRow.end(), [](auto a, auto b) {
+                                  return a.second < b.second;
+                              })->first;
             int left = kSize, right = 0;
             for (const auto& [x, y] : ink) {
                 if (y == shaft) {

@@ -18,8 +18,8 @@ protected:
     static void SetUpTestSuite()
     {
         output_ = MakeTempFolder("formula-deb");
-        const ProcessRun run =
-            RunProgram(CPACK_PROGRAM, {"-G", "DEB", "--config", BUILD_FOLDER "/CPackConfig.cmake", "-B", output_.string()});
+        const ProcessRun run = RunProgram(
+            CPACK_PROGRAM, {"-G", "DEB", "--config", BUILD_FOLDER "/CPackConfig.cmake", "-B", output_.string()});
         log_ = run.Out + run.Err;
         for (const fs::directory_entry& entry : fs::directory_iterator(output_)) {
             if (entry.path().extension() == ".deb")
@@ -49,7 +49,8 @@ TEST_F(DebianPackage, HoldsTheInstallationUnderUsrOwnedByRoot)
     for (const std::string& file : InstalledFiles())
         expected.insert("./usr/" + file);
     for (const fs::directory_entry& example : fs::directory_iterator(DATA_DIR "/examples"))
-        expected.insert("./usr/" INSTALL_DATADIR "/doc/" PROGRAM_FOLDER "/examples/" + example.path().filename().string());
+        expected.insert("./usr/" INSTALL_DATADIR "/doc/" PROGRAM_FOLDER "/examples/" +
+                        example.path().filename().string());
 
     // "-rw-r--r-- root/root  1234 2024-01-01 00:00 ./usr/share/..." for a plain file
     const std::regex line(R"(^([-dl])\S+ (\S+) +\d+ \S+ \S+ (\S+)$)");

@@ -11,13 +11,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdint>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -111,13 +111,16 @@ TEST_F(Installation, EveryFileIsInItsPlaceAndNothingElse)
     EXPECT_EQ(found, expected);
 
     for (const char* program : {"formula-editor", "formulatool"})
-        EXPECT_NE(fs::status(Installed(INSTALL_BINDIR "/" + std::string(program))).permissions() & fs::perms::owner_exec,
-                  fs::perms::none)
+        EXPECT_NE(
+            fs::status(Installed(INSTALL_BINDIR "/" + std::string(program))).permissions() & fs::perms::owner_exec,
+            fs::perms::none)
             << program;
     for (const int size : kIconSizes) {
-        const std::string folder = INSTALL_DATADIR "/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size);
+        const std::string folder =
+            INSTALL_DATADIR "/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size);
         EXPECT_EQ(PngSize(Installed(folder + "/apps/formula-editor.png")), std::make_pair(size, size));
-        EXPECT_EQ(PngSize(Installed(folder + "/mimetypes/application-x-nimbrosa-formula.png")), std::make_pair(size, size));
+        EXPECT_EQ(PngSize(Installed(folder + "/mimetypes/application-x-nimbrosa-formula.png")),
+                  std::make_pair(size, size));
     }
 }
 
@@ -206,7 +209,7 @@ TEST_F(Installation, TheInstalledEditorFindsItsFilesAndSpeaksTheUsersLanguage)
         if (c.StoredLanguage) {
             fs::create_directories(home_ / "etc-xdg/Software/Nimbrosa");
             WriteWholeFile(home_ / "etc-xdg/Software/Nimbrosa/Tovira.ini",
-                     std::string("[General]\nLanguageID=sz:") + c.StoredLanguage + "\n");
+                           std::string("[General]\nLanguageID=sz:") + c.StoredLanguage + "\n");
         }
         const ProcessRun run = RunInstalled("formula-editor", {}, c.Locale, {{"FORMULA_EDITOR_REPORT_STARTUP", "1"}});
 

@@ -32,8 +32,8 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // The picture's file written as export writes it: encoded, then replacing any old file.
-    static bool Save(const TBitmap& bitmap, const fs::path& path, RasterFileFormat fileFormat,
-                     BitmapFileFormat format, std::error_code& error)
+    static bool Save(const TBitmap& bitmap, const fs::path& path, RasterFileFormat fileFormat, BitmapFileFormat format,
+                     std::error_code& error)
     {
         const std::optional<std::string> bytes = bitmap.Encode(fileFormat, format, nullptr, error);
         return bytes && WriteFileAtomically(path, *bytes, error);
@@ -81,7 +81,10 @@ TEST_F(BitmapFileTest, MonochromeIsOneBitWithABlackAndWhitePaletteAndOnlyWhiteSt
     EXPECT_EQ(Field(file, 58, 4), 0xFFFFFFu);
     // rows bottom-up, most significant bit first, each padded to four bytes with zeros
     const std::string rows = file.substr(62);
-    EXPECT_EQ(rows, std::string("\xFF\x80\0\0" "\xF7\xC0\0\0" "\x7F\xC0\0\0", 12));
+    EXPECT_EQ(rows, std::string("\xFF\x80\0\0"
+                                "\xF7\xC0\0\0"
+                                "\x7F\xC0\0\0",
+                                12));
 }
 
 TEST_F(BitmapFileTest, ColorIsTwentyFourBitsBlueGreenRed)

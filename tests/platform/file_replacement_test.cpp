@@ -1,13 +1,13 @@
 // What a file written whole or not at all leaves behind when the disk fills up or a writer is
 // killed: the old file as it was, and no temporary for ever.
-#include "file_writing_fixture.h"
 #include "platform/file_replacement.h"
+#include "file_writing_fixture.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <atomic>
 #include <cerrno>
-#include <fcntl.h>
 #include <optional>
-#include <sys/file.h>
 
 namespace {
 
@@ -30,7 +30,8 @@ extern "C" ssize_t __wrap_pwrite(int fd, const void* bytes, size_t count, off_t 
         errno = ENOSPC;
         return -1;
     }
-    const ssize_t written = __real_pwrite(fd, bytes, left < 0 ? count : std::min(count, static_cast<size_t>(left)), offset);
+    const ssize_t written =
+        __real_pwrite(fd, bytes, left < 0 ? count : std::min(count, static_cast<size_t>(left)), offset);
     if (written > 0) {
         bytesWrittenInPlace += written;
         if (left > 0)
@@ -123,9 +124,10 @@ TEST_F(TextFileTest, WritingAFileRemovesTheTemporariesThatKilledWritersLeftBesid
     const std::string running = std::to_string(::getpid());
     std::vector<std::string> kept = {
         "alive.frm.tmp-" + running + "-1",  // a writer of this process, still at work
-        "zero.frm.tmp-0" + gone + "-1",  "tail.frm.tmp-" + gone + "-1x",  "short.frm.tmp-" + gone,
-        ".tmp-" + gone + "-1",           "notes.tmp-" + gone + "-1.txt",  "locked.frm.tmp-" + gone + "-1",
-        "folder.frm.tmp-" + gone + "-1", "link.frm.tmp-" + gone + "-1",
+        "zero.frm.tmp-0" + gone + "-1",    "tail.frm.tmp-" + gone + "-1x",
+        "short.frm.tmp-" + gone,           ".tmp-" + gone + "-1",
+        "notes.tmp-" + gone + "-1.txt",    "locked.frm.tmp-" + gone + "-1",
+        "folder.frm.tmp-" + gone + "-1",   "link.frm.tmp-" + gone + "-1",
     };
     for (const std::string& name : kept)
         Put(folder / name, "keep");

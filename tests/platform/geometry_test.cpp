@@ -28,10 +28,24 @@ TEST(Geometry, MulDivRoundRoundsHalvesAwayFromZero)
     };
     constexpr int64_t kBig = int64_t{1} << 40;  // the product needs more than 64 bits
     const Case cases[] = {
-        {1, 1, 2, 1},       {-1, 1, 2, -1},     {1, -1, 2, -1},   {-1, -1, 2, 1},   {1, 1, -2, -1},
-        {3, 1, 2, 2},       {-3, 1, 2, -2},     {5, 1, 4, 1},     {-5, 1, 4, -1},   {7, 1, 4, 2},
-        {-7, 1, 4, -2},     {10, 3, 4, 8},      {0, 5, 3, 0},     {2, 3, 6, 1},     {100, 30, 50, 60},
-        {kBig, kBig, kBig, kBig}, {-kBig, kBig, kBig, -kBig}, {kMax, kMax, kMax, kMax},
+        {1, 1, 2, 1},
+        {-1, 1, 2, -1},
+        {1, -1, 2, -1},
+        {-1, -1, 2, 1},
+        {1, 1, -2, -1},
+        {3, 1, 2, 2},
+        {-3, 1, 2, -2},
+        {5, 1, 4, 1},
+        {-5, 1, 4, -1},
+        {7, 1, 4, 2},
+        {-7, 1, 4, -2},
+        {10, 3, 4, 8},
+        {0, 5, 3, 0},
+        {2, 3, 6, 1},
+        {100, 30, 50, 60},
+        {kBig, kBig, kBig, kBig},
+        {-kBig, kBig, kBig, -kBig},
+        {kMax, kMax, kMax, kMax},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MulDivRound(c.A, c.B, c.C), c.Expected) << c.A << " * " << c.B << " / " << c.C;
@@ -51,10 +65,10 @@ TEST(Geometry, PointInPolygonEvenOdd)
         bool Inside;
     };
     const Case cases[] = {
-        {&square, {5, 5}, true},    {&square, {15, 5}, false},  {&square, {-1, 5}, false},
-        {&square, {5, -1}, false},  {&star, {0, 0}, false},     {&star, {0, -80}, true},
-        {&star, {70, -25}, true},   {&star, {200, 0}, false},   {&arrow, {5, 5}, true},
-        {&arrow, {-5, 5}, false},   {&huge, {0, 0}, true},      {&huge, {kMax - 1, kMin + 1}, true},
+        {&square, {5, 5}, true},   {&square, {15, 5}, false}, {&square, {-1, 5}, false},
+        {&square, {5, -1}, false}, {&star, {0, 0}, false},    {&star, {0, -80}, true},
+        {&star, {70, -25}, true},  {&star, {200, 0}, false},  {&arrow, {5, 5}, true},
+        {&arrow, {-5, 5}, false},  {&huge, {0, 0}, true},     {&huge, {kMax - 1, kMin + 1}, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PointInPolygonEvenOdd(*c.Polygon, c.P), c.Inside) << c.P.X << "," << c.P.Y;

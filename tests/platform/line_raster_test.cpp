@@ -15,7 +15,8 @@ TEST(ThinLinePixels, ClippingKeepsThePixelsOfTheWholeLine)
     const TRect whole{-100, -100, 100, 100};
     const TRect window{3, -7, 17, 9};
     const TPoint ends[][2] = {
-        {{-90, -40}, {80, 33}}, {{80, 33}, {-90, -40}}, {{15, -95}, {-2, 90}}, {{-60, 60}, {60, -61}}, {{10, 10}, {10, -50}},
+        {{-90, -40}, {80, 33}}, {{80, 33}, {-90, -40}}, {{15, -95}, {-2, 90}},
+        {{-60, 60}, {60, -61}}, {{10, 10}, {10, -50}},
     };
     const int32_t dots[] = {3, 3};
     for (const auto& line : ends) {

@@ -23,8 +23,8 @@ std::string Written(const std::string& format, const PictureNote* note)
     if (format == "png" || format == "bmp") {
         TBitmap bitmap(12, 8);
         bitmap.Canvas().SetPixel(3, 3, kColorBlack);
-        bytes = bitmap.Encode(format == "png" ? RasterFileFormat::Png : RasterFileFormat::Bmp,
-                              BitmapFileFormat::Color, note, error);
+        bytes = bitmap.Encode(format == "png" ? RasterFileFormat::Png : RasterFileFormat::Bmp, BitmapFileFormat::Color,
+                              note, error);
     } else {
         TVectorPicture picture(format == "svg" ? VectorFileFormat::Svg : VectorFileFormat::Pdf, 12, 8, false, note);
         picture.Canvas().SetPixel(3, 3, kColorBlack);
@@ -75,7 +75,8 @@ std::string Deflated(const std::string& bytes)
 {
     uLongf size = compressBound(bytes.size());
     std::string stream(size, '\0');
-    compress(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    compress(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+             bytes.size());
     stream.resize(size);
     return stream;
 }
@@ -167,7 +168,8 @@ TEST(PictureNote, APngCutInsideItsNoteReadsAsNone)
     const size_t end = png.find(chunk) + chunk.size();
     ASSERT_EQ(ReadPictureNote(png, "Key"), "formula");
     for (size_t cut = end - chunk.size(); cut < end; ++cut)
-        EXPECT_EQ(ReadPictureNote(png.substr(0, cut), "Key"), std::nullopt) << end - cut << " bytes short of the chunk's end";
+        EXPECT_EQ(ReadPictureNote(png.substr(0, cut), "Key"), std::nullopt)
+            << end - cut << " bytes short of the chunk's end";
 }
 
 TEST(PictureNote, PicturesAreKnownByTheirContent)

@@ -1,6 +1,6 @@
+#include "platform/png_writer.h"
 #include "platform/picture_note_format.h"
 #include "platform/picture_note_png.h"
-#include "platform/png_writer.h"
 
 #include <QBuffer>
 #include <QImageReader>

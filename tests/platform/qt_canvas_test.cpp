@@ -1,6 +1,6 @@
+#include "platform/qt_canvas.h"
 #include "platform/bitmap.h"
 #include "platform/color_rgb.h"
-#include "platform/qt_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -206,7 +206,10 @@ TEST_F(CanvasTest, HatchBrushesRunTheirWay)
         int StepX, StepY;  // every hatch pixel continues at this offset
     };
     const Case cases[] = {
-        {bsHorizontal, 1, 0}, {bsVertical, 0, 1}, {bsFDiagonal, 1, 1}, {bsBDiagonal, -1, 1},
+        {bsHorizontal, 1, 0},
+        {bsVertical, 0, 1},
+        {bsFDiagonal, 1, 1},
+        {bsBDiagonal, -1, 1},
     };
     for (const Case& c : cases) {
         TBitmap bitmap(kSize, kSize);
@@ -290,11 +293,17 @@ TEST_F(CanvasTest, FontSizeZeroIsTheDefaultSizeOfEightPoints)
 TEST_F(CanvasTest, TextBytesAreCodePage1250OrTheSymbolEncodingOrTeXsPositions)
 {
     EXPECT_EQ(ToDrawnText("abg", "Symbol"), QString::fromUtf8("αβγ"));
-    EXPECT_EQ(ToDrawnText("a\x80" "b", "Symbol"), QString::fromUtf8("αβ"));  // no glyph, left out
+    EXPECT_EQ(ToDrawnText("a\x80"
+                          "b",
+                          "Symbol"),
+              QString::fromUtf8("αβ"));  // no glyph, left out
     EXPECT_EQ(ToDrawnText("abg", "Times New Roman"), QString("abg"));
     EXPECT_EQ(ToDrawnText("\x8A\xF5", "Arial"), QString::fromUtf8("Šő"));
     // minus, diamond and calligraphic A in cmsy10; a byte that holds no position is left out
-    EXPECT_EQ(ToDrawnText("\xA1\xA6" "A\xF5", "cmsy10"), QString::fromUtf8("\u00A1\u00A6A"));
+    EXPECT_EQ(ToDrawnText("\xA1\xA6"
+                          "A\xF5",
+                          "cmsy10"),
+              QString::fromUtf8("\u00A1\u00A6A"));
     EXPECT_TRUE(ToQFont(TFont{.Name = "Symbol"}).family() != "Symbol");
 }
 
@@ -331,7 +340,11 @@ TEST(Canvas, ExtremeCoordinatesAreClippedNotOverflowed)
         PixelSet Drawn;
     };
     const Step steps[] = {
-        {"a line along a row", [](TCanvas& c) { c.MoveTo(INT_MIN, 20); c.LineTo(INT_MAX, 20); },
+        {"a line along a row",
+         [](TCanvas& c) {
+             c.MoveTo(INT_MIN, 20);
+             c.LineTo(INT_MAX, 20);
+         },
          pixelsWhere([](int, int y) { return y == 20; })},
         {"a wide line along the diagonal",
          [](TCanvas& c) {
@@ -346,7 +359,10 @@ TEST(Canvas, ExtremeCoordinatesAreClippedNotOverflowed)
              c.Arc({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, INT_MIN}, {INT_MIN, 0});
          },
          none},
-        {"a half arc round the range", [](TCanvas& c) { c.Arc({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, INT_MIN}, {0, INT_MAX}); },
+        {"a half arc round the range",
+         [](TCanvas& c) {
+             c.Arc({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, INT_MIN}, {0, INT_MAX});
+         },
          none},
         {"a triangle around the bitmap",
          [&triangle](TCanvas& c) {

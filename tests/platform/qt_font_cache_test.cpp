@@ -1,8 +1,8 @@
 // A canvas keeps the Qt fonts it drew with: texts in different fonts, one after another on one
 // canvas, draw and measure as each does on a canvas of its own.
+#include "platform/qt_font_cache.h"
 #include "platform/bitmap.h"
 #include "platform/qt_canvas.h"
-#include "platform/qt_font_cache.h"
 #include "platform/text_metrics.h"
 #include "platform/vector_canvas.h"
 

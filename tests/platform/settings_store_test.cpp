@@ -71,8 +71,8 @@ TEST_F(SettingsStore, ValuesKeepTheirTypesThroughTheFile)
 {
     const int32_t integers[] = {0, 1, -1, 300, INT32_MIN, INT32_MAX};
     const std::string strings[] = {
-        "", " padded ", "C:\\Prog\\", "0,1,-1,-1", "\"quoted\"", "a;b#c=d", "@Variant(x)", "sz:inner",
-        "line\nbreak\rend", "\xC5\x91r\xC3\xBC", "[General]",
+        "",         " padded ",         "C:\\Prog\\",        "0,1,-1,-1", "\"quoted\"", "a;b#c=d", "@Variant(x)",
+        "sz:inner", "line\nbreak\rend", "\xC5\x91r\xC3\xBC", "[General]",
     };
     {
         auto store = TSettingsStore::OpenForWriting(SettingsScope::User, kKey);
@@ -102,18 +102,19 @@ TEST_F(SettingsStore, ValuesKeepTheirTypesThroughTheFile)
 
 TEST_F(SettingsStore, HandWrittenValuesReadOnlyWithAValidType)
 {
-    WriteUserKey("Plain=300\n"
-                 "Hex=dword:0000012C\n"
-                 "Short=dword:7\n"
-                 "AllBits=dword:ffffffff\n"
-                 "NineDigits=dword:000000001\n"
-                 "Prefixed=dword:0x12\n"
-                 "Signed=dword:-1\n"
-                 "NoDigits=dword:\n"
-                 "Empty=sz:\n"
-                 "List=sz:a,b\n"
-                 "Upper=SZ:x\n"
-                 "Nonzero=dword:5\n");
+    WriteUserKey(
+        "Plain=300\n"
+        "Hex=dword:0000012C\n"
+        "Short=dword:7\n"
+        "AllBits=dword:ffffffff\n"
+        "NineDigits=dword:000000001\n"
+        "Prefixed=dword:0x12\n"
+        "Signed=dword:-1\n"
+        "NoDigits=dword:\n"
+        "Empty=sz:\n"
+        "List=sz:a,b\n"
+        "Upper=SZ:x\n"
+        "Nonzero=dword:5\n");
     const TSettingsStore store = Reopen();
 
     EXPECT_EQ(store.ReadInteger("Hex"), 300);

@@ -1,6 +1,6 @@
+#include "platform/shared_block.h"
 #include "common/test_shared_memory.h"
 #include "platform/host_blocks.h"
-#include "platform/shared_block.h"
 
 #include <gtest/gtest.h>
 

@@ -20,8 +20,8 @@ TEST(TexByteFont, PositionsATextLineCannotHoldMoveAboveTheControls)
         unsigned char Position;
         unsigned char Byte;
     };
-    const Case cases[] = {{0, 0xA1}, {9, 0xAA}, {10, 0xAC}, {11, 0xAE}, {20, 0xB7}, {32, 0xC3},
-                          {33, '!'}, {'A', 'A'}, {126, '~'}, {127, 0xC4}};
+    const Case cases[] = {{0, 0xA1},  {9, 0xAA}, {10, 0xAC}, {11, 0xAE}, {20, 0xB7},
+                          {32, 0xC3}, {33, '!'}, {'A', 'A'}, {126, '~'}, {127, 0xC4}};
     for (const Case& c : cases)
         EXPECT_EQ(TexFontByte(c.Position), c.Byte) << "position " << int{c.Position};
 }
@@ -32,7 +32,8 @@ TEST(TexByteFont, EachPositionDrawsACharacterOfItsOwn)
     for (const char* font : {"cmsy10", "cmr10", "cmex10"}) {
         std::set<char16_t> characters;
         for (int position = 0; position < 128; ++position) {
-            const std::optional<char16_t> c = TexByteFontCharacter(font, TexFontByte(static_cast<unsigned char>(position)));
+            const std::optional<char16_t> c =
+                TexByteFontCharacter(font, TexFontByte(static_cast<unsigned char>(position)));
             ASSERT_TRUE(c.has_value()) << font << " position " << position;
             characters.insert(*c);
         }
@@ -49,11 +50,11 @@ TEST(TexByteFont, FindsTheCodesEachFontHoldsItsTroublesomePositionsAt)
         char16_t Character;
     };
     const Case cases[] = {
-        {"cmsy10", 0xA1, 0xA1},   // position 0, not code page 1250's caron
-        {"cmsy10", 0xAD, 0xAC},   // position 10 at its copy, not the soft hyphen that is never drawn
-        {"cmsy10", 0xAC, 0xAC},   {"cmex10", 0xAD, 0xAD},  // cmex10 has no copy
-        {"cmsy10", 0xB7, 0xB7},   {"cmr10", 0xB7, 0x2219},  // position 20
-        {"cmsy10", 0xC4, 0xC4},   {"cmsy10", ' ', ' '},     {"cmsy10", 0xA0, 0xA0},
+        {"cmsy10", 0xA1, 0xA1},  // position 0, not code page 1250's caron
+        {"cmsy10", 0xAD, 0xAC},  // position 10 at its copy, not the soft hyphen that is never drawn
+        {"cmsy10", 0xAC, 0xAC}, {"cmex10", 0xAD, 0xAD},   // cmex10 has no copy
+        {"cmsy10", 0xB7, 0xB7}, {"cmr10", 0xB7, 0x2219},  // position 20
+        {"cmsy10", 0xC4, 0xC4}, {"cmsy10", ' ', ' '},    {"cmsy10", 0xA0, 0xA0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TexByteFontCharacter(c.Font, c.Byte), c.Character) << c.Font << " byte " << int{c.Byte};

@@ -73,8 +73,9 @@ TEST_F(TextFileTest, WriteThatFailsMidwayLeavesTheOldFileWhole)
     const fs::path path = dir_ / "out.frm";
     Put(path, "old");
     const std::string bytes(1 << 20, 'n');
-    EXPECT_EXIT(WriteBeyondFileSizeLimit([&](std::error_code& error) { return WriteFileAtomically(path, bytes, error); }),
-                testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        WriteBeyondFileSizeLimit([&](std::error_code& error) { return WriteFileAtomically(path, bytes, error); }),
+        testing::ExitedWithCode(0), "");
     EXPECT_EXIT(WriteBeyondFileSizeLimit([&](std::error_code& error) {
                     WriteBehindFile file;
                     return WriteBehind(file, path, bytes, error);
@@ -109,8 +110,8 @@ TEST_F(TextFileTest, WriteThroughALinkReplacesTheFileItPointsTo)
     struct Case {
         const char* Name;
         std::vector<std::pair<const char*, const char*>> Links;  // link, its target
-        const char* Written;  // the name written through
-        const char* Target;   // the file that takes the bytes
+        const char* Written;                                     // the name written through
+        const char* Target;                                      // the file that takes the bytes
     };
     const Case cases[] = {
         {"relative link into another folder", {{"links/a.frm", "../files/a.frm"}}, "links/a.frm", "files/a.frm"},

@@ -41,20 +41,16 @@ const std::string kHighBytes("\x81\x83\x88\x90\x98\0\xF5", 7);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextLinesSplit,
-    testing::Values(SplitCase{"Empty", "", {}},
-                    SplitCase{"CrLf", "a\r\nbc\r\n", {"a", "bc"}},
-                    SplitCase{"Lf", "a\nbc\n", {"a", "bc"}},
-                    SplitCase{"LfLf", "a\n\nb\n", {"a", "", "b"}},
-                    SplitCase{"LoneCr", "a\rbc\r", {"a", "bc"}},
-                    SplitCase{"Mixed", "a\r\nb\nc\rd\r\n", {"a", "b", "c", "d"}},
-                    SplitCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}},
-                    SplitCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
-                    SplitCase{"LastLineWithoutEnd", "a\r\nlast", {"a", "last"}},
-                    SplitCase{"TrailingLoneCr", "a\r\nb\r", {"a", "b"}},
-                    SplitCase{"OnlyLineEnds", "\r\n\n\r", {"", "", ""}},
-                    SplitCase{"EmptyLinesKept", "\r\n\r\nx\r\n\r\n", {"", "", "x", ""}},
-                    SplitCase{"HighBytesAndNulKept", kHighBytes + "\r\n" + kHighBytes, {kHighBytes, kHighBytes}},
-                    SplitCase{"HighBytesAfterLf", "x\n" + kHighBytes + "\n", {"x", kHighBytes}}),
+    testing::Values(
+        SplitCase{"Empty", "", {}}, SplitCase{"CrLf", "a\r\nbc\r\n", {"a", "bc"}},
+        SplitCase{"Lf", "a\nbc\n", {"a", "bc"}}, SplitCase{"LfLf", "a\n\nb\n", {"a", "", "b"}},
+        SplitCase{"LoneCr", "a\rbc\r", {"a", "bc"}}, SplitCase{"Mixed", "a\r\nb\nc\rd\r\n", {"a", "b", "c", "d"}},
+        SplitCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}}, SplitCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
+        SplitCase{"LastLineWithoutEnd", "a\r\nlast", {"a", "last"}},
+        SplitCase{"TrailingLoneCr", "a\r\nb\r", {"a", "b"}}, SplitCase{"OnlyLineEnds", "\r\n\n\r", {"", "", ""}},
+        SplitCase{"EmptyLinesKept", "\r\n\r\nx\r\n\r\n", {"", "", "x", ""}},
+        SplitCase{"HighBytesAndNulKept", kHighBytes + "\r\n" + kHighBytes, {kHighBytes, kHighBytes}},
+        SplitCase{"HighBytesAfterLf", "x\n" + kHighBytes + "\n", {"x", kHighBytes}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.Name); });
 
 TEST(TextLines, PushBackEndsEachLineWithCrLf)

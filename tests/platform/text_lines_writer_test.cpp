@@ -18,8 +18,8 @@ std::string Spelled(int32_t value)
 // Every number of the spelled table, its edges and the numbers past it, one per line.
 std::vector<int32_t> NumbersToSpell()
 {
-    std::vector<int32_t> numbers = {INT_MIN, INT_MIN + 1, -100000, -10000, -9999, 10000, 10001, 99999, 123456789,
-                                    INT_MAX};
+    std::vector<int32_t> numbers = {INT_MIN, INT_MIN + 1, -100000, -10000,    -9999,
+                                    10000,   10001,       99999,   123456789, INT_MAX};
     for (int32_t value = -1000; value < 11000; ++value)
         numbers.push_back(value);
     return numbers;

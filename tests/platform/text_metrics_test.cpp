@@ -1,6 +1,6 @@
+#include "platform/text_metrics.h"
 #include "platform/bitmap.h"
 #include "platform/qt_canvas.h"
-#include "platform/text_metrics.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,15 @@ struct FontCase {
 
 // The families the formula files ask for most, at the small sizes formulas use.
 const FontCase kFonts[] = {
-    {"Arial", 8, false},           {"Arial", 10, false},           {"Arial", 12, false},
-    {"Times New Roman", 10, false}, {"Times New Roman", 12, false}, {"Times New Roman", 12, true},
-    {"DejaVu Sans", 10, false},    {"Symbol", 12, false},          {"cmmi10", 12, false},
+    {"Arial", 8, false},
+    {"Arial", 10, false},
+    {"Arial", 12, false},
+    {"Times New Roman", 10, false},
+    {"Times New Roman", 12, false},
+    {"Times New Roman", 12, true},
+    {"DejaVu Sans", 10, false},
+    {"Symbol", 12, false},
+    {"cmmi10", 12, false},
     {"cmr10", 10, false},
 };
 
@@ -65,8 +71,7 @@ TEST(TextMetrics, TextDrawsGlyphByGlyphAtItsMeasuredAdvances)
         std::vector<std::pair<int32_t, std::string>> glyphs;
         for (size_t i = 0; i < kLongLine.size(); ++i)
             glyphs.emplace_back(2 + MeasureText(canvasFont, kLongLine.substr(0, i)).Advance, kLongLine.substr(i, 1));
-        EXPECT_EQ(DrawnInk(canvasFont, {{2, kLongLine}}), DrawnInk(canvasFont, glyphs))
-            << Describe(font, kLongLine);
+        EXPECT_EQ(DrawnInk(canvasFont, {{2, kLongLine}}), DrawnInk(canvasFont, glyphs)) << Describe(font, kLongLine);
     }
 }
 

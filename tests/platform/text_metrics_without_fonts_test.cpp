@@ -7,7 +7,4 @@
 
 // This program runs without a QGuiApplication: there are no fonts, and measuring must say so
 // rather than give every text box a size of nothing.
-TEST(TextMetricsWithoutFonts, MeasuringFailsLoudly)
-{
-    EXPECT_THROW(MeasureText(TFont{}, "x+1"), std::logic_error);
-}
+TEST(TextMetricsWithoutFonts, MeasuringFailsLoudly) { EXPECT_THROW(MeasureText(TFont{}, "x+1"), std::logic_error); }

@@ -6,8 +6,8 @@
 
 #include <QRegularExpression>
 #include <QSvgRenderer>
-#include <QXmlStreamReader>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -96,11 +96,24 @@ TEST(VectorPicture, AxisAlignedShapesCoverExactlyTheBitmapPixels)
         {"dotted", Lines(psDot, 1, {{0, 10}, {45, 10}})},
         {"dash dot dot, leftwards", Lines(psDashDotDot, 1, {{47, 20}, {0, 20}})},
         {"dashed down", Lines(psDash, 1, {{30, 0}, {30, 47}})},
-        {"horizontal hatch", [](TCanvas& c) { c.Brush = {bsHorizontal, kColorBlack}; c.FillRect({3, 2, 40, 44}); }},
+        {"horizontal hatch",
+         [](TCanvas& c) {
+             c.Brush = {bsHorizontal, kColorBlack};
+             c.FillRect({3, 2, 40, 44});
+         }},
         {"vertical hatch", Filled(bsVertical, {{1, 1}, {46, 1}, {46, 40}, {1, 40}})},
         {"cross hatch", Filled(bsCross, {{4, 4}, {44, 4}, {44, 44}, {4, 44}})},
-        {"solid rectangle", [](TCanvas& c) { c.Brush = {bsSolid, kColorBlack}; c.FillRect({7, 9, 31, 12}); }},
-        {"pixels", [](TCanvas& c) { c.SetPixel(0, 0, kRed); c.SetPixel(47, 47, kColorBlack); c.SetPixel(48, 3, 0); }},
+        {"solid rectangle",
+         [](TCanvas& c) {
+             c.Brush = {bsSolid, kColorBlack};
+             c.FillRect({7, 9, 31, 12});
+         }},
+        {"pixels",
+         [](TCanvas& c) {
+             c.SetPixel(0, 0, kRed);
+             c.SetPixel(47, 47, kColorBlack);
+             c.SetPixel(48, 3, 0);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -138,7 +151,11 @@ TEST(VectorPicture, SlantedCurvedAndWideShapesLieWhereTheBitmapDrawsThem)
         {"thin ellipse", ArcOf(1, {4, 6, 44, 40}, {0, 0}, {0, 0})},
         {"thin left half", ArcOf(1, {10, 2, 30, 46}, {20, 2}, {20, 46})},
         {"wide quarter", ArcOf(3, {6, 6, 42, 42}, {42, 6}, {6, 6})},
-        {"inside frame", [](TCanvas& c) { c.Pen = {psInsideFrame, 6, 0, PenMode::Copy}; c.Arc({2, 2, 46, 46}, {0, 0}, {0, 0}); }},
+        {"inside frame",
+         [](TCanvas& c) {
+             c.Pen = {psInsideFrame, 6, 0, PenMode::Copy};
+             c.Arc({2, 2, 46, 46}, {0, 0}, {0, 0});
+         }},
         {"star with a hole", Filled(bsSolid, {{24, 2}, {37, 44}, {3, 17}, {45, 17}, {11, 44}})},
         {"falling hatch", Filled(bsFDiagonal, {{2, 2}, {46, 6}, {30, 46}})},
         {"rising hatch", Filled(bsBDiagonal, {{2, 2}, {46, 6}, {30, 46}})},
@@ -184,7 +201,8 @@ TEST(VectorPicture, TextStaysTextWithItsFontAndTheCharactersTheDrawingShows)
         canvas.TextOut(2, 25, "abgS");
     });
     EXPECT_EQ(SvgTexts(svg), QString::fromUtf8("őr és x<y&zαβγΣ"));
-    EXPECT_NE(svg.find(R"(font-family="Arial" font-size="16" font-weight="700" font-style="italic")"), std::string::npos)
+    EXPECT_NE(svg.find(R"(font-family="Arial" font-size="16" font-weight="700" font-style="italic")"),
+              std::string::npos)
         << svg;
     EXPECT_NE(svg.find(R"(<text fill="#ff0000")"), std::string::npos);
     EXPECT_EQ(svg.find("abgS"), std::string::npos);
@@ -248,8 +266,8 @@ TEST(VectorPicture, APdfIsOnePageOfThePictureSize)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.PageSize);
         TVectorPicture picture(VectorFileFormat::Pdf, c.Width, c.Height, false);
-        Lines(psSolid, 1, {{0, 0}, {c.Width - 1, 0}, {c.Width - 1, c.Height - 1}, {0, c.Height - 1}, {0, 0}})(
-            picture.Canvas());
+        Lines(psSolid, 1,
+              {{0, 0}, {c.Width - 1, 0}, {c.Width - 1, c.Height - 1}, {0, c.Height - 1}, {0, 0}})(picture.Canvas());
         std::error_code error;
         const std::optional<std::string> pdf = picture.Finish(error);
         ASSERT_TRUE(pdf) << error.message();
@@ -260,7 +278,8 @@ TEST(VectorPicture, APdfIsOnePageOfThePictureSize)
         out.close();
         const QString info = QString::fromUtf8(RunPdfTool("pdfinfo", {file}).value_or("pdfinfo failed"));
         EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n"))) << info.toStdString();
-        EXPECT_TRUE(info.contains(QRegularExpression(QString("Page size: +") + c.PageSize + "\n"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(QString("Page size: +") + c.PageSize + "\n")))
+            << info.toStdString();
         ASSERT_TRUE(RunPdfTool("pdftoppm", {"-r", "96", "-png", "-singlefile", file, dir.filePath("page")}));
         const QImage page(dir.filePath("page.png"));
         EXPECT_EQ(page.size(), QSize(c.Width, c.Height));

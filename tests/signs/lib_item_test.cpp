@@ -154,10 +154,17 @@ TEST(LibItemSizeTest, SpanOrFarEdgeOfAllRegions)
     const Case cases[] = {
         {"two regions, pen widths counted",
          {MakeRegion({{10, 10}, {30, 40}}, rkOpen, 3), MakeRegion({{5, 6}, {20, 12}}, rkClosed, 1)},
-         26, 31, 35, 41},
+         26,
+         31,
+         35,
+         41},
         {"extents 0 to 0 give 1", {MakeRegion({{0, 0}})}, 1, 1, 1, 1},
-        {"a pointless region adds -1 to the minima", {MakeRegion({{10, 20}, {30, 50}}), MakeRegion({})},
-         31, 30, 51, 50},
+        {"a pointless region adds -1 to the minima",
+         {MakeRegion({{10, 20}, {30, 50}}), MakeRegion({})},
+         31,
+         30,
+         51,
+         50},
         {"a far edge at 0 gives 1", {MakeRegion({{-8, -3}, {0, 0}})}, 8, 1, 3, 1},
     };
     for (const Case& c : cases) {
@@ -245,27 +252,26 @@ const TLibRegion kSkipEnd = MakeRegion({{0, 10}, {40, 10, pkSkip}, {40, 30}});
 
 INSTANTIATE_TEST_SUITE_P(
     Segments, GetRegionHitTest,
-    ::testing::Values(
-        HitCase{"beside a horizontal middle", kHorizontal, {20, 12}, 3, true},
-        HitCase{"beyond tolerance of a horizontal", kHorizontal, {20, 14}, 3, false},
-        HitCase{"beside a horizontal beyond its end", kHorizontal, {45, 12}, 3, false},
-        HitCase{"on a horizontal's end point", kHorizontal, {40, 10}, 3, false},
-        HitCase{"beside a vertical middle", kVertical, {7, 20}, 3, true},
-        HitCase{"beyond a vertical's end", kVertical, {10, 41}, 3, false},
-        HitCase{"on an oblique line", kOblique, {20, 10}, 0, true},
-        HitCase{"beside an oblique within tolerance", kOblique, {20, 13}, 3, true},
-        HitCase{"beside an oblique beyond tolerance", kOblique, {20, 14}, 3, false},
-        HitCase{"on the line through an oblique, outside its x range", kOblique, {50, 25}, 3, false},
-        HitCase{"an oblique's half rounds up", kOblique, {1, 1}, 0, true},
-        HitCase{"an oblique's half does not round down", kOblique, {1, 0}, 0, false},
-        HitCase{"a falling oblique's half rounds away from zero", kObliqueDown, {1, -1}, 0, true},
-        HitCase{"a falling oblique's half does not round to zero", kObliqueDown, {1, 0}, 0, false},
-        HitCase{"a segment ending at a PA point is ignored", kSkipEnd, {20, 10}, 3, false},
-        HitCase{"a segment starting at a PA point counts", kSkipEnd, {40, 20}, 3, true},
-        HitCase{"inside an open outline misses", kSquareOpen, {20, 20}, 3, false},
-        HitCase{"inside a closed polygon hits", kSquareClosed, {20, 20}, 3, true},
-        HitCase{"outside a closed polygon misses", kSquareClosed, {60, 20}, 3, false},
-        HitCase{"a single point is no segment", MakeRegion({{5, 5}}), {5, 5}, 3, false}));
+    ::testing::Values(HitCase{"beside a horizontal middle", kHorizontal, {20, 12}, 3, true},
+                      HitCase{"beyond tolerance of a horizontal", kHorizontal, {20, 14}, 3, false},
+                      HitCase{"beside a horizontal beyond its end", kHorizontal, {45, 12}, 3, false},
+                      HitCase{"on a horizontal's end point", kHorizontal, {40, 10}, 3, false},
+                      HitCase{"beside a vertical middle", kVertical, {7, 20}, 3, true},
+                      HitCase{"beyond a vertical's end", kVertical, {10, 41}, 3, false},
+                      HitCase{"on an oblique line", kOblique, {20, 10}, 0, true},
+                      HitCase{"beside an oblique within tolerance", kOblique, {20, 13}, 3, true},
+                      HitCase{"beside an oblique beyond tolerance", kOblique, {20, 14}, 3, false},
+                      HitCase{"on the line through an oblique, outside its x range", kOblique, {50, 25}, 3, false},
+                      HitCase{"an oblique's half rounds up", kOblique, {1, 1}, 0, true},
+                      HitCase{"an oblique's half does not round down", kOblique, {1, 0}, 0, false},
+                      HitCase{"a falling oblique's half rounds away from zero", kObliqueDown, {1, -1}, 0, true},
+                      HitCase{"a falling oblique's half does not round to zero", kObliqueDown, {1, 0}, 0, false},
+                      HitCase{"a segment ending at a PA point is ignored", kSkipEnd, {20, 10}, 3, false},
+                      HitCase{"a segment starting at a PA point counts", kSkipEnd, {40, 20}, 3, true},
+                      HitCase{"inside an open outline misses", kSquareOpen, {20, 20}, 3, false},
+                      HitCase{"inside a closed polygon hits", kSquareClosed, {20, 20}, 3, true},
+                      HitCase{"outside a closed polygon misses", kSquareClosed, {60, 20}, 3, false},
+                      HitCase{"a single point is no segment", MakeRegion({{5, 5}}), {5, 5}, 3, false}));
 
 TEST(GetRegionTest, TheTopmostHitBecomesTheFullySelectedActiveRegion)
 {

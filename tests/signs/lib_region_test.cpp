@@ -18,7 +18,8 @@ TEST(RegionExtentTest, WidensThePointsByHalfThePenWidth)
     const ExtentCase cases[] = {
         {"pen 3 adds 1 on every side", MakeRegion({{10, 10}, {30, 40}}, rkOpen, 3), {9, 9, 31, 41}},
         {"pen 1 adds nothing", MakeRegion({{10, 10}, {30, 40}}, rkOpen, 1), {10, 10, 30, 40}},
-        {"extremes found anywhere in the list", MakeRegion({{5, 50}, {-7, 3}, {20, -4}}, rkClosed, 4),
+        {"extremes found anywhere in the list",
+         MakeRegion({{5, 50}, {-7, 3}, {20, -4}}, rkClosed, 4),
          {-9, -6, 22, 52}},
         {"no points gives -1 on all sides", MakeRegion({}, rkOpen, 9), {-1, -1, -1, -1}},
     };

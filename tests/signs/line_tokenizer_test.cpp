@@ -32,11 +32,8 @@ TEST(TpLoaderTest, SplitsAtTheSeparatorAndThenGivesEmptyTokens)
         std::vector<std::string> tokens;
     };
     const Case cases[] = {
-        {"ab", {"ab", "", ""}},
-        {"ab_", {"ab", "", ""}},
-        {"a__b_", {"a", "", "b", ""}},
-        {"_x", {"", "x", ""}},
-        {"", {"", ""}},
+        {"ab", {"ab", "", ""}}, {"ab_", {"ab", "", ""}}, {"a__b_", {"a", "", "b", ""}},
+        {"_x", {"", "x", ""}},  {"", {"", ""}},
     };
     TpLoader loader('_');
     for (const Case& c : cases)
@@ -50,8 +47,8 @@ TEST(TpLoaderTest, StripsOneQuoteAtEachEnd)
         std::string_view expected;
     };
     const Case cases[] = {
-        {"'pi'", "pi"}, {"#x#", "x"},  {"'x#", "x"},  {"''x''", "'x'"}, {"'", ""},
-        {"#'", ""},     {"a'", "a"},   {"'a", "a"},   {"a'b", "a'b"},   {" 'a'", " 'a"},
+        {"'pi'", "pi"}, {"#x#", "x"}, {"'x#", "x"}, {"''x''", "'x'"}, {"'", ""},
+        {"#'", ""},     {"a'", "a"},  {"'a", "a"},  {"a'b", "a'b"},   {" 'a'", " 'a"},
     };
     TpLoader loader('_');
     for (const Case& c : cases) {
@@ -67,11 +64,20 @@ TEST(TpLoaderTest, NextIntReadsDecimalAndDollarHexElseZero)
         int32_t expected;
     };
     const Case cases[] = {
-        {"12", 12},         {"-5", -5},           {"+7", 7},
-        {"  3", 3},         {"$00FFFFFF", 0x00FFFFFF}, {"$ff", 255},
-        {"$80000005", static_cast<int32_t>(0x80000005u)}, {"-2147483648", INT32_MIN},
-        {"'42'", 42},       {"12x", 0},           {"", 0},
-        {"3 ", 0},          {"$", 0},             {"2147483648", 0},
+        {"12", 12},
+        {"-5", -5},
+        {"+7", 7},
+        {"  3", 3},
+        {"$00FFFFFF", 0x00FFFFFF},
+        {"$ff", 255},
+        {"$80000005", static_cast<int32_t>(0x80000005u)},
+        {"-2147483648", INT32_MIN},
+        {"'42'", 42},
+        {"12x", 0},
+        {"", 0},
+        {"3 ", 0},
+        {"$", 0},
+        {"2147483648", 0},
         {"x", 0},
     };
     TpLoader loader('_');

@@ -22,8 +22,8 @@ TLibItem ArrowSign()
 }
 
 const std::vector<std::string_view> kArrowLines = {
-    "%USER", "arrow_", "40_20_", "RO_", "RP_0_2_$000000FF_", "RB_0_$00FFFFFF_",
-    "PL_0_10_", "PL_38_10_", "PL_30_2_", "RX_",
+    "%USER",           "arrow_",   "40_20_",    "RO_",      "RP_0_2_$000000FF_",
+    "RB_0_$00FFFFFF_", "PL_0_10_", "PL_38_10_", "PL_30_2_", "RX_",
 };
 
 void ExpectSameSign(const TLibItem& actual, const TLibItem& expected)
@@ -68,7 +68,7 @@ TEST(SignBlockWriteTest, ColoursAreEightUpperCaseHexDigitsAndOtherKindsAreLeftOu
     TextLines lines;
     sign.ToStringList(lines);
     EXPECT_EQ(LinesOf(lines), (std::vector<std::string_view>{"%USER", "s_", "0_0_", "RC_", "RP_3_3_$80000005_",
-                                                              "RB_7_$00ABCDEF_", "PL_-1_2_", "PA_3_-4_", "RX_"}));
+                                                             "RB_7_$00ABCDEF_", "PL_-1_2_", "PA_3_-4_", "RX_"}));
 }
 
 TEST(SignBlockReadTest, ArrowLinesGiveTheArrowBackAndIndexReachesTheEnd)
@@ -125,8 +125,8 @@ TEST(SignBlockReadTest, NamesWithQuoteMarksAtTheirEndsComeBackWhole)
 
 TEST(SignBlockReadTest, ColourTokensReadAsHexOrDecimal)
 {
-    const TLibItem sign = ReadBlock({"%USER", "c_", "1_1_", "RC_", "RP_0_2_255_", "RB_0_$00FFFFFF_", "RX_",
-                                     "RO_", "RP_1_1_$000000FF_", "RB_2_-5_", "RX_"});
+    const TLibItem sign = ReadBlock({"%USER", "c_", "1_1_", "RC_", "RP_0_2_255_", "RB_0_$00FFFFFF_", "RX_", "RO_",
+                                     "RP_1_1_$000000FF_", "RB_2_-5_", "RX_"});
     ASSERT_EQ(sign.GetCount(), 2);
     EXPECT_EQ(sign.Regions[0].Pen.Color, kRed);
     EXPECT_EQ(sign.Regions[0].Brush.Color, kColorWhite);

@@ -20,7 +20,8 @@ TEST(DrawRegionTest, ADesignWithoutAreaDrawsNothing)
             RecordingCanvas canvas;
             canvas.Pen.Width = 7;
             DrawRegion(region, canvas, {0, 0, 300, 300}, c.SrcWidth, c.SrcHeight);
-            EXPECT_EQ(canvas.CallsOf(CanvasCall::LineTo).size() + canvas.CallsOf(CanvasCall::FillPolygon).size(), c.Calls)
+            EXPECT_EQ(canvas.CallsOf(CanvasCall::LineTo).size() + canvas.CallsOf(CanvasCall::FillPolygon).size(),
+                      c.Calls)
                 << region.RegionKind << ": " << c.SrcWidth << " x " << c.SrcHeight;
             if (c.Calls == 0) {
                 EXPECT_EQ(canvas.Pen.Width, 7) << "the canvas is left as it was";

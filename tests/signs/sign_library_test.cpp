@@ -5,8 +5,7 @@
 
 namespace {
 
-const std::vector<std::string_view> kHeader = {"%HEAD", "Nimbrosa Formula version: 1.0", "Library", "%PROP",
-                                               "10_10_"};
+const std::vector<std::string_view> kHeader = {"%HEAD", "Nimbrosa Formula version: 1.0", "Library", "%PROP", "10_10_"};
 
 TextLines LibraryText(std::initializer_list<std::string_view> body)
 {
@@ -46,7 +45,7 @@ TEST(ReadSignLibraryTest, TheHeaderIsSkippedUnread)
 
 TEST(ReadSignLibraryTest, ReadsEveryBlockAndGivesLeadingLinesToTheFirst)
 {
-    const SignList signs = Read(LibraryText({"RC_", "PL_1_2_", "RX_",                     //
+    const SignList signs = Read(LibraryText({"RC_", "PL_1_2_", "RX_",                           //
                                              "%USER", "a_", "10_20_", "RO_", "PL_3_4_", "RX_",  //
                                              "%USER", "b_", "30_40_",                           //
                                              "%USER", "c_", "50_60_", "RO_", "RX_", "RC_"}));
@@ -133,9 +132,6 @@ TEST(WriteSignLibraryTest, ReadingTheTextBackGivesTheWrittenSigns)
     }
 }
 
-TEST(WriteSignLibraryTest, NoSignsGiveTheHeaderAlone)
-{
-    EXPECT_EQ(LinesOf(WriteSignLibrary({})), kHeader);
-}
+TEST(WriteSignLibraryTest, NoSignsGiveTheHeaderAlone) { EXPECT_EQ(LinesOf(WriteSignLibrary({})), kHeader); }
 
 }  // namespace

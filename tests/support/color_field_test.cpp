@@ -53,8 +53,8 @@ TEST_F(ColorFieldTest, ReadsInsideThePictureAndRepeatsTheLastColourOutside)
         int X, Y;
         bool Inside;
     };
-    const Case cases[] = {{0, 10, false},   {10, 0, false}, {123, 10, false}, {10, 86, false},
-                          {1, 1, true},     {-5, 5, false}, {122, 85, true},  {60, 40, true}};
+    const Case cases[] = {{0, 10, false}, {10, 0, false}, {123, 10, false}, {10, 86, false},
+                          {1, 1, true},   {-5, 5, false}, {122, 85, true},  {60, 40, true}};
     ColorValue last = kColorBlack;
     QPoint marker(-10, -10);
     for (const Case& c : cases) {

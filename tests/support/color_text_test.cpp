@@ -55,10 +55,10 @@ TEST(ParseColorTextTest, EveryNameReadsAsItsStandardColourInAnyLetterCase)
         int Red, Green, Blue;
     };
     const Named standard[] = {
-        {"Maroon", 128, 0, 0},   {"Green", 0, 128, 0},     {"Olive", 128, 128, 0},  {"Navy", 0, 0, 128},
-        {"Purple", 128, 0, 128}, {"Teal", 0, 128, 128},    {"Gray", 128, 128, 128}, {"Silver", 192, 192, 192},
-        {"Red", 255, 0, 0},      {"Lime", 0, 255, 0},      {"Yellow", 255, 255, 0}, {"Blue", 0, 0, 255},
-        {"Fuchsia", 255, 0, 255}, {"Aqua", 0, 255, 255},  {"White", 255, 255, 255},
+        {"Maroon", 128, 0, 0},    {"Green", 0, 128, 0},  {"Olive", 128, 128, 0},   {"Navy", 0, 0, 128},
+        {"Purple", 128, 0, 128},  {"Teal", 0, 128, 128}, {"Gray", 128, 128, 128},  {"Silver", 192, 192, 192},
+        {"Red", 255, 0, 0},       {"Lime", 0, 255, 0},   {"Yellow", 255, 255, 0},  {"Blue", 0, 0, 255},
+        {"Fuchsia", 255, 0, 255}, {"Aqua", 0, 255, 255}, {"White", 255, 255, 255},
     };
     for (const Named& c : standard) {
         const ColorValue bgr = c.Red | c.Green << 8 | c.Blue << 16;

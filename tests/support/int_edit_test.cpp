@@ -49,9 +49,8 @@ TEST_F(IntEditTest, ValueReadsIntegerTextOrTheLowerBound)
         const char* Text;
         int32_t Value;
     };
-    const Case cases[] = {{"15", 15}, {"300", 300}, {" 7", 7},     {"-3", -3},  {"$FF", 255},
-                          {"", 10},   {"12 ", 10},  {"1,5", 10},   {"1.5", 10}, {"abc", 10},
-                          {"+", 10},  {"99999999999", 10}};
+    const Case cases[] = {{"15", 15},  {"300", 300}, {" 7", 7},   {"-3", -3},  {"$FF", 255}, {"", 10},
+                          {"12 ", 10}, {"1,5", 10},  {"1.5", 10}, {"abc", 10}, {"+", 10},    {"99999999999", 10}};
     for (const Case& c : cases) {
         edit_->setText(c.Text);
         EXPECT_EQ(edit_->Value(), c.Value) << c.Text;
@@ -81,9 +80,10 @@ TEST_F(IntEditTest, LeavingClampsWhatWasTyped)
         const char* Typed;
         const char* Left;
     };
-    const Case cases[] = {{255, "300", "255"}, {255, "-4", "0"}, {255, "17", "17"}, {0, "-7", "-7"},
-                          {255, "1,5", "1,5"},  // reads as the lower bound, which needs no clamping
-                          {255, "", ""}};
+    const Case cases[] = {
+        {255, "300", "255"}, {255, "-4", "0"},    {255, "17", "17"},
+        {0, "-7", "-7"},     {255, "1,5", "1,5"},  // reads as the lower bound, which needs no clamping
+        {255, "", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
         edit_->SetMaxValue(c.Max);

@@ -61,22 +61,23 @@ TEST_F(LangTexts, WithoutALanguageFileTheBuiltInTextsServe)
 
 TEST_F(LangTexts, LooksTextsUpByKey)
 {
-    LoadFile("mb_ok=OK\r\n"
-             "117=\r\n"
-             "2000=A|B\r\n"
-             "101 = x\r\n"
-             "no equals sign\r\n"
-             "2001=b\r\n"
-             "2001=a\r\n"
-             "2002=z\r\n"
-             "2002=\r\n"
-             "2003=Second\r\n"
-             "2003=first\r\n"
-             "2004= spaced \r\n"
-             "2005=a=b\r\n"
-             "2006=lf\n"
-             "2007=cr\r"
-             "2008=last line without a break");
+    LoadFile(
+        "mb_ok=OK\r\n"
+        "117=\r\n"
+        "2000=A|B\r\n"
+        "101 = x\r\n"
+        "no equals sign\r\n"
+        "2001=b\r\n"
+        "2001=a\r\n"
+        "2002=z\r\n"
+        "2002=\r\n"
+        "2003=Second\r\n"
+        "2003=first\r\n"
+        "2004= spaced \r\n"
+        "2005=a=b\r\n"
+        "2006=lf\n"
+        "2007=cr\r"
+        "2008=last line without a break");
     struct Case {
         const char* Key;
         const char* BuiltIn;
@@ -120,7 +121,9 @@ TEST_F(LangTexts, TheCharacterSetChoosesTheCodePage)
         {"2000=\xF5\x8C\r\nCharSet=2", "őŚ", 2},
         {"2000=\xF5\x8C", "őŚ", 238},
         {"2000=\xF5\x8C\r\nCharSet=abc", "őŚ", 238},
-        {"\xEF\xBB\xBF" "2000=\xC5\x91\xC5\x9A\r\nCharSet=0", "őŚ", 0},
+        {"\xEF\xBB\xBF"
+         "2000=\xC5\x91\xC5\x9A\r\nCharSet=0",
+         "őŚ", 0},
     };
     for (const Case& c : cases) {
         ResetLanguageState();

@@ -9,10 +9,9 @@ namespace {
 TEST(LanguageIdOfLocale, HungarianAndNoLanguageKeepTheBuiltInTextsEveryOtherLanguageIsEnglish)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"hu_HU.UTF-8", "H"}, {"hu_HU", "H"},     {"hu", "H"},          {"hu_HU@euro", "H"},
-        {"C", "H"},           {"C.UTF-8", "H"},   {"C.utf8", "H"},      {"POSIX", "H"},
-        {"", "H"},            {"en_US.UTF-8", "E"}, {"en_GB", "E"},     {"de_DE.UTF-8", "E"},
-        {"hr_HR.UTF-8", "E"}, {"sk_SK@euro", "E"}, {"hun", "E"},
+        {"hu_HU.UTF-8", "H"}, {"hu_HU", "H"},       {"hu", "H"},          {"hu_HU@euro", "H"}, {"C", "H"},
+        {"C.UTF-8", "H"},     {"C.utf8", "H"},      {"POSIX", "H"},       {"", "H"},           {"en_US.UTF-8", "E"},
+        {"en_GB", "E"},       {"de_DE.UTF-8", "E"}, {"hr_HR.UTF-8", "E"}, {"sk_SK@euro", "E"}, {"hun", "E"},
     };
     for (const auto& [locale, expected] : cases)
         EXPECT_EQ(LanguageIdOfLocale(locale), expected) << locale;
@@ -27,11 +26,8 @@ TEST(MessagesLocaleName, TheFirstVariableSetAndNotEmptyNamesTheLocale)
         const char* Expected;
     };
     const Case cases[] = {
-        {"de_DE", "hu_HU", "en_US", "de_DE"},
-        {nullptr, "hu_HU", "en_US", "hu_HU"},
-        {"", "", "en_US", "en_US"},
-        {nullptr, nullptr, "C", "C"},
-        {nullptr, nullptr, nullptr, ""},
+        {"de_DE", "hu_HU", "en_US", "de_DE"}, {nullptr, "hu_HU", "en_US", "hu_HU"}, {"", "", "en_US", "en_US"},
+        {nullptr, nullptr, "C", "C"},         {nullptr, nullptr, nullptr, ""},
     };
     LocaleVariables variables(nullptr, nullptr, nullptr);
     for (const Case& c : cases) {

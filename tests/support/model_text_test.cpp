@@ -20,7 +20,10 @@ TEST(ModelText, BytesShowAsTheCharactersTheirFontDraws)
         {"code page", "x+\xF5", "Arial", "x+ő"},
         {"Greek letters", "abS", "Symbol", "αβΣ"},
         {"signs", "\xA5\xF2-", "Symbol", "∞∫−"},
-        {"bytes without a Symbol glyph are left out", "a\x80\xFF" "b", "Symbol", "αβ"},
+        {"bytes without a Symbol glyph are left out",
+         "a\x80\xFF"
+         "b",
+         "Symbol", "αβ"},
         // the font's own codes for TeX's positions: a minus and a diamond in cmsy10
         {"TeX's positions", "A\xA1\xA6", "cmsy10", "A\u00A1\u00A6"},
         {"bytes without a position are left out", "A\x80\xF5", "cmsy10", "A"},

@@ -3,8 +3,8 @@
 #include "tex/tex_layout.h"
 
 #include <gtest/gtest.h>
-#include <iostream>
 #include <cstdlib>
+#include <iostream>
 
 #include <cmath>
 #include <initializer_list>
@@ -153,9 +153,11 @@ TEST(TexBoxTree, LengthsAndPhantomsTakeTheRoomAsked)
     const TexBox frac = BoxesOf("\\frac{a}{b}");
     const TexBox phantom = BoxesOf("\\phantom{\\frac{a}{b}}");
     EXPECT_EQ(phantom.ItemCount(), 0u);
-    EXPECT_EQ(std::tuple(phantom.Width, phantom.Height, phantom.Depth), std::tuple(frac.Width, frac.Height, frac.Depth));
+    EXPECT_EQ(std::tuple(phantom.Width, phantom.Height, phantom.Depth),
+              std::tuple(frac.Width, frac.Height, frac.Depth));
     const TexBox wide = BoxesOf("\\hphantom{\\frac{a}{b}}");
-    EXPECT_EQ(std::tuple(wide.Width, wide.Height, wide.Depth, wide.ItemCount()), std::tuple(frac.Width, 0, 0, size_t{0}));
+    EXPECT_EQ(std::tuple(wide.Width, wide.Height, wide.Depth, wide.ItemCount()),
+              std::tuple(frac.Width, 0, 0, size_t{0}));
     const TexBox tall = BoxesOf("\\vphantom{\\frac{a}{b}}");
     EXPECT_EQ(std::tuple(tall.Width, tall.Height, tall.Depth), std::tuple(0, frac.Height, frac.Depth));
     const TexBox smash = BoxesOf("\\smash{\\frac{a}{b}}");
@@ -166,5 +168,6 @@ TEST(TexBoxTree, LengthsAndPhantomsTakeTheRoomAsked)
 }  // namespace
 TEST(Scratch, Dump)
 {
-    if (const char* t = std::getenv("TEXDUMP")) std::cout << TexBoxText(BoxesOf(t)) << "\n";
+    if (const char* t = std::getenv("TEXDUMP"))
+        std::cout << TexBoxText(BoxesOf(t)) << "\n";
 }

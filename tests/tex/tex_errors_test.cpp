@@ -122,7 +122,7 @@ TEST(TexErrors, MisusedLengthsColoursAndStructuresNameTheirPart)
 TEST(TexErrors, TextThatIsNotUtf8IsRefusedWhereItBreaks)
 {
     EXPECT_EQ(ParseMessage("ab\xC3"), "1:3: the text is not UTF-8");
-    EXPECT_EQ(ParseMessage("a\xC0\xAF"), "1:2: the text is not UTF-8");         // overlong
+    EXPECT_EQ(ParseMessage("a\xC0\xAF"), "1:2: the text is not UTF-8");             // overlong
     EXPECT_EQ(ParseMessage("\\text{\xED\xA0\x80}"), "1:7: the text is not UTF-8");  // a surrogate
 }
 
@@ -173,7 +173,7 @@ TEST(TexErrors, ResultsPastTheAtomLimitStop)
     EXPECT_EQ(ParseMessage(std::string(kTexMaxAtoms, 'x')), "");
     EXPECT_EQ(ParseMessage(std::string(kTexMaxAtoms + 1, 'x')), "1:10001: more than 10000 atoms");
     EXPECT_EQ(ParseMessage("\\begin{matrix}" + std::string(1000000, '&')), "1:10015: more than 10000 atoms");
-    EXPECT_EQ(ParseMessage(std::string(1000000, '{') ), "1:101: nested deeper than 100");
+    EXPECT_EQ(ParseMessage(std::string(1000000, '{')), "1:101: nested deeper than 100");
 }
 
 }  // namespace

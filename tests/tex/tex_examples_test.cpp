@@ -37,8 +37,8 @@ TEST(TexExamples, EveryLineReadsOrFailsWithAMessage)
             EXPECT_TRUE(message.starts_with("1:")) << line << ": " << message;
         }
         (message.empty() ? parsed : refused) += 1;
-        std::cout << (message.empty() ? "ok      " : "refused ") << line << (message.empty() ? "" : "  -> ")
-                  << message << "\n";
+        std::cout << (message.empty() ? "ok      " : "refused ") << line << (message.empty() ? "" : "  -> ") << message
+                  << "\n";
     }
     std::cout << parsed << " parsed, " << refused << " refused\n";
 }

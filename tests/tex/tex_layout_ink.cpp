@@ -3,8 +3,8 @@
 #include "formula/item_geometry.h"
 #include "formula/text_box.h"
 #include "platform/qt_canvas.h"
-#include "tex/tex_font.h"
 #include "platform/text_metrics.h"
+#include "tex/tex_font.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "formula/item_geometry.h"
 #include "formula/picture_export.h"
 
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include <algorithm>
 #include <fstream>
@@ -26,7 +26,8 @@ int CentreX(const TRect& r) { return (r.Left + r.Right) / 2; }
 
 TEST(TexLayout, FractionPartsAreCentredOverAndUnderABarAsWideAsTheWiderPart)
 {
-    for (const char* tex : {"\\frac{a}{b}", "\\frac{x+1}{2}", "\\frac{1}{x^2+y^2}", "\\tfrac{1}{2}", "\\frac{\\alpha}{\\beta\\gamma}"}) {
+    for (const char* tex :
+         {"\\frac{a}{b}", "\\frac{x+1}{2}", "\\frac{1}{x^2+y^2}", "\\tfrac{1}{2}", "\\frac{\\alpha}{\\beta\\gamma}"}) {
         const TFormulaFragment itemsFragment = LaidOut(tex);
         const auto items = Inked(itemsFragment);
         const auto bars = OfKind(items, fkHLine);
@@ -66,9 +67,9 @@ TEST(TexLayout, AFractionsPartsKeepTheirClearanceFromTheBar)
         const auto items = Inked(fragment);
         const auto bars = OfKind(items, fkHLine);
         ASSERT_FALSE(bars.empty()) << c.Tex;
-        const InkedItem& outer = *std::max_element(bars.begin(), bars.end(), [](const InkedItem& a, const InkedItem& b) {
-            return a.Ink.Right - a.Ink.Left < b.Ink.Right - b.Ink.Left;
-        });
+        const InkedItem& outer = *std::max_element(
+            bars.begin(), bars.end(),
+            [](const InkedItem& a, const InkedItem& b) { return a.Ink.Right - a.Ink.Left < b.Ink.Right - b.Ink.Left; });
         const TRect bar = outer.Ink;
         const int clearance = c.Rules * (bar.Bottom - bar.Top);
         for (const InkedItem& i : items) {
@@ -123,12 +124,14 @@ TEST(TexLayout, APrimeKeepsTheSizeAndBaselineOfWhatItFollows)
 
 TEST(TexLayout, TheRadicandLiesInsideTheRootsOpening)
 {
-    for (const char* tex : {"\\sqrt{x}", "\\sqrt{b^2-4ac}", "\\sqrt{\\frac{a}{b}}", "\\sqrt[3]{x+1}", "\\sqrt{\\sqrt{2}}"}) {
+    for (const char* tex :
+         {"\\sqrt{x}", "\\sqrt{b^2-4ac}", "\\sqrt{\\frac{a}{b}}", "\\sqrt[3]{x+1}", "\\sqrt{\\sqrt{2}}"}) {
         const TFormulaFragment fragment = LaidOut(tex);
         const auto items = Inked(fragment);
         auto roots = OfKind(items, fkSqr);
         ASSERT_FALSE(roots.empty()) << tex;
-        std::sort(roots.begin(), roots.end(), [](const InkedItem& a, const InkedItem& b) { return a.Ink.Left < b.Ink.Left; });
+        std::sort(roots.begin(), roots.end(),
+                  [](const InkedItem& a, const InkedItem& b) { return a.Ink.Left < b.Ink.Left; });
         const TRect opening = RootGeometryFor(roots[0].Item->Rect).Opening;
         const bool indexed = std::string_view(tex).starts_with("\\sqrt[");
         const size_t index = 1;  // the root comes first, beneath its index and radicand
@@ -168,7 +171,7 @@ TEST(TexLayout, LimitsAreCentredOverAndUnderTheirOperatorInDisplayStyle)
     }
     // Text style puts them beside the operator.
     const TFormulaFragment inline_Fragment = LaidOut("\\sum_{i=1}^{n}", 12, false);
-        const auto inline_ = Inked(inline_Fragment);
+    const auto inline_ = Inked(inline_Fragment);
     EXPECT_GT(inline_.back().Ink.Left, OfKind(inline_, fkSumma)[0].Ink.Right) << "text style";
 }
 
@@ -207,12 +210,12 @@ TEST(TexLayout, TeXsShapesKeepTheirProportions)
         double High;
     };
     for (const Case& c : {
-             Case{"\\hat a", "a", 1.3, 1.8},                                 // MathJax 1.59
-             Case{"\\hat{A}_i", "A_i", 1.0, 1.5},                            // scripts by the letter
+             Case{"\\hat a", "a", 1.3, 1.8},                                   // MathJax 1.59
+             Case{"\\hat{A}_i", "A_i", 1.0, 1.5},                              // scripts by the letter
              Case{"f'_i", "f_i", 1.0, 1.3},                                    // MathJax 1.17
              Case{"\\left(\\frac{a}{b}\\right)", "\\frac{a}{b}", 0.95, 1.12},  // MathJax 1.02
              Case{"\\left(\\left(\\frac{a}{b}\\right)\\right)", "\\left(\\frac{a}{b}\\right)", 1.0, 1.0},
-             Case{"\\sqrt{x}", "x", 2.0, 2.6},                               // MathJax 2.2
+             Case{"\\sqrt{x}", "x", 2.0, 2.6},  // MathJax 2.2
          }) {
         const double ratio = double(InkHeightOf(c.Tex)) / InkHeightOf(c.Beside);
         EXPECT_GE(ratio, c.Low) << c.Tex << " beside " << c.Beside;
@@ -252,12 +255,12 @@ TEST(TexLayout, DelimitersAreNearlyAsTallAsWhatTheyEnclose)
         TFormulaKind Open;
         TFormulaKind Close;
     };
-    for (const Case& c : {Case{"\\left(\\frac{a}{b}\\right)", fkOpen1, fkClose1},
-                          Case{"\\left[x^2\\right]", fkOpen2, fkClose2},
-                          Case{"\\left\\{\\frac{1}{2}\\right\\}", fkOpen3, fkClose3},
-                          Case{"\\left|\\frac{x}{y}\\right|", fkVLine, fkVLine},
-                          Case{"\\begin{pmatrix}a&b\\\\c&d\\end{pmatrix}", fkOpen1, fkClose1},
-                          Case{"\\left(\\sum_{i=1}^n i\\right)", fkOpen1, fkClose1}}) {
+    for (const Case& c :
+         {Case{"\\left(\\frac{a}{b}\\right)", fkOpen1, fkClose1}, Case{"\\left[x^2\\right]", fkOpen2, fkClose2},
+          Case{"\\left\\{\\frac{1}{2}\\right\\}", fkOpen3, fkClose3},
+          Case{"\\left|\\frac{x}{y}\\right|", fkVLine, fkVLine},
+          Case{"\\begin{pmatrix}a&b\\\\c&d\\end{pmatrix}", fkOpen1, fkClose1},
+          Case{"\\left(\\sum_{i=1}^n i\\right)", fkOpen1, fkClose1}}) {
         const TFormulaFragment fragment = LaidOut(c.Tex);
         const auto items = Inked(fragment);
         const TRect open = OfKind(items, c.Open).front().Ink;
@@ -279,9 +282,10 @@ TEST(TexLayout, DelimitersAreNearlyAsTallAsWhatTheyEnclose)
 
 TEST(TexLayout, ItemsKeepTheirOrderAndNoTwoShareInk)
 {
-    for (const char* tex : {"a+b=c", "x^2+y^2=z^2", "f(x)=3x^2-2x+1", "\\alpha+\\beta=\\gamma", "\\frac{a}{b}+c",
-                            "\\sin x\\cdot\\cos y", "\\left(a+b\\right)^2", "\\int_0^1 x\\,dx", "\\vec{v}+\\hat{x}+\\bar{y}",
-                            "x_1+\\cdots+x_n", "\\text{ha } x>0", "\\lfloor x\\rfloor+\\lceil y\\rceil"}) {
+    for (const char* tex :
+         {"a+b=c", "x^2+y^2=z^2", "f(x)=3x^2-2x+1", "\\alpha+\\beta=\\gamma", "\\frac{a}{b}+c", "\\sin x\\cdot\\cos y",
+          "\\left(a+b\\right)^2", "\\int_0^1 x\\,dx", "\\vec{v}+\\hat{x}+\\bar{y}", "x_1+\\cdots+x_n",
+          "\\text{ha } x>0", "\\lfloor x\\rfloor+\\lceil y\\rceil"}) {
         const TFormulaFragment itemsFragment = LaidOut(tex);
         const auto items = Inked(itemsFragment);
         for (size_t i = 0; i < items.size(); ++i) {
@@ -314,13 +318,13 @@ TEST(TexLayout, SpacesFollowTheClassesOfTheNeighbours)
         const auto items = Inked(itemsFragment);
         return items[1].PenX - (items[0].PenX + items[0].Advance);
     };
-    EXPECT_EQ(gapAfterFirst("a+b"), 5);    // medium: 4 mu
-    EXPECT_EQ(gapAfterFirst("a=b"), 7);    // thick: 5 mu
-    EXPECT_EQ(gapAfterFirst("a,b"), 0);    // punctuation: after, not before
-    EXPECT_EQ(gapAfterFirst("-a"), 0);     // a leading minus is a sign, not an operation
+    EXPECT_EQ(gapAfterFirst("a+b"), 5);  // medium: 4 mu
+    EXPECT_EQ(gapAfterFirst("a=b"), 7);  // thick: 5 mu
+    EXPECT_EQ(gapAfterFirst("a,b"), 0);  // punctuation: after, not before
+    EXPECT_EQ(gapAfterFirst("-a"), 0);   // a leading minus is a sign, not an operation
     EXPECT_EQ(gapAfterFirst("a\\quad b"), 24);
     const TFormulaFragment scriptFragment = LaidOut("x^{a+b}", 18);
-        const auto script = Inked(scriptFragment);
+    const auto script = Inked(scriptFragment);
     EXPECT_EQ(script[2].PenX, script[1].PenX + script[1].Advance) << "no space in scripts";
 }
 
@@ -367,10 +371,28 @@ TEST(TexLayout, TheFragmentStartsAtTheOriginWithItsFonts)
 // nothing: neither gives an item turned inside out.
 TEST(TexLayout, EmptyAndNegativeArgumentsGiveNoInvertedItems)
 {
-    for (const char* tex : {"\\bar{}", "\\bar{}x", "\\overline{}", "\\hat{}", "\\vec{}", "\\frac{}{}", "\\sqrt{}", "\\sqrt[]{}",
-                            "x^{}_{}", "\\sum_{}^{}", "\\left(\\right)", "\\begin{pmatrix}\\end{pmatrix}", "\\bar\\!",
-                            "\\overline{\\!\\!}", "\\hat\\!", "\\frac{\\!}{\\!}", "\\sqrt{\\!}", "\\sqrt[\\!]{\\!}", "x^\\!_\\!",
-                            "\\sum_\\!^\\!", "\\left(\\!\\right)", "\\begin{pmatrix}\\!&\\!\\\\\\!\\end{pmatrix}"}) {
+    for (const char* tex : {"\\bar{}",
+                            "\\bar{}x",
+                            "\\overline{}",
+                            "\\hat{}",
+                            "\\vec{}",
+                            "\\frac{}{}",
+                            "\\sqrt{}",
+                            "\\sqrt[]{}",
+                            "x^{}_{}",
+                            "\\sum_{}^{}",
+                            "\\left(\\right)",
+                            "\\begin{pmatrix}\\end{pmatrix}",
+                            "\\bar\\!",
+                            "\\overline{\\!\\!}",
+                            "\\hat\\!",
+                            "\\frac{\\!}{\\!}",
+                            "\\sqrt{\\!}",
+                            "\\sqrt[\\!]{\\!}",
+                            "x^\\!_\\!",
+                            "\\sum_\\!^\\!",
+                            "\\left(\\!\\right)",
+                            "\\begin{pmatrix}\\!&\\!\\\\\\!\\end{pmatrix}"}) {
         for (const auto& item : LaidOut(tex).Items) {
             EXPECT_LE(item->Rect.Left, item->Rect.Right) << tex << ": kind " << int{item->Kind};
             EXPECT_LE(item->Rect.Top, item->Rect.Bottom) << tex << ": kind " << int{item->Kind};

@@ -71,7 +71,7 @@ TEST(TexOwnFonts, SymbolsTheFontsLackAreTeXsGlyphs)
         {"\\jmath", {"cmmi10 \x7C"}},
         {"\\varrho", {"cmmi10 \x25"}},
         {"\\epsilon", {"cmmi10 \xB2"}},  // position 15
-        {"\\circ", {"cmsy10 \xB1"}},  // position 14, moved up as the byte fonts keep it
+        {"\\circ", {"cmsy10 \xB1"}},     // position 14, moved up as the byte fonts keep it
         {"\\simeq", {"cmsy10 \x27"}},
         {"\\parallel", {"cmsy10 \x6B"}},
         {"\\|", {"cmsy10 \x6B"}},

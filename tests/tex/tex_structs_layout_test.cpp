@@ -78,7 +78,8 @@ TEST(TexStructsLayout, NotCrossesTheMiddleOfItsSymbol)
         const TFormulaFragment fragment = LaidOut(tex);
         const auto items = Inked(fragment);
         const TRect slash = InkNamed(items, "/");
-        const TRect relation = InkNamed(items, std::string(1, std::string(tex).find('<') != std::string::npos ? '<' : '='));
+        const TRect relation =
+            InkNamed(items, std::string(1, std::string(tex).find('<') != std::string::npos ? '<' : '='));
         EXPECT_NEAR((slash.Left + slash.Right) / 2, (relation.Left + relation.Right) / 2, 1) << tex;
         EXPECT_LT(slash.Top, relation.Top) << tex;
         EXPECT_GT(slash.Bottom, relation.Bottom) << tex;
@@ -95,7 +96,8 @@ TEST(TexStructsLayout, SizeSwitchesScaleTheRestOfTheirGroup)
     };
     for (const Case& c : {Case{"\\tiny x", "x", 10}, Case{"{\\large x} y", "x", 24}, Case{"{\\large x} y", "y", 20},
                           Case{"\\Huge x", "x", 50}, Case{"\\small x^2", "2", 13}, Case{"\\Large\\small x", "x", 18},
-                          Case{"\\LARGE\\text{ab}", "ab", 35}, Case{"\\large\\scriptstyle x", "x", 17}, Case{"\\huge\\frac{a}{b}", "a", 41}}) {
+                          Case{"\\LARGE\\text{ab}", "ab", 35}, Case{"\\large\\scriptstyle x", "x", 17},
+                          Case{"\\huge\\frac{a}{b}", "a", 41}}) {
         const TFormulaFragment fragment = LaidOut(c.tex, 20);
         bool found = false;
         for (const auto& item : fragment.Items) {

@@ -253,7 +253,8 @@ TEST(TexStructure, LengthsAreReadInTheirUnits)
         {"\\hspace{1em}\\hspace*{-2pt}\\hspace{ 1.5 ex }", "kern1em kern-0.2em kern1.5ex"},
         {"\\kern3pt\\kern-.5em\\hskip 1in x", "kern0.3em kern-0.5em kern7.227em x"},
         {"\\mkern18mu\\mskip-3mu", "kern1em kern-0.166667em"},
-        {"\\hspace{1cm}\\hspace{10mm}\\hspace{12px}\\hspace{1,5pc}", "kern2.84528em kern2.84528em kern0.903375em kern1.8em"},
+        {"\\hspace{1cm}\\hspace{10mm}\\hspace{12px}\\hspace{1,5pc}",
+         "kern2.84528em kern2.84528em kern0.903375em kern1.8em"},
         {"\\vspace{2mm}x\\smallskip\\medskip\\bigskip", "x"},
         {"\\phantom{x}\\hphantom{y}\\vphantom{z}\\smash{w}", "phantom{x} hphantom{y} vphantom{z} smash{w}"},
     });
@@ -279,7 +280,8 @@ TEST(TexStructure, SizesAndColoursHoldTheRestOfTheirGroup)
         {"\\color{red} x", "colorFF0000{x}"},
         {"{\\color{blue} a \\color{green} b}", "{color0000FF{a color00FF00{b}}}"},
         {"\\textcolor{red}{=}", "rel:colorFF0000{rel:=}"},
-        {"\\color[rgb]{0,0.5,1}x\\textcolor[RGB]{255,0,0}{y}\\textcolor[HTML]{00ff80}z", "color0080FF{x colorFF0000{y} color00FF80{z}}"},
+        {"\\color[rgb]{0,0.5,1}x\\textcolor[RGB]{255,0,0}{y}\\textcolor[HTML]{00ff80}z",
+         "color0080FF{x colorFF0000{y} color00FF80{z}}"},
     });
 }
 

@@ -25,13 +25,11 @@ TEST(TexStyle, ThePartsTakeTheStylesOfTeXsTable)
         const char* den;
     };
     using enum MathStyle;
-    for (const Case& c : {Case{TexStyle(Display), "S", "S'", "T", "T'"},
-                          Case{TexStyle(Display, true), "S'", "S'", "T'", "T'"},
-                          Case{TexStyle(Text), "S", "S'", "S", "S'"},
-                          Case{TexStyle(Text, true), "S'", "S'", "S'", "S'"},
-                          Case{TexStyle(Script), "SS", "SS'", "SS", "SS'"},
-                          Case{TexStyle(ScriptScript), "SS", "SS'", "SS", "SS'"},
-                          Case{TexStyle(ScriptScript, true), "SS'", "SS'", "SS'", "SS'"}}) {
+    for (const Case& c :
+         {Case{TexStyle(Display), "S", "S'", "T", "T'"}, Case{TexStyle(Display, true), "S'", "S'", "T'", "T'"},
+          Case{TexStyle(Text), "S", "S'", "S", "S'"}, Case{TexStyle(Text, true), "S'", "S'", "S'", "S'"},
+          Case{TexStyle(Script), "SS", "SS'", "SS", "SS'"}, Case{TexStyle(ScriptScript), "SS", "SS'", "SS", "SS'"},
+          Case{TexStyle(ScriptScript, true), "SS'", "SS'", "SS'", "SS'"}}) {
         EXPECT_EQ(Name(c.style.Sup()), c.sup) << Name(c.style);
         EXPECT_EQ(Name(c.style.Sub()), c.sub) << Name(c.style);
         EXPECT_EQ(Name(c.style.FracNum()), c.num) << Name(c.style);

@@ -48,7 +48,7 @@ TEST(TexSymbols, EachCharacterIsDrawnByTheFontThatHasIt)
         {"\\Leftrightarrow", Symbol, 0xDB, Upright},
         {"\\langle", Symbol, 0xE1, Upright},
         {"\\neg", Symbol, 0xD8, Upright},
-        {"\u03b2", Symbol, 'b', Italic},     // typed Greek is the letter it is
+        {"\u03b2", Symbol, 'b', Italic},    // typed Greek is the letter it is
         {"\u2264", Symbol, 0xA3, Upright},  // and a typed sign the sign
         {"\u0151", Text, 0xF5, Italic},     // ő
         {"\\mathrm{d}", Text, 'd', Upright},

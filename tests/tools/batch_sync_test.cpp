@@ -26,7 +26,8 @@ protected:
     {
         FormulatoolExportTest::SetUp();
         for (int i = 0; i < 3; ++i)
-            inputs_.push_back(Write("f" + std::to_string(i) + ".frm", {{kHLine, 0, i, 40, i + 5}, {kFrame, 0, 0, 50, 20}}));
+            inputs_.push_back(
+                Write("f" + std::to_string(i) + ".frm", {{kHLine, 0, i, 40, i + 5}, {kFrame, 0, 0, 50, 20}}));
         if (RunFailing(SYS_fsync, {"--version"}).ExitCode == kNoFilter)
             GTEST_SKIP() << "system calls cannot be made to fail here";
     }
@@ -67,7 +68,8 @@ TEST_F(BatchSyncTest, ABatchWhosePicturesCannotBeFlushedFails)
     const fs::path out = dir_ / "pictures";
     const ToolRun run = RunFailing(SYS_syncfs, ExportInto(out));
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_EQ(run.Err, "formulatool: cannot flush the pictures in " + out.string() + " to the disk: Input/output error\n");
+    EXPECT_EQ(run.Err,
+              "formulatool: cannot flush the pictures in " + out.string() + " to the disk: Input/output error\n");
 }
 
 }  // namespace

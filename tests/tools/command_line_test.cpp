@@ -33,7 +33,11 @@ TEST(ParseToolCommand, AcceptsEachCommandWithItsFilesAndOneLibrary)
         {{"normalize", "in.frm", "--library", "l.tlb", "out.frm"}, "normalize", "l.tlb", {"in.frm", "out.frm"}},
         {{"export", "in.frm", "out.bmp"}, "export", std::nullopt, {"in.frm", "out.bmp"}},
         {{"export", "--mode", "bw", "in.frm", "out.bmp"}, "export", std::nullopt, {"in.frm", "out.bmp"}, 0},
-        {{"export", "in.frm", "--mode", "color", "--library", "l.tlb", "o.png"}, "export", "l.tlb", {"in.frm", "o.png"}, 1},
+        {{"export", "in.frm", "--mode", "color", "--library", "l.tlb", "o.png"},
+         "export",
+         "l.tlb",
+         {"in.frm", "o.png"},
+         1},
         {{"export", "--mode", "auto", "in.frm", "out.bmp"}, "export", std::nullopt, {"in.frm", "out.bmp"}, -1},
     };
     for (const Case& c : cases) {
@@ -55,8 +59,8 @@ TEST(ParseToolCommand, AcceptsABatchExportIntoAFolder)
     EXPECT_EQ(plain->Format, std::nullopt);
     EXPECT_EQ(plain->Jobs, std::nullopt);
 
-    const std::optional<ToolCommand> full =
-        Parse({"export", "a.frm", "--format", "svg", "b.frm", "--jobs", "3", "--mode", "bw", "--out-dir", "d", "c.png"});
+    const std::optional<ToolCommand> full = Parse(
+        {"export", "a.frm", "--format", "svg", "b.frm", "--jobs", "3", "--mode", "bw", "--out-dir", "d", "c.png"});
     ASSERT_TRUE(full);
     EXPECT_EQ(full->Files, (Args{"a.frm", "b.frm", "c.png"}));
     EXPECT_EQ(full->Format, PictureFormat::Svg);
@@ -94,7 +98,9 @@ TEST(ParseToolCommand, SaysWhatDoesNotFitTheCommand)
         {{"export", "-s", "64", "in.frm", "out.png"}, "export takes no option -s", "export"},
         {{"export", "--inline", "in.frm", "out.png"}, "export takes no option --inline", "export"},
         {{"tex", "--mode", "bw", "x", "out.png"}, "tex takes no option --mode", "tex"},
-        {{"thumbnail", "--scale", "2", "-s", "64", "in.frm", "out.png"}, "thumbnail takes no option --scale", "thumbnail"},
+        {{"thumbnail", "--scale", "2", "-s", "64", "in.frm", "out.png"},
+         "thumbnail takes no option --scale",
+         "thumbnail"},
         {{"info", "--library"}, "--library needs a value", "info"},
         {{"info", "a.frm", "--library"}, "--library needs a value", "info"},
         {{"export", "in.frm", "out.png", "--dpi"}, "--dpi needs a value", "export"},
@@ -102,16 +108,26 @@ TEST(ParseToolCommand, SaysWhatDoesNotFitTheCommand)
         {{"export", "--mode", "bw", "--mode", "color", "in.frm", "out.bmp"}, "export takes --mode once", "export"},
         {{"export", "--out-dir", "d", "--out-dir", "e", "a.frm"}, "export takes --out-dir once", "export"},
         {{"tex", "--inline", "--inline", "x", "out.png"}, "tex takes --inline once", "tex"},
-        {{"export", "--scale", "2", "--dpi", "192", "a.frm", "a.png"}, "export takes --scale or --dpi, not both", "export"},
+        {{"export", "--scale", "2", "--dpi", "192", "a.frm", "a.png"},
+         "export takes --scale or --dpi, not both",
+         "export"},
         {{"export", "--mode", "grey", "in.frm", "out.bmp"}, "--mode takes auto, bw or color, not grey", "export"},
         {{"export", "--scale", "0", "a.frm", "a.png"}, "--scale takes a number from 1 to 4, not 0", "export"},
         {{"export", "--scale", "9", "a.frm", "a.png"}, "--scale takes a number from 1 to 4, not 9", "export"},
         {{"export", "--dpi", "abc", "a.frm", "a.png"}, "--dpi takes a number from 96 to 384, not abc", "export"},
-        {{"export", "--out-dir", "d", "--format", "jpg", "a.frm"}, "--format takes bmp, png, svg or pdf, not jpg", "export"},
-        {{"export", "--out-dir", "d", "--format", "SVG", "a.frm"}, "--format takes bmp, png, svg or pdf, not SVG", "export"},
+        {{"export", "--out-dir", "d", "--format", "jpg", "a.frm"},
+         "--format takes bmp, png, svg or pdf, not jpg",
+         "export"},
+        {{"export", "--out-dir", "d", "--format", "SVG", "a.frm"},
+         "--format takes bmp, png, svg or pdf, not SVG",
+         "export"},
         {{"export", "--out-dir", "d", "--jobs", "0", "a.frm"}, "--jobs takes a number from 1 to 256, not 0", "export"},
-        {{"export", "--out-dir", "d", "--jobs", "2x", "a.frm"}, "--jobs takes a number from 1 to 256, not 2x", "export"},
-        {{"tex", "--out-dir", "d", "--jobs", "100000", "a.txt"}, "--jobs takes a number from 1 to 256, not 100000", "tex"},
+        {{"export", "--out-dir", "d", "--jobs", "2x", "a.frm"},
+         "--jobs takes a number from 1 to 256, not 2x",
+         "export"},
+        {{"tex", "--out-dir", "d", "--jobs", "100000", "a.txt"},
+         "--jobs takes a number from 1 to 256, not 100000",
+         "tex"},
         {{"tex", "--size", "201", "x", "out.png"}, "--size takes a number from 1 to 200, not 201", "tex"},
         {{"tex", "--fonts", "lm", "x", "out.png"}, "--fonts takes cm or times, not lm", "tex"},
         {{"export", "--fonts", "cm", "in.frm", "out.png"}, "export takes no option --fonts", "export"},
@@ -125,7 +141,9 @@ TEST(ParseToolCommand, SaysWhatDoesNotFitTheCommand)
         {{"thumbnail", "-s", "12x", "in.frm", "out.png"}, "-s takes a number from 1 to 4096, not 12x", "thumbnail"},
         {{"thumbnail", "-s", "64", "-s", "64", "in.frm", "out.png"}, "thumbnail takes -s once", "thumbnail"},
         {{"thumbnail", "-s", "64", "in.frm"}, "thumbnail takes IN OUT.png; 1 argument given", "thumbnail"},
-        {{"thumbnail", "--mode", "bw", "-s", "64", "in.frm", "out.png"}, "thumbnail takes no option --mode", "thumbnail"},
+        {{"thumbnail", "--mode", "bw", "-s", "64", "in.frm", "out.png"},
+         "thumbnail takes no option --mode",
+         "thumbnail"},
     };
     for (const Case& c : cases) {
         UsageFault fault;

@@ -34,10 +34,7 @@ std::string ReadAll(const fs::path& path)
     return bytes.str();
 }
 
-void WriteAll(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteAll(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // Lines of "abc" ended by CR LF, the last one longer by extra characters.
 std::string TextOfSize(size_t lines, size_t extra)
@@ -255,8 +252,13 @@ TEST_F(FormulaHost, BlocksOfAnotherHostAreNeitherTakenNorRemoved)
 TEST_F(FormulaHost, CommandLineMistakesAreRefusedAndHelpIsGiven)
 {
     const std::vector<std::string> mistakes[] = {
-        {"--id", "0", "in.frm"}, {"--id", "12x", "in.frm"}, {"--id", "99999999999", "in.frm"},
-        {}, {"a.frm", "b.frm", "c.frm"}, {"--bogus", "in.frm"}, {"in.frm", "--id"},
+        {"--id", "0", "in.frm"},
+        {"--id", "12x", "in.frm"},
+        {"--id", "99999999999", "in.frm"},
+        {},
+        {"a.frm", "b.frm", "c.frm"},
+        {"--bogus", "in.frm"},
+        {"in.frm", "--id"},
     };
     for (const auto& args : mistakes) {
         const ProcessRun run = RunProgram(kHost, args);

@@ -26,7 +26,10 @@ protected:
         ::close(fd);
     }
 
-    ToolRun RunLimited(const std::vector<std::string>& args) const { return RunProgram(kTool, args, LimitAddressSpace); }
+    ToolRun RunLimited(const std::vector<std::string>& args) const
+    {
+        return RunProgram(kTool, args, LimitAddressSpace);
+    }
 
     std::string huge_;
 };
@@ -35,11 +38,8 @@ TEST_F(OutOfMemoryTest, ACommandFailsWithOneLineNamingTheFileAndWritesNothing)
 {
     const std::string out = dir_ / "out.png";
     const std::vector<std::string> calls[] = {
-        {"export", huge_, out},
-        {"export", huge_, dir_ / "out.svg"},
-        {"thumbnail", "-s", "64", huge_, out},
-        {"info", huge_},
-        {"normalize", huge_, dir_ / "out.frm"},
+        {"export", huge_, out}, {"export", huge_, dir_ / "out.svg"},    {"thumbnail", "-s", "64", huge_, out},
+        {"info", huge_},        {"normalize", huge_, dir_ / "out.frm"},
     };
     for (const std::vector<std::string>& args : calls) {
         SCOPED_TRACE(testing::PrintToString(args));

@@ -76,8 +76,8 @@ TEST_F(FormulatoolExportTest, TheOutputsExtensionChoosesTheFormat)
     const fs::path jpeg = dir_ / "out.jpg";
     const ToolRun run = RunTool({"export", input, jpeg});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_EQ(run.Err,
-              "formulatool: cannot export to " + jpeg.string() + ": the name ends in none of .bmp, .png, .svg and .pdf\n");
+    EXPECT_EQ(run.Err, "formulatool: cannot export to " + jpeg.string() +
+                           ": the name ends in none of .bmp, .png, .svg and .pdf\n");
     EXPECT_FALSE(fs::exists(jpeg));
 }
 
@@ -147,7 +147,8 @@ TEST_F(FormulatoolExportTest, BitmapsTakeAScaleOrAResolutionAndPngsATransparentB
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Output);
-        const ToolRun run = RunTool(Concat(Concat({"export", "--library", kLibrary}, c.Options), {input, dir_ / c.Output}));
+        const ToolRun run =
+            RunTool(Concat(Concat({"export", "--library", kLibrary}, c.Options), {input, dir_ / c.Output}));
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out + run.Err, "");
         const QImage picture = PictureAt(dir_ / c.Output);
@@ -189,7 +190,8 @@ TEST_F(FormulatoolExportTest, AScaleOrResolutionOutOfRangeIsRefused)
 std::vector<fs::path> PicturesWithoutFormula(const fs::path& dir)
 {
     const std::pair<std::string, std::string> files[] = {
-        {"plain.svg", "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>\n"},
+        {"plain.svg",
+         "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>\n"},
         {"plain.pdf", "%PDF-1.4\n%%EOF\n"},
         {"photo.frm", "\xFF\xD8\xFF\xE0\x00\x10JFIF"},
     };
@@ -244,19 +246,20 @@ TEST_F(FormulatoolExportTest, ABatchExportsTheGoodFilesAndNamesEachFailure)
     const std::string plain = PicturesWithoutFormula(dir_)[0];
     const fs::path out = dir_ / "out";
 
-    const ToolRun run = RunTool({"export", "--format", "svg", "--out-dir", out, good, frameless, flat, empty, missing,
-                                 folder, carried, plain});
+    const ToolRun run = RunTool(
+        {"export", "--format", "svg", "--out-dir", out, good, frameless, flat, empty, missing, folder, carried, plain});
 
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Out, "");
     const std::string outDir = out.string() + "/";
-    EXPECT_EQ(LinesOf(run.Err), (std::set<std::string>{
-                                    "formulatool: cannot export to " + outDir + "flat.svg: the bounding frame has no area",
-                                    "formulatool: cannot export to " + outDir + "empty.svg: the formula has no items",
-                                    "formulatool: cannot read " + missing + ": No such file or directory",
-                                    "formulatool: cannot read " + folder.string() + ": Is a directory",
-                                    "formulatool: cannot read " + plain + ": the picture carries no formula",
-                                }));
+    EXPECT_EQ(LinesOf(run.Err),
+              (std::set<std::string>{
+                  "formulatool: cannot export to " + outDir + "flat.svg: the bounding frame has no area",
+                  "formulatool: cannot export to " + outDir + "empty.svg: the formula has no items",
+                  "formulatool: cannot read " + missing + ": No such file or directory",
+                  "formulatool: cannot read " + folder.string() + ": Is a directory",
+                  "formulatool: cannot read " + plain + ": the picture carries no formula",
+              }));
     EXPECT_EQ(LineCount(run.Err), 5u);
     std::vector<std::string> written;
     for (const fs::directory_entry& entry : fs::directory_iterator(out))
@@ -275,7 +278,8 @@ TEST_F(FormulatoolExportTest, ABatchGivesTheSamePicturesOnAnyNumberOfWorkers)
                                {{kHLine, 0, i, 40 + i, i + 5}, {kVLine, i, 0, i + 5, 30}, {kFrame, 0, 0, 50 + i, 40}}));
     }
     for (const char* jobs : {"1", "4"}) {
-        const ToolRun run = RunTool(Concat({"export", "--format", "png", "--jobs", jobs, "--out-dir", dir_ / jobs}, inputs));
+        const ToolRun run =
+            RunTool(Concat({"export", "--format", "png", "--jobs", jobs, "--out-dir", dir_ / jobs}, inputs));
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out + run.Err, "");
     }
@@ -305,9 +309,12 @@ TEST_F(FormulatoolExportTest, TwoInputsOfOneNameDoNotWriteOverEachOther)
 
 TEST_F(FormulatoolExportTest, ABatchShowsItsProgressOnlyOnATerminal)
 {
-    const std::vector<std::string> args = {"export", "--out-dir", dir_ / "out",
+    const std::vector<std::string> args = {"export",
+                                           "--out-dir",
+                                           dir_ / "out",
                                            Write("a.frm", {{kHLine, 0, 0, 40, 5}}),
-                                           Write("b.frm", {{kVLine, 0, 0, 5, 40}}), dir_ / "missing.frm"};
+                                           Write("b.frm", {{kVLine, 0, 0, 5, 40}}),
+                                           dir_ / "missing.frm"};
     const ToolRun piped = RunTool(args);
     EXPECT_EQ(piped.ExitCode, 1);
     EXPECT_EQ(LineCount(piped.Err), 1u) << piped.Err;

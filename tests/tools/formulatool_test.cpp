@@ -35,12 +35,14 @@ TEST_F(FormulatoolTest, InfoDescribesTheFormulaInUtf8)
     const ToolRun run = RunTool({"info", "--library", library_, formula_});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
-    EXPECT_THAT(run.Out, StartsWith(R"({"version":"1.10","read_result":4,)"
-                                    R"("grid":{"x":10,"y":20,"visible":true},"fonts":["Arial","Symbol"],"sel_index":2,)"));
+    EXPECT_THAT(run.Out,
+                StartsWith(R"({"version":"1.10","read_result":4,)"
+                           R"("grid":{"x":10,"y":20,"visible":true},"fonts":["Arial","Symbol"],"sel_index":2,)"));
     EXPECT_EQ(LineCount(run.Out), 1u);
     // CP1250 byte 0xF5 is U+0151; quote and backslash are escaped
-    EXPECT_THAT(run.Out, HasSubstr("{\"kind\":14,\"rect\":[10,20,60,40],\"text\":\"\xC5\x91 a\\\"b\\\\\",\"font_index\":0,"
-                                   "\"font_size\":13,\"bold\":true,\"italic\":false,\"selected\":false,\"color\":255}"));
+    EXPECT_THAT(run.Out,
+                HasSubstr("{\"kind\":14,\"rect\":[10,20,60,40],\"text\":\"\xC5\x91 a\\\"b\\\\\",\"font_index\":0,"
+                          "\"font_size\":13,\"bold\":true,\"italic\":false,\"selected\":false,\"color\":255}"));
     EXPECT_THAT(run.Out, HasSubstr("\"color\":16711680,\"sign\":\"OwnSign\"}"));
     EXPECT_THAT(run.Out, HasSubstr("\"sign\":\"Missing\"}"));
 }
@@ -50,9 +52,10 @@ TEST_F(FormulatoolTest, InfoListsLibrarySignsBeforeTheFileOwnBlocks)
     const ToolRun withLibrary = RunTool({"info", "--library", library_, formula_});
     ASSERT_EQ(withLibrary.ExitCode, 0) << withLibrary.Err;
     EXPECT_EQ(SignsListed(withLibrary.Out), (std::vector<std::string>{"LibSign 10", "OwnSign 20", "LibSign 99"}));
-    EXPECT_THAT(withLibrary.Out, HasSubstr(R"({"name":"LibSign","width":10,"height":10,"regions":[{"kind":0,)"
-                                           R"("pen":{"style":0,"width":2,"color":16711680},"brush":{"style":1,"color":0},)"
-                                           R"("points":[[0,0,0],[10,10,0]]}]})"));
+    EXPECT_THAT(withLibrary.Out,
+                HasSubstr(R"({"name":"LibSign","width":10,"height":10,"regions":[{"kind":0,)"
+                          R"("pen":{"style":0,"width":2,"color":16711680},"brush":{"style":1,"color":0},)"
+                          R"("points":[[0,0,0],[10,10,0]]}]})"));
     EXPECT_THAT(withLibrary.Out, HasSubstr(R"("points":[[0,0,0],[20,0,1],[10,30,0]])"));
 
     const ToolRun fileOnly = RunTool({"info", formula_});

@@ -6,10 +6,10 @@
 #include "platform/shared_block.h"
 #include "platform/text_file.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -27,9 +27,10 @@ int main(int argc, char** argv)
     const int32_t id = argc == 3 ? std::atoi(argv[2] + 5) : 0;
     TSharedBlock info = TSharedBlock::Open(HostBlockName(THostBlock::Info, id), HostBlockSize(THostBlock::Info));
     TSharedBlock text = TSharedBlock::Open(HostBlockName(THostBlock::Text, id), HostBlockSize(THostBlock::Text));
-    const bool allFour = info.Present() && text.Present() &&
-                         TSharedBlock::Open(HostBlockName(THostBlock::Data, id), HostBlockSize(THostBlock::Data)).Present() &&
-                         TSharedBlock::Open(HostBlockName(THostBlock::Command, id), HostBlockSize(THostBlock::Command)).Present();
+    const bool allFour =
+        info.Present() && text.Present() &&
+        TSharedBlock::Open(HostBlockName(THostBlock::Data, id), HostBlockSize(THostBlock::Data)).Present() &&
+        TSharedBlock::Open(HostBlockName(THostBlock::Command, id), HostBlockSize(THostBlock::Command)).Present();
     const std::string handedOver = ReadHostText(text).value_or("");
     std::string report = "args=" + args + "\npid=" + std::to_string(::getpid()) +
                          "\nblocks=" + (allFour ? "all four" : "missing") + "\n";

@@ -1,24 +1,24 @@
 // Thumbnails of formula files: the picture fitted into a square, the command that writes it as
 // a file manager calls it, and what it does with files that hold no formula.
+#include "tools/formulatool/thumbnail.h"
 #include "common/child_process.h"
 #include "common/whole_file.h"
 #include "tools/formulatool/command_line.h"
 #include "tools/formulatool/resource_ceiling.h"
-#include "tools/formulatool/thumbnail.h"
 
 #include <QImage>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using testing::StartsWith;
@@ -35,9 +35,8 @@ TEST(FitThumbnail, ScalesDownSmoothlyAndUpByAWholeFactorOfAtMostFour)
         QSize Expected;
     };
     const Case cases[] = {
-        {{200, 100}, 128, {128, 64}}, {{100, 200}, 64, {32, 64}},  {{1000, 1}, 16, {16, 1}},
-        {{128, 64}, 128, {128, 64}},  {{30, 20}, 64, {60, 40}},    {{20, 10}, 128, {80, 40}},
-        {{1, 1}, 256, {4, 4}},        {{50, 50}, 99, {50, 50}},
+        {{200, 100}, 128, {128, 64}}, {{100, 200}, 64, {32, 64}}, {{1000, 1}, 16, {16, 1}}, {{128, 64}, 128, {128, 64}},
+        {{30, 20}, 64, {60, 40}},     {{20, 10}, 128, {80, 40}},  {{1, 1}, 256, {4, 4}},    {{50, 50}, 99, {50, 50}},
     };
     for (const Case& c : cases) {
         QImage picture(c.Picture, QImage::Format_RGB32);
@@ -108,9 +107,10 @@ TEST_F(ThumbnailCommand, DrawsTheFramedAreaOrAllItemsFittedIntoTheSize)
     EXPECT_GT(drawn, 100) << "the formula's strokes";
 
     // one line 40 x 10 at (100, 100): with the margin a fitted frame takes, 50 x 20, enlarged 4 times
-    WriteWholeFile(File("line.frm"), "%HEAD\r\nNimbrosa Formula version: 1.10\r\nWorkFile\r\n%PROP\r\n10_10_T_\r\n"
-                                     "Times New Roman_\r\nSymbol_\r\n%Item\r\n8_\r\n100_100_140_110_\r\n_\r\n"
-                                     "0_13_F_F_F_\r\n0_0_0_\r\n");
+    WriteWholeFile(File("line.frm"),
+                   "%HEAD\r\nNimbrosa Formula version: 1.10\r\nWorkFile\r\n%PROP\r\n10_10_T_\r\n"
+                   "Times New Roman_\r\nSymbol_\r\n%Item\r\n8_\r\n100_100_140_110_\r\n_\r\n"
+                   "0_13_F_F_F_\r\n0_0_0_\r\n");
     const ProcessRun run = Thumbnail("256", File("line.frm"), File("line.png"));
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(QImage(QString::fromStdString(File("line.png").string())).size(), QSize(200, 80));
@@ -140,7 +140,8 @@ TEST_F(ThumbnailCommand, WritesIntoTheOutputFileTheCallerHoldsOpen)
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_TRUE(bytes.ends_with(std::string("IEND\xAE\x42\x60\x82", 8))) << "the PNG and nothing after it";
     QImage picture;
-    EXPECT_TRUE(picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "PNG"));
+    EXPECT_TRUE(
+        picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "PNG"));
     EXPECT_EQ(picture.width(), 64);
 }
 
@@ -148,12 +149,12 @@ TEST_F(ThumbnailCommand, WritesIntoTheOutputFileTheCallerHoldsOpen)
 TEST_F(ThumbnailCommand, AFailedWriteLeavesTheOutputEmpty)
 {
     WriteWholeFile(File("out.png"), "old");
-    const ProcessRun run = RunProgram(kTool, {"thumbnail", "-s", "64", DATA_DIR "/examples/summa.frm", File("out.png")},
-                                      [] {
-                                          std::signal(SIGXFSZ, SIG_IGN);
-                                          const rlimit limit{16, 16};
-                                          ::setrlimit(RLIMIT_FSIZE, &limit);
-                                      });
+    const ProcessRun run =
+        RunProgram(kTool, {"thumbnail", "-s", "64", DATA_DIR "/examples/summa.frm", File("out.png")}, [] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{16, 16};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_THAT(run.Err, StartsWith("formulatool: cannot make a thumbnail of "));
     EXPECT_EQ(ReadWholeFile(File("out.png")), "");
@@ -171,14 +172,16 @@ TEST_F(ThumbnailCommand, AFileWithoutAFormulaFailsAndLeavesTheOutputAlone)
         EXPECT_THAT(run.Err, StartsWith("formulatool: ")) << name;
         EXPECT_EQ(ReadWholeFile(File("kept.png")), "old") << name;
     }
-    const ProcessRun noFolder = Thumbnail("128", fs::path(DATA_DIR) / "examples" / "summa.frm", File("no/such/out.png"));
+    const ProcessRun noFolder =
+        Thumbnail("128", fs::path(DATA_DIR) / "examples" / "summa.frm", File("no/such/out.png"));
     EXPECT_EQ(noFolder.ExitCode, 1);
     EXPECT_THAT(noFolder.Err, StartsWith("formulatool: "));
 
     std::set<std::string> left;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir_))
         left.insert(entry.path().filename().string());
-    EXPECT_EQ(left, (std::set<std::string>{"text.frm", "binary.frm", "empty.frm", "kept.png"})) << "nothing else written";
+    EXPECT_EQ(left, (std::set<std::string>{"text.frm", "binary.frm", "empty.frm", "kept.png"}))
+        << "nothing else written";
 }
 
 // The soft and hard values of a limit as /proc shows it, "unlimited" for none.

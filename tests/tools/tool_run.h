@@ -6,6 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <pty.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -13,12 +17,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <pty.h>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace tool_test {
@@ -95,7 +95,10 @@ inline std::string ReadAll(const fs::path& path)
 }
 
 // "name width" of each sign in the "signs" list of the info output, in order.
-inline size_t LineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+inline size_t LineCount(const std::string& text)
+{
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 class FormulatoolTest : public testing::Test {
 protected:
@@ -134,7 +137,8 @@ inline const std::string kRed = "255_0_0_";
 
 inline std::string FormulaText(const std::vector<ItemRecord>& items)
 {
-    std::string text = "%HEAD\r\nNimbrosa Formula version: 1.00\r\nWorkFile\r\n%PROP\r\n10_10_F_\r\nTimes New Roman_\r\n";
+    std::string text =
+        "%HEAD\r\nNimbrosa Formula version: 1.00\r\nWorkFile\r\n%PROP\r\n10_10_F_\r\nTimes New Roman_\r\n";
     for (const ItemRecord& item : items) {
         text += "%Item\r\n" + std::to_string(item.Kind) + "_\r\n" + std::to_string(item.Left) + "_" +
                 std::to_string(item.Top) + "_" + std::to_string(item.Right) + "_" + std::to_string(item.Bottom) +
@@ -183,6 +187,5 @@ protected:
         return path;
     }
 };
-
 
 }  // namespace tool_test

@@ -7,12 +7,12 @@
 
 // What the reference host is asked to do.
 struct THostOptions {
-    std::optional<int32_t> Id;        // the link's number; none: the host's process id
-    bool ColourOk = true;             // the colour dialog may be confirmed
-    bool InternalTransfer = false;    // the colour dialog copies colours within itself
-    std::string Editor;               // the editor to start; empty: the default one
-    std::string In;                   // the formula handed over
-    std::optional<std::string> Out;   // where the handed-back text goes; none: standard output
+    std::optional<int32_t> Id;       // the link's number; none: the host's process id
+    bool ColourOk = true;            // the colour dialog may be confirmed
+    bool InternalTransfer = false;   // the colour dialog copies colours within itself
+    std::string Editor;              // the editor to start; empty: the default one
+    std::string In;                  // the formula handed over
+    std::optional<std::string> Out;  // where the handed-back text goes; none: standard output
 };
 
 // The outcome of reading the arguments: run, or answer at once.

@@ -7,9 +7,9 @@
 #include "tools/formula-host/editor_process.h"
 #include "tools/formula-host/host_command_line.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "tools/formulatool/batch_export.h"
 
-#include "tools/formulatool/export_job.h"
 #include "tools/formulatool/batch_sync.h"
+#include "tools/formulatool/export_job.h"
 
 #include <map>
 #include <optional>
@@ -22,8 +22,9 @@ std::vector<PlannedJob> PlanJobs(const BatchExport& batch)
     for (const std::string& input : batch.Inputs) {
         std::filesystem::path output = batch.OutDir / std::filesystem::path(input).stem();
         output += PictureExtension(batch.Format);
-        PlannedJob planned{{input, output, batch.Format, batch.Mode, batch.Scale, batch.Transparent, FileSync::ByCaller},
-                           std::nullopt};
+        PlannedJob planned{
+            {input, output, batch.Format, batch.Mode, batch.Scale, batch.Transparent, FileSync::ByCaller},
+            std::nullopt};
         const auto [owner, added] = owners.emplace(output, input);
         if (!added) {
             planned.Failure = "formulatool: cannot export " + input + " to " + output.string() + ": the picture of " +

@@ -3,11 +3,11 @@
 #include "platform/file_descriptor.h"
 #include "tools/formulatool/worker_pool.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 

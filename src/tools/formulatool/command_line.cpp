@@ -102,61 +102,90 @@ std::string_view FormatWords()
 }
 
 const OptionRule kOptions[] = {
-    {.Name = "--library", .Commands = kEveryCommand, .Words = "any file",
-     .Take = [](const OptionRule&, std::string_view value, ToolCommand& command) {
-         return Set(command.Library, std::optional<std::string>(value));
-     }},
-    {.Name = "--mode", .Commands = kExport, .Words = "auto, bw or color",
-     .Take = [](const OptionRule&, std::string_view value, ToolCommand& command) {
-         return Set(command.ExportMode, ExportModeNamed(value));
-     }},
-    {.Name = "--out-dir", .Commands = kExport | kTex, .Words = "any folder",
-     .Take = [](const OptionRule&, std::string_view value, ToolCommand& command) {
-         return Set(command.OutDir, std::optional<std::string>(value));
-     }},
-    {.Name = "--format", .Commands = kExport, .BatchOnly = true, .Words = FormatWords(),
-     .Take = [](const OptionRule&, std::string_view value, ToolCommand& command) {
-         return Set(command.Format, PictureFormatNamed(value));
-     }},
+    {.Name = "--library",
+     .Commands = kEveryCommand,
+     .Words = "any file",
+     .Take = [](const OptionRule&, std::string_view value,
+                ToolCommand& command) { return Set(command.Library, std::optional<std::string>(value)); }},
+    {.Name = "--mode",
+     .Commands = kExport,
+     .Words = "auto, bw or color",
+     .Take = [](const OptionRule&, std::string_view value,
+                ToolCommand& command) { return Set(command.ExportMode, ExportModeNamed(value)); }},
+    {.Name = "--out-dir",
+     .Commands = kExport | kTex,
+     .Words = "any folder",
+     .Take = [](const OptionRule&, std::string_view value,
+                ToolCommand& command) { return Set(command.OutDir, std::optional<std::string>(value)); }},
+    {.Name = "--format",
+     .Commands = kExport,
+     .BatchOnly = true,
+     .Words = FormatWords(),
+     .Take = [](const OptionRule&, std::string_view value,
+                ToolCommand& command) { return Set(command.Format, PictureFormatNamed(value)); }},
     // TeX laid out can be kept as formula files too.
-    {.Name = "--format", .Commands = kTex, .BatchOnly = true, .Words = "frm, bmp, png, svg or pdf",
-     .Take = [](const OptionRule&, std::string_view value, ToolCommand& command) {
-         if (value == "frm")
-             return command.FormulaFiles = true;
-         return Set(command.Format, PictureFormatNamed(value));
-     }},
-    {.Name = "--jobs", .Commands = kExport | kTex, .BatchOnly = true, .Low = 1, .High = kMaxJobs,
-     .Take = [](const OptionRule& rule, std::string_view value, ToolCommand& command) {
-         return Set(command.Jobs, rule.InRange(value));
-     }},
-    {.Name = "-s", .Commands = kThumbnail, .Low = 1, .High = kMaxThumbnailSize,
-     .Take = [](const OptionRule& rule, std::string_view value, ToolCommand& command) {
-         return Set(command.ThumbnailSize, rule.InRange(value));
-     }},
-    {.Name = "--size", .Commands = kTex, .Low = 1, .High = kMaxPointSize,
-     .Take = [](const OptionRule& rule, std::string_view value, ToolCommand& command) {
-         return Set(command.PointSize, rule.InRange(value));
-     }},
-    {.Name = "--scale", .Commands = kExport | kTex, .Low = 1, .High = kMaxScale,
-     .Take = [](const OptionRule& rule, std::string_view value, ToolCommand& command) {
-         return Set(command.Scale, ScaleOf(rule.InRange(value), 1));
-     }},
+    {.Name = "--format",
+     .Commands = kTex,
+     .BatchOnly = true,
+     .Words = "frm, bmp, png, svg or pdf",
+     .Take =
+         [](const OptionRule&, std::string_view value, ToolCommand& command) {
+             if (value == "frm")
+                 return command.FormulaFiles = true;
+             return Set(command.Format, PictureFormatNamed(value));
+         }},
+    {.Name = "--jobs",
+     .Commands = kExport | kTex,
+     .BatchOnly = true,
+     .Low = 1,
+     .High = kMaxJobs,
+     .Take = [](const OptionRule& rule, std::string_view value,
+                ToolCommand& command) { return Set(command.Jobs, rule.InRange(value)); }},
+    {.Name = "-s",
+     .Commands = kThumbnail,
+     .Low = 1,
+     .High = kMaxThumbnailSize,
+     .Take = [](const OptionRule& rule, std::string_view value,
+                ToolCommand& command) { return Set(command.ThumbnailSize, rule.InRange(value)); }},
+    {.Name = "--size",
+     .Commands = kTex,
+     .Low = 1,
+     .High = kMaxPointSize,
+     .Take = [](const OptionRule& rule, std::string_view value,
+                ToolCommand& command) { return Set(command.PointSize, rule.InRange(value)); }},
+    {.Name = "--scale",
+     .Commands = kExport | kTex,
+     .Low = 1,
+     .High = kMaxScale,
+     .Take = [](const OptionRule& rule, std::string_view value,
+                ToolCommand& command) { return Set(command.Scale, ScaleOf(rule.InRange(value), 1)); }},
     // A resolution from 96 dpi (the sheet's pixels) to that of the largest scale, in any whole dpi.
-    {.Name = "--dpi", .Commands = kExport | kTex, .SameAs = "--scale", .Low = kDotsPerInchAtScale1,
+    {.Name = "--dpi",
+     .Commands = kExport | kTex,
+     .SameAs = "--scale",
+     .Low = kDotsPerInchAtScale1,
      .High = kDotsPerInchAtScale1 * kMaxScale,
-     .Take = [](const OptionRule& rule, std::string_view value, ToolCommand& command) {
-         return Set(command.Scale, ScaleOf(rule.InRange(value), kDotsPerInchAtScale1));
-     }},
-    {.Name = "--fonts", .Commands = kTex, .Words = "cm or times",
-     .Take = [](const OptionRule&, std::string_view value, ToolCommand& command) {
-         if (value != "cm" && value != "times")
-             return false;
-         command.Look = value == "cm" ? TexLook::ComputerModern : TexLook::Times;
-         return true;
-     }},
-    {.Name = "--inline", .Commands = kTex, .Flag = true,
+     .Take =
+         [](const OptionRule& rule, std::string_view value, ToolCommand& command) {
+             return Set(command.Scale, ScaleOf(rule.InRange(value), kDotsPerInchAtScale1));
+         }},
+    {.Name = "--fonts",
+     .Commands = kTex,
+     .Words = "cm or times",
+     .Take =
+         [](const OptionRule&, std::string_view value, ToolCommand& command) {
+             if (value != "cm" && value != "times")
+                 return false;
+             command.Look = value == "cm" ? TexLook::ComputerModern : TexLook::Times;
+             return true;
+         }},
+    {.Name = "--inline",
+     .Commands = kTex,
+     .Flag = true,
      .Take = [](const OptionRule&, std::string_view, ToolCommand& command) { return command.Inline = true; }},
-    {.Name = "--transparent", .Commands = kExport | kTex, .Flag = true,
+    {.Name = "--transparent",
+     .Commands = kExport | kTex,
+     .Flag = true,
      .Take = [](const OptionRule&, std::string_view, ToolCommand& command) { return command.Transparent = true; }},
 };
 

@@ -87,8 +87,12 @@ int RunExport(const ToolCommand& command, const SignList& library)
 
 int RunBatch(const ToolCommand& command, const SignList& library)
 {
-    const BatchExport batch{command.Files, *command.OutDir, command.Format.value_or(PictureFormat::Bmp),
-                            command.ExportMode.value_or(-1), command.Scale.value_or(1), command.Transparent,
+    const BatchExport batch{command.Files,
+                            *command.OutDir,
+                            command.Format.value_or(PictureFormat::Bmp),
+                            command.ExportMode.value_or(-1),
+                            command.Scale.value_or(1),
+                            command.Transparent,
                             WorkerCount(command.Jobs)};
     return RunBatchExport(batch, library) == 0 ? 0 : kExitFailure;
 }

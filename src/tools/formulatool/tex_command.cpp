@@ -34,7 +34,8 @@ std::string Located(const TexJob& job, const TexError& error)
 }
 
 // The formula laid out, framed and written by the output's extension; the failure line or none.
-std::optional<std::string> LayOutAndWrite(const TexJob& job, const TexLayoutOptions& options, const ToolCommand& command)
+std::optional<std::string> LayOutAndWrite(const TexJob& job, const TexLayoutOptions& options,
+                                          const ToolCommand& command)
 {
     auto laid = LayoutTex(job.Tex, options);
     if (const auto* error = std::get_if<TexError>(&laid))

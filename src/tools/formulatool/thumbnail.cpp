@@ -64,7 +64,8 @@ QImage FitThumbnail(const QImage& picture, int size)
 {
     if (picture.isNull() || size <= 0)
         return {};
-    const double fit = std::min(static_cast<double>(size) / picture.width(), static_cast<double>(size) / picture.height());
+    const double fit =
+        std::min(static_cast<double>(size) / picture.width(), static_cast<double>(size) / picture.height());
     if (fit >= 1) {
         const int factor = std::min(static_cast<int>(fit), kMaxUpscale);
         return picture.scaled(picture.width() * factor, picture.height() * factor, Qt::IgnoreAspectRatio,
