@@ -54,7 +54,10 @@ TexBox FractionNucleus::Layout(TexLayouter& layouter, TexStyle outerStyle, Sourc
     }
     const int32_t numWidth = num.Width;
     const int32_t denWidth = den.Width;
-    const int32_t width = std::max(numWidth, denWidth);
+    // The bar reaches a tenth of an em past the wider part on each side, as MathJax draws it; a
+    // bar-less stack keeps TeX's width.
+    const int32_t overhang = bar ? p.Of(0.1) : 0;
+    const int32_t width = std::max(numWidth, denWidth) + 2 * overhang;
     const int32_t side = p.Px(TexParam::NullDelimiterSpace);
     TexBox box("frac");
     box.Width = width + 2 * side;

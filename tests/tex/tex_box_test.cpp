@@ -82,7 +82,7 @@ TEST(TexBoxTree, ConstructsKeepTheirPartsInBoxesOfTheirOwn)
 // Scripts and fractions are shifted by TeX's parameters of their style, read from the table:
 // sup1 in display style, sup2 in text style, sup3 when cramped; sub1 alone, sub2 beside a
 // superscript; num1 and denom1 in display style, num2 and denom2 in text style,
-// nulldelimiterspace beside.
+// nulldelimiterspace and the bar's tenth of an em beside.
 TEST(TexBoxTree, ScriptsAndFractionsSitWhereTeXsParametersPutThem)
 {
     TexFonts fonts(12);
@@ -95,7 +95,7 @@ TEST(TexBoxTree, ScriptsAndFractionsSitWhereTeXsParametersPutThem)
         int y;
         std::optional<int> x = std::nullopt;  // a script's follows its nucleus
     };
-    const int side = display.Px(TexParam::NullDelimiterSpace);
+    const int side = display.Px(TexParam::NullDelimiterSpace) + display.Of(0.1);
     for (const Case& c : {
              Case{"x_a^b", true, {0, 1}, -display.Px(TexParam::Sup1)},
              Case{"x_a^b", true, {0, 2}, display.Px(TexParam::Sub2)},

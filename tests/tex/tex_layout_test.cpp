@@ -4,6 +4,7 @@
 #include "formula/formula_file.h"
 #include "formula/item_geometry.h"
 #include "formula/picture_export.h"
+#include "tex/tex_font.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -24,8 +25,9 @@ std::vector<InkedItem> OfKind(const std::vector<InkedItem>& items, TFormulaKind 
 
 int CentreX(const TRect& r) { return (r.Left + r.Right) / 2; }
 
-TEST(TexLayout, FractionPartsAreCentredOverAndUnderABarAsWideAsTheWiderPart)
+TEST(TexLayout, FractionPartsAreCentredUnderABarATenthOfAnEmPastTheWiderPartEachSide)
 {
+    const int overhang = TexFonts(12).Params(TexStyle(MathStyle::Display)).Of(0.1);
     for (const char* tex :
          {"\\frac{a}{b}", "\\frac{x+1}{2}", "\\frac{1}{x^2+y^2}", "\\tfrac{1}{2}", "\\frac{\\alpha}{\\beta\\gamma}"}) {
         const TFormulaFragment itemsFragment = LaidOut(tex);
@@ -46,8 +48,8 @@ TEST(TexLayout, FractionPartsAreCentredOverAndUnderABarAsWideAsTheWiderPart)
         EXPECT_NEAR(CentreX(num), CentreX(bar), 1) << tex;
         EXPECT_NEAR(CentreX(den), CentreX(bar), 1) << tex;
         const int wider = std::max(num.Right - num.Left, den.Right - den.Left);
-        EXPECT_GE(bar.Right - bar.Left, wider - 1) << tex;
-        EXPECT_LE(bar.Right - bar.Left, wider + 3) << tex;
+        EXPECT_GE(bar.Right - bar.Left, wider + 2 * overhang - 1) << tex;
+        EXPECT_LE(bar.Right - bar.Left, wider + 2 * overhang + 3) << tex;
     }
 }
 
