@@ -225,6 +225,27 @@ TEST(TexLayout, TeXsShapesKeepTheirProportions)
     }
 }
 
+// A root is as wide as TeX's: its smallest surd (0.833 em) before the radicand, however narrow
+// the radicand; the radicand ends just before the closing tick.
+TEST(TexLayout, ARootIsAsWideAsTeXsSurdAndItsRadicand)
+{
+    const int surd = TexFonts(12).Params(TexStyle(MathStyle::Display)).Of(0.833);
+    for (const char* tex : {"\\sqrt{2}", "\\sqrt{x}", "\\sqrt{i}", "\\sqrt{b^2-4ac}"}) {
+        const TFormulaFragment fragment = LaidOut(tex);
+        const auto items = Inked(fragment);
+        const auto root = OfKind(items, fkSqr);
+        ASSERT_EQ(root.size(), 1u) << tex;
+        std::vector<InkedItem> radicand;
+        std::copy_if(items.begin(), items.end(), std::back_inserter(radicand),
+                     [](const InkedItem& i) { return i.Item->Kind != fkSqr; });
+        const TRect body = InkUnion(radicand);
+        const int wide = root[0].Ink.Right - root[0].Ink.Left;
+        EXPECT_GE(wide, surd + body.Right - body.Left - 1) << tex;
+        EXPECT_LE(wide, surd + body.Right - body.Left + 6) << tex;
+        EXPECT_LE(root[0].Ink.Right - body.Right, 4) << tex << ": a gap before the tick";
+    }
+}
+
 TEST(TexLayout, TheRootReachesBelowTheBaseline)
 {
     const TFormulaFragment fragment = LaidOut("\\sqrt{x}");
