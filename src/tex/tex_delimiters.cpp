@@ -29,8 +29,8 @@ std::optional<BracketShape> BracketShapeOf(Delimiter d)
     case Delimiter::RightParen: return BracketShape{fkClose1, 0.22, 9};
     case Delimiter::LeftBracket: return BracketShape{fkOpen2, 0.25, 8};
     case Delimiter::RightBracket: return BracketShape{fkClose2, 0.25, 8};
-    case Delimiter::LeftBrace: return BracketShape{fkOpen3, 0.35, 7};
-    case Delimiter::RightBrace: return BracketShape{fkClose3, 0.35, 7};
+    case Delimiter::LeftBrace: return BracketShape{fkOpen3, 0.35, 5};
+    case Delimiter::RightBrace: return BracketShape{fkClose3, 0.35, 5};
     default: return std::nullopt;
     }
 }

@@ -270,6 +270,25 @@ TEST(TexLayout, BracketsInScriptsKeepTheirShape)
     }
 }
 
+// A tall curly brace widens as TeX's extension font's do: a fifth of its height, 0.48 em at
+// 2.4 em, never narrower than 0.35 em.
+TEST(TexLayout, TallBracesAreAFifthAsWideAsTheyAreHigh)
+{
+    const int least = TexFonts(12).Params(TexStyle(MathStyle::Display)).Of(0.35);
+    for (const char* tex : {"\\left\\{x\\right\\}", "\\left\\{\\frac{1}{2}\\right\\}",
+                            "\\left\\{\\begin{matrix}a\\\\b\\\\c\\end{matrix}\\right\\}"}) {
+        const TFormulaFragment fragment = LaidOut(tex);
+        const auto items = Inked(fragment);
+        for (const TFormulaKind kind : {fkOpen3, fkClose3}) {
+            for (const InkedItem& brace : OfKind(items, kind)) {
+                const int wide = brace.Ink.Right - brace.Ink.Left;
+                EXPECT_GE(wide, std::max(least, (brace.Ink.Bottom - brace.Ink.Top) / 5) - 1) << tex;
+                EXPECT_LE(wide, std::max(least, (brace.Ink.Bottom - brace.Ink.Top) / 5) + 1) << tex;
+            }
+        }
+    }
+}
+
 // By TeX's rule a delimiter covers nine tenths of what it encloses, or all of it but 5 pt.
 TEST(TexLayout, DelimitersAreNearlyAsTallAsWhatTheyEnclose)
 {
