@@ -133,6 +133,25 @@ TEST(TexBoxTree, ASuperscriptAndASubscriptKeepFourOfTeXsRulesApart)
     }
 }
 
+// Integrals and sums stand as tall as TeX's cmex10 glyphs: display 2.22 and 1.4 em, text 1.11 and 1 em.
+TEST(TexBoxTree, BigOperatorsAreAsTallAsTeXsGlyphs)
+{
+    TexFonts fonts(12);
+    const TexSizeParams& display = fonts.Params(TexStyle(MathStyle::Display));
+    const TexSizeParams& text = fonts.Params(TexStyle(MathStyle::Text));
+    struct Case {
+        const char* tex;
+        bool display;
+        int height;
+    };
+    for (const Case& c : {Case{"\\int", true, display.Of(2.22)}, Case{"\\int", false, text.Of(1.11)},
+                          Case{"\\sum", true, display.Of(1.4)}, Case{"\\sum", false, text.Of(1.0)}}) {
+        const TexBox box = BoxesOf(c.tex, c.display);
+        EXPECT_EQ(box.Height + box.Depth, c.height) << c.tex << (c.display ? " display" : " text") << "\n"
+                                                    << TexBoxText(box);
+    }
+}
+
 // Lengths are ems of the style's font (a point a tenth of one), x-heights for ex; phantoms keep
 // the extents they are named for and draw nothing, \smash draws and keeps none of its height.
 TEST(TexBoxTree, LengthsAndPhantomsTakeTheRoomAsked)
