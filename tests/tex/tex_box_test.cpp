@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -149,6 +150,25 @@ TEST(TexBoxTree, BigOperatorsAreAsTallAsTeXsGlyphs)
         const TexBox box = BoxesOf(c.tex, c.display);
         EXPECT_EQ(box.Height + box.Depth, c.height) << c.tex << (c.display ? " display" : " text") << "\n"
                                                     << TexBoxText(box);
+    }
+}
+
+// An accent over a letter of the x-height tops out where cmr10's does (\\dot 0.669 em, \\hat 0.694 em
+// with TeX's x-height 0.431), raised by what the letter rises above the x-height.
+TEST(TexBoxTree, AccentsReachTheHeightOfTeXsAccents)
+{
+    TexFonts fonts(12);
+    const TexSizeParams& display = fonts.Params(TexStyle(MathStyle::Display));
+    const int xHeight = display.Px(TexParam::XHeight);
+    struct Case {
+        const char* tex;
+        const char* base;
+        double rise;
+    };
+    for (const Case& c : {Case{"\\dot{x}", "x", 0.238}, Case{"\\ddot{u}", "u", 0.238}, Case{"\\hat{a}", "a", 0.263},
+                          Case{"\\dot{b}", "b", 0.238}}) {
+        const int level = std::max(BoxesOf(c.base).Height, xHeight);
+        EXPECT_EQ(BoxesOf(c.tex).Height, level + display.Of(c.rise)) << c.tex << "\n" << TexBoxText(BoxesOf(c.tex));
     }
 }
 
