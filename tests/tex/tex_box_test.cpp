@@ -134,7 +134,8 @@ TEST(TexBoxTree, ASuperscriptAndASubscriptKeepFourOfTeXsRulesApart)
     }
 }
 
-// Integrals and sums stand as tall as TeX's cmex10 glyphs: display 2.22 and 1.4 em, text 1.11 and 1 em.
+// Integrals and sums stand as tall as the ink of TeX's cmex10 glyphs: display 2.15 and 1.4 em, text
+// 1.08 and 1 em.
 TEST(TexBoxTree, BigOperatorsAreAsTallAsTeXsGlyphs)
 {
     TexFonts fonts(12);
@@ -145,7 +146,7 @@ TEST(TexBoxTree, BigOperatorsAreAsTallAsTeXsGlyphs)
         bool display;
         int height;
     };
-    for (const Case& c : {Case{"\\int", true, display.Of(2.22)}, Case{"\\int", false, text.Of(1.11)},
+    for (const Case& c : {Case{"\\int", true, display.Of(2.15)}, Case{"\\int", false, text.Of(1.08)},
                           Case{"\\sum", true, display.Of(1.4)}, Case{"\\sum", false, text.Of(1.0)}}) {
         const TexBox box = BoxesOf(c.tex, c.display);
         EXPECT_EQ(box.Height + box.Depth, c.height) << c.tex << (c.display ? " display" : " text") << "\n"
