@@ -2,7 +2,8 @@
 # Our TeX layout beside MathJax's at the same pixels per em: for every line both lay out, the ratio
 # ours/MathJax of the ink's height and width (median, 10th and 90th percentile), in each look that
 # formulatool tex offers, and how many lines of each "# -- group" of the files lay out.
-#   bench/tex_vs_mathjax.sh [--build DIR] [TEXFILE...]
+#   bench/tex_vs_mathjax.sh [--build DIR] [--all] [TEXFILE...]
+# --all lists every compared line's ratios, lowest height first, in place of the five furthest.
 # DIR defaults to build/release; the files to tests/fixtures/tex_examples.txt, tex_papers.txt and
 # ../shared/tex/examples.txt when it is there (a line in several files is compared once).
 # Needs node, rsvg-convert and ImageMagick; MATHJAX_FULL names the mathjax-full folder, else the one
@@ -12,6 +13,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=$root/build/release
 if [ "${1:-}" = "--build" ]; then build=$2; shift 2; fi
+all=false
+if [ "${1:-}" = "--all" ]; then all=true; shift; fi
 files=("$@")
 if [ ${#files[@]} -eq 0 ]; then
   files=("$root/tests/fixtures/tex_examples.txt" "$root/tests/fixtures/tex_papers.txt")
@@ -76,9 +79,17 @@ for look in "${looks[@]}"; do
   width=("0.96-1.04" "0.92-1.08")
   [ "$look" = times ] && width=("(cm look) 0.96-1.04" "0.92-1.08")
   awk '{ print $2 / $4 }' "$tmp/both" | stats "ink width  ours/MathJax" "${width[@]}"
-  echo "  furthest from MathJax (height, width, line):"
-  awk '{ h = $3 / $5; w = $2 / $4; d = (h > 1 ? h : 1 / h) * (w > 1 ? w : 1 / w); print d, h, w, $1 }' "$tmp/both" |
-    sort -gr | head -5 | while read -r _ h w name; do
+  if $all; then
+    echo "  every line (height, width, line):"
+    listed() { awk '{ print $3 / $5, $3 / $5, $2 / $4, $1 }' "$tmp/both" | sort -g; }
+  else
+    echo "  furthest from MathJax (height, width, line):"
+    listed() {
+      awk '{ h = $3 / $5; w = $2 / $4; d = (h > 1 ? h : 1 / h) * (w > 1 ? w : 1 / w); print d, h, w, $1 }' "$tmp/both" |
+        sort -gr | head -5
+    }
+  fi
+  listed | while read -r _ h w name; do
       printf "    %.2f %.2f  %s\n" "$h" "$w" "$(awk -F '\t' -v n="$name" '$1 == n { print $2 }' "$tmp/distinct")"
     done
 done

@@ -31,23 +31,24 @@ enum class AccentKind : uint8_t {
 struct AccentShape {
     std::string_view name;
     AccentKind kind;
+    double rise;  // ems from the x-height to the top of cmr10's accent (0: the gap alone places it)
 };
 
 constexpr std::array<AccentShape, 14> kAccents = {{
-    {"bar", AccentKind::Bar},
-    {"overline", AccentKind::Overline},
-    {"hat", AccentKind::Hat},
-    {"widehat", AccentKind::WideHat},
-    {"tilde", AccentKind::Tilde},
-    {"widetilde", AccentKind::WideTilde},
-    {"vec", AccentKind::Vec},
-    {"dot", AccentKind::Dot},
-    {"ddot", AccentKind::Ddot},
-    {"breve", AccentKind::Breve},
-    {"check", AccentKind::Check},
-    {"acute", AccentKind::Acute},
-    {"grave", AccentKind::Grave},
-    {"mathring", AccentKind::Ring},
+    {"bar", AccentKind::Bar, 0},
+    {"overline", AccentKind::Overline, 0},
+    {"hat", AccentKind::Hat, 0.263},
+    {"widehat", AccentKind::WideHat, 0},
+    {"tilde", AccentKind::Tilde, 0.237},
+    {"widetilde", AccentKind::WideTilde, 0},
+    {"vec", AccentKind::Vec, 0.283},
+    {"dot", AccentKind::Dot, 0.238},
+    {"ddot", AccentKind::Ddot, 0.238},
+    {"breve", AccentKind::Breve, 0.263},
+    {"check", AccentKind::Check, 0.197},
+    {"acute", AccentKind::Acute, 0.268},
+    {"grave", AccentKind::Grave, 0.268},
+    {"mathring", AccentKind::Ring, 0.263},
 }};
 
 struct AccentNucleus final : Nucleus {
@@ -111,9 +112,10 @@ TexBox AccentNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePositi
                       std::string(1, static_cast<char>(glyph.byte)));
     const int32_t inkWidth = m.InkRight - m.InkLeft;
     const int32_t x = skew + CentreOffset(baseBox.Width, inkWidth) - m.InkLeft;
-    // As TeX's accents, made to sit over a letter of the x-height: the mark's ink bottom a gap over
-    // the x-height, raised by what the base rises above it.
-    const int32_t y = -std::max(baseBox.Height, p.Px(TexParam::XHeight)) - gap - mark.Depth;
+    // As TeX's accents, made to sit over a letter of the x-height and raised by what the base rises
+    // above it: the mark's ink top as high as TeX's accent's, its ink bottom at least a gap over.
+    const int32_t level = std::max(baseBox.Height, p.Px(TexParam::XHeight));
+    const int32_t y = std::min(-level - gap - mark.Depth, -level - p.Of(shape.rise) + mark.Height);
     box.Height = -y + mark.Height;
     // Scripts of an accented letter follow the letter's own rules, not the accent's height.
     box.SingleCharacter = baseBox.SingleCharacter;

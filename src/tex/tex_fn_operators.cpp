@@ -88,7 +88,9 @@ TexBox BigOperatorNucleus::Layout(TexLayouter& layouter, TexStyle style, SourceP
     const bool display = style.IsDisplay();
     const bool integral = kind == BigOperatorKind::Integral || kind == BigOperatorKind::DoubleIntegral ||
                           kind == BigOperatorKind::TripleIntegral || kind == BigOperatorKind::ContourIntegral;
-    const int32_t height = integral ? p.Of(display ? 2.0 : 1.1) : p.Of(display ? 1.3 : 0.95);
+    // As tall as the ink of TeX's large and small cmex10 glyphs: an integral 2.15 and 1.08 em (its
+    // boxes 2.22 and 1.11, the hooks' thin ends short of them), a sum 1.4 and 1 em.
+    const int32_t height = integral ? p.Of(display ? 2.15 : 1.08) : p.Of(display ? 1.4 : 1.0);
     const int32_t bearing = std::max(1, p.Of(0.08));
     if (!integral && kind != BigOperatorKind::Sum) {
         const Glyph large = LargeOperatorGlyph(*this);

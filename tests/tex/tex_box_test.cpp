@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -130,6 +131,45 @@ TEST(TexBoxTree, ASuperscriptAndASubscriptKeepFourOfTeXsRulesApart)
         const int supBottom = sup.Y + sup.Box->Depth;
         const int subTop = sub.Y - sub.Box->Height;
         EXPECT_GE(subTop - supBottom, fourRules) << tex << "\n" << TexBoxText(box);
+    }
+}
+
+// Integrals and sums stand as tall as the ink of TeX's cmex10 glyphs: display 2.15 and 1.4 em, text
+// 1.08 and 1 em.
+TEST(TexBoxTree, BigOperatorsAreAsTallAsTeXsGlyphs)
+{
+    TexFonts fonts(12);
+    const TexSizeParams& display = fonts.Params(TexStyle(MathStyle::Display));
+    const TexSizeParams& text = fonts.Params(TexStyle(MathStyle::Text));
+    struct Case {
+        const char* tex;
+        bool display;
+        int height;
+    };
+    for (const Case& c : {Case{"\\int", true, display.Of(2.15)}, Case{"\\int", false, text.Of(1.08)},
+                          Case{"\\sum", true, display.Of(1.4)}, Case{"\\sum", false, text.Of(1.0)}}) {
+        const TexBox box = BoxesOf(c.tex, c.display);
+        EXPECT_EQ(box.Height + box.Depth, c.height) << c.tex << (c.display ? " display" : " text") << "\n"
+                                                    << TexBoxText(box);
+    }
+}
+
+// An accent over a letter of the x-height tops out where cmr10's does (\\dot 0.669 em, \\hat 0.694 em
+// with TeX's x-height 0.431), raised by what the letter rises above the x-height.
+TEST(TexBoxTree, AccentsReachTheHeightOfTeXsAccents)
+{
+    TexFonts fonts(12);
+    const TexSizeParams& display = fonts.Params(TexStyle(MathStyle::Display));
+    const int xHeight = display.Px(TexParam::XHeight);
+    struct Case {
+        const char* tex;
+        const char* base;
+        double rise;
+    };
+    for (const Case& c : {Case{"\\dot{x}", "x", 0.238}, Case{"\\ddot{u}", "u", 0.238}, Case{"\\hat{a}", "a", 0.263},
+                          Case{"\\dot{b}", "b", 0.238}}) {
+        const int level = std::max(BoxesOf(c.base).Height, xHeight);
+        EXPECT_EQ(BoxesOf(c.tex).Height, level + display.Of(c.rise)) << c.tex << "\n" << TexBoxText(BoxesOf(c.tex));
     }
 }
 
