@@ -1,7 +1,7 @@
+#include "tex_layout_ink.h"
+
 #include "tex/tex_commands.h"
 #include "tex/tex_layout.h"
-
-#include "formula/formula_file.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +10,11 @@
 
 namespace {
 
-const SignList& Library()
-{
-    static const SignList signs = [] {
-        SignList read;
-        std::error_code error;
-        EXPECT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", read, error)) << error.message();
-        return read;
-    }();
-    return signs;
-}
-
 // Lays out tex: either it fails at a position inside the text, or every item is sound and as
 // many y are drawn as asked: no construct lays out as nothing or loses what it encloses.
 void ExpectLaidOutOrPlacedError(const std::string& tex, size_t drawnY)
 {
-    const auto result = LayoutTex(tex, {12, true, &Library()});
+    const auto result = LayoutTex(tex, {12, true, &EditorSignLibrary()});
     if (const auto* error = std::get_if<TexError>(&result)) {
         EXPECT_EQ(error->where.line, 1) << tex;
         EXPECT_LE(error->where.column, static_cast<int>(tex.size()) + 1) << tex << ": " << TexErrorMessage(*error);

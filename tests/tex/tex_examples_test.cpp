@@ -1,8 +1,6 @@
 #include "tex_layout_ink.h"
 #include "tex_parsed.h"
 
-#include "formula/formula_file.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -49,9 +47,7 @@ TEST(TexExamples, EveryPaperFormulaLaysOut)
 {
     std::ifstream file(FIXTURES_DIR "/tex_papers.txt");
     ASSERT_TRUE(file);
-    SignList library;
-    std::error_code error;
-    ASSERT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", library, error)) << error.message();
+    const SignList& library = EditorSignLibrary();
     std::string group;
     int laidOut = 0;
     const auto tell = [&] {

@@ -1,5 +1,6 @@
 #include "tex_layout_ink.h"
 
+#include "formula/formula_file.h"
 #include "formula/item_geometry.h"
 #include "formula/text_box.h"
 #include "platform/qt_canvas.h"
@@ -51,6 +52,17 @@ TFormulaFragment LaidOut(std::string_view tex, int points, bool display, TexLook
         return {};
     }
     return std::move(std::get<TFormulaFragment>(result));
+}
+
+const SignList& EditorSignLibrary()
+{
+    static const SignList signs = [] {
+        SignList read;
+        std::error_code error;
+        EXPECT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", read, error)) << error.message();
+        return read;
+    }();
+    return signs;
 }
 
 std::string LayoutMessage(std::string_view tex, const SignList* signs)

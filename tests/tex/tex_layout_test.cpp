@@ -1,7 +1,6 @@
 #include "tex_layout_ink.h"
 
 #include "formula/formula_document.h"
-#include "formula/formula_file.h"
 #include "formula/item_geometry.h"
 #include "formula/picture_export.h"
 #include "tex/tex_font.h"
@@ -373,9 +372,7 @@ TEST(TexLayout, SpacesFollowTheClassesOfTheNeighbours)
 // The library's sign where it has one, else TeX's own glyph: both stand between their neighbours.
 TEST(TexLayout, ACharacterNoFontHasTakesTheLibrarysSignOrTexsGlyph)
 {
-    SignList library;
-    std::error_code error;
-    ASSERT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", library, error)) << error.message();
+    const SignList& library = EditorSignLibrary();
     auto result = LayoutTex("x\\mapsto y", {12, true, &library});
     ASSERT_TRUE(std::holds_alternative<TFormulaFragment>(result));
     const auto items = Inked(std::get<TFormulaFragment>(result));
@@ -463,9 +460,7 @@ TEST(TexLayout, EveryExampleLaysOutOrFailsWithAMessage)
 {
     std::ifstream file(FIXTURES_DIR "/tex_examples.txt");
     ASSERT_TRUE(file);
-    SignList library;
-    std::error_code error;
-    ASSERT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", library, error)) << error.message();
+    const SignList& library = EditorSignLibrary();
     int laidOut = 0;
     int refused = 0;
     for (std::string line; std::getline(file, line);) {
