@@ -32,6 +32,8 @@ const KeyRange kRanges[] = {
     {2640, 2699, "the picture size offered beside the save dialog", {"editor/qt_user_dialogs"}},
     {2700, 2749, "crash recovery: its dialog, messages, warning", {"editor/recovery_", "editor/form_formula_recovery"}},
     {2750, 2799, "the main window's names of the items", {"editor/"}},
+    {2800, 2899, "the words a formula is read aloud in", {"mathtree/"}},
+    {2900, 2999, "the names screen readers give the controls", {"editor/", "dialogs/"}},
 };
 
 const KeyRange* RangeOf(int key)

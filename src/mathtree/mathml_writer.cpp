@@ -1,0 +1,3 @@
+#include "mathtree/mathml_writer.h"
+
+std::string WriteMathMl(const MathNode&, const MathMlOptions&) { return {}; }

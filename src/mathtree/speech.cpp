@@ -1,0 +1,3 @@
+#include "mathtree/speech.h"
+
+std::string SpeakMath(const MathNode&) { return {}; }

@@ -1,0 +1,3 @@
+#include "mathtree/tex_writer.h"
+
+std::string WriteTex(const MathNode&) { return {}; }
