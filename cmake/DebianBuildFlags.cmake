@@ -23,3 +23,11 @@ debian_build_flags(CXXFLAGS compiler_flags)
 debian_build_flags(LDFLAGS linker_flags)
 add_compile_options(${preprocessor_flags} ${compiler_flags})
 add_link_options(${linker_flags})
+# Debian's flags map the source folder to "."; the build folder is mapped too (the last map that
+# fits wins), so that the programs and their build ids hold no path of the machine that built them.
+add_compile_options(-ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
+# ccache hands the compiler the sources under its base folder (CCACHE_BASEDIR) by relative paths,
+# which no map fits; a package build asks it for absolute ones.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR= ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()

@@ -24,4 +24,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejav
 # Qt's own dialog texts in Hungarian, and the caches that make the desktop find the entry, the type and the icons.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, shared-mime-info, desktop-file-utils, hicolor-icon-theme")
 
+# The package's time stamps: see PackageTime.cmake.
+find_package(Git QUIET)
+set(CPACK_FORMULA_GIT "${GIT_EXECUTABLE}")
+set(CPACK_FORMULA_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_FORMULA_RELEASE_EPOCH "${FORMULA_RELEASE_EPOCH}")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/PackageTime.cmake")
+
 include(CPack)

@@ -1,9 +1,11 @@
 // Makes the Debian package as `cpack -G DEB` in the build folder does, and reads what it holds.
+#include "common/whole_file.h"
 #include "installed_files.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -18,15 +20,24 @@ protected:
     static void SetUpTestSuite()
     {
         output_ = MakeTempFolder("formula-deb");
-        const ProcessRun run = RunProgram(
-            CPACK_PROGRAM, {"-G", "DEB", "--config", BUILD_FOLDER "/CPackConfig.cmake", "-B", output_.string()});
-        log_ = run.Out + run.Err;
-        for (const fs::directory_entry& entry : fs::directory_iterator(output_)) {
-            if (entry.path().extension() == ".deb")
-                package_ = entry.path();
-        }
+        package_ = BuildPackage(output_, log_);
     }
     static void TearDownTestSuite() { fs::remove_all(output_); }
+
+    // Packs the build into the folder as a packager who sets no SOURCE_DATE_EPOCH does; empty
+    // when no package came out, with cpack's words in log.
+    static fs::path BuildPackage(const fs::path& folder, std::string& log)
+    {
+        const ProcessRun run = RunProgram(
+            CPACK_PROGRAM, {"-G", "DEB", "--config", BUILD_FOLDER "/CPackConfig.cmake", "-B", folder.string()},
+            [] { ::unsetenv("SOURCE_DATE_EPOCH"); });
+        log = run.Out + run.Err;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() == ".deb")
+                return entry.path();
+        }
+        return {};
+    }
 
     void SetUp() override { ASSERT_FALSE(package_.empty()) << log_; }
 
@@ -76,6 +87,32 @@ TEST_F(DebianPackage, DependsOnTheDebianPackagesThatTheProgramsNeed)
                                 "qt6-qpa-plugins", "fonts-liberation", "fonts-dejavu-core", "fonts-lyx"})
         EXPECT_THAT(depends, MatchesRegex(std::string("(.*, )?") + package + "( \\([^)]*\\))?(, .*)?")) << package;
     EXPECT_THAT(Field("Recommends"), testing::HasSubstr("qt6-translations-l10n"));
+}
+
+// A rebuild of one commit, here a moment later, makes the same bytes: every file and member of
+// the package carries the last commit's time.
+TEST_F(DebianPackage, TwoBuildsOfOneCommitAreTheSameBytes)
+{
+    const fs::path second = MakeTempFolder("formula-deb-again");
+    std::string log;
+    const fs::path again = BuildPackage(second, log);
+    ASSERT_FALSE(again.empty()) << log;
+    EXPECT_TRUE(ReadWholeFile(again) == ReadWholeFile(package_)) << "cmp " << package_ << " " << again;
+    fs::remove_all(second);
+
+    const ProcessRun commit = RunProgram(GIT_PROGRAM, {"-C", PROJECT_FOLDER, "log", "-1", "--format=%ct"});
+    if (commit.ExitCode != 0)
+        GTEST_SKIP() << "the sources are no git checkout: the package takes the release day's time";
+    const std::time_t time = std::stoll(commit.Out);
+    char minute[32];
+    std::strftime(minute, sizeof minute, " %Y-%m-%d %H:%M ", std::localtime(&time));
+    std::string otherTimes;
+    std::istringstream contents(RunTool(DPKG_DEB, {"--contents", package_.string()}).Out);
+    for (std::string entry; std::getline(contents, entry);) {
+        if (entry.find(minute) == std::string::npos)
+            otherTimes += entry + "\n";
+    }
+    EXPECT_EQ(otherTimes, "") << "the last commit was made at" << minute;
 }
 
 // A distribution takes a package that Debian's own checker finds no error or warning in.
