@@ -17,12 +17,19 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
-# The libraries the programs link come from dpkg-shlibdeps; what Qt loads at run time is named here:
-# its platform plugins, and the fonts the formulas ask for: by their Windows names, and TeX's own (fonts-lyx).
+# The libraries the programs link come from dpkg-shlibdeps, and with them Qt's plugins that the
+# programs load: the platforms (xcb, offscreen), the input methods and the image formats are in
+# libqt6gui6, SVG's image format in libqt6svg6. Named here are the fonts the formulas ask for: by
+# their Windows names, and TeX's own (fonts-lyx).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core, fonts-lyx")
-# Qt's own dialog texts in Hungarian, and the caches that make the desktop find the entry, the type and the icons.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, shared-mime-info, desktop-file-utils, hicolor-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, fonts-lyx")
+# Qt's own dialog texts in Hungarian; the Wayland platform, without which a Wayland session shows
+# the editor through XWayland; xdg-open, which opens the help page in the browser; and the caches
+# that make the desktop find the entry, the type and the icons.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, qt6-wayland, xdg-utils, shared-mime-info, desktop-file-utils, hicolor-icon-theme")
+# GNOME's look and file dialogs, which Qt takes from its GTK platform theme when it is there.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-gtk-platformtheme")
 
 # The package's time stamps: see PackageTime.cmake.
 find_package(Git QUIET)

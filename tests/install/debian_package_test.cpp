@@ -2,6 +2,8 @@
 #include "common/whole_file.h"
 #include "installed_files.h"
 
+#include <QLibraryInfo>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +16,13 @@ namespace fs = std::filesystem;
 using testing::MatchesRegex;
 
 namespace {
+
+// A relation field (Depends, Recommends) naming the package, with a version or without.
+testing::Matcher<std::string> NamesPackage(const std::string& package)
+{
+    const std::string name = std::regex_replace(package, std::regex(R"([+.])"), R"(\$&)");
+    return MatchesRegex("(.*, )?" + name + "( \\([^)]*\\))?(, .*)?");
+}
 
 class DebianPackage : public testing::Test {
 protected:
@@ -82,11 +91,33 @@ TEST_F(DebianPackage, DependsOnTheDebianPackagesThatTheProgramsNeed)
     EXPECT_EQ(Field("Package"), "formula-editor");
     EXPECT_EQ(Field("Section"), "math");
     const std::string depends = Field("Depends");
-    // the libraries the programs link, and what Qt loads at run time
-    for (const char* package : {"libc6", "libstdc\\+\\+6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6",
-                                "qt6-qpa-plugins", "fonts-liberation", "fonts-dejavu-core", "fonts-lyx"})
-        EXPECT_THAT(depends, MatchesRegex(std::string("(.*, )?") + package + "( \\([^)]*\\))?(, .*)?")) << package;
-    EXPECT_THAT(Field("Recommends"), testing::HasSubstr("qt6-translations-l10n"));
+    // the libraries the programs link, and the fonts the formulas ask for
+    for (const char* package : {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6",
+                                "fonts-liberation", "fonts-dejavu-core", "fonts-lyx"})
+        EXPECT_THAT(depends, NamesPackage(package));
+    const std::string recommends = Field("Recommends");
+    for (const char* package : {"qt6-translations-l10n", "qt6-wayland", "xdg-utils"})
+        EXPECT_THAT(recommends, NamesPackage(package));
+}
+
+// What Qt loads at run time, as QT_DEBUG_PLUGINS tells: the platform (xcb on a desktop, offscreen
+// in formulatool), the keyboard's input method and the image formats. Each comes from a package
+// that the package depends on.
+TEST_F(DebianPackage, DependsOnThePackagesThatHoldTheQtPluginsTheProgramsLoad)
+{
+    const std::string plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/";
+    const std::string depends = Field("Depends");
+    for (const char* plugin :
+         {"platforms/libqxcb.so", "platforms/libqoffscreen.so",
+          "platforminputcontexts/libcomposeplatforminputcontextplugin.so", "imageformats/libqsvg.so",
+          "imageformats/libqjpeg.so", "imageformats/libqgif.so", "imageformats/libqico.so"}) {
+        // "libqt6gui6:amd64: /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so"
+        const ProcessRun owner = RunTool(DPKG_QUERY, {"--search", plugins + plugin});
+        EXPECT_EQ(owner.ExitCode, 0) << plugin << " is in no package: " << owner.Err;
+        if (owner.ExitCode == 0) {
+            EXPECT_THAT(depends, NamesPackage(owner.Out.substr(0, owner.Out.find(':')))) << plugin;
+        }
+    }
 }
 
 // A rebuild of one commit, here a moment later, makes the same bytes: every file and member of
