@@ -10,8 +10,10 @@
 #include "tools/formulatool/loaded_formula.h"
 #include "tools/formulatool/out_of_memory.h"
 #include "tools/formulatool/resource_ceiling.h"
+#include "tools/formulatool/standard_streams.h"
 #include "tools/formulatool/tex_command.h"
 #include "tools/formulatool/thumbnail.h"
+#include "tools/formulatool/tool_output.h"
 #include "tools/formulatool/tool_usage.h"
 #include "tools/formulatool/worker_pool.h"
 
@@ -45,10 +47,9 @@ int RunInfo(const LoadedFormula& loaded)
 
 int RunNormalize(const ToolCommand& command, const LoadedFormula& loaded)
 {
-    std::error_code error;
     WarnIfWrittenInPlace(command.Files[1]);
-    if (!WriteFormulaFile(command.Files[1], loaded.Formula, loaded.Signs, error))
-        return Fail("cannot write", command.Files[1], error.message());
+    if (const auto failure = WriteFormulaOutput(command.Files[1], loaded.Formula, loaded.Signs))
+        return Fail("cannot write", command.Files[1], *failure);
     return 0;
 }
 
@@ -71,7 +72,8 @@ std::unique_ptr<QGuiApplication> StartDrawing(int& argc, char** argv)
 
 int RunExport(const ToolCommand& command, const SignList& library)
 {
-    const std::optional<PictureFormat> format = PictureFormatOfFile(command.Files[1]);
+    const std::optional<PictureFormat> format =
+        IsStandardStream(command.Files[1]) ? command.Format : PictureFormatOfFile(command.Files[1]);
     if (!format)
         return Fail("cannot export to", command.Files[1],
                     "the name ends in none of " + JoinedWords(PictureFiles(""), ", ", " and "));
@@ -107,18 +109,22 @@ int RunThumbnail(const ToolCommand& command, LoadedFormula& loaded, int& argc, c
     return 0;
 }
 
+int Answer(const std::string& text)
+{
+    std::fputs(text.c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : kExitFailure;
+}
+
 // "--help" and "--version" alone answer on standard output; nothing else is done.
 std::optional<int> AnswerAQuestion(const std::vector<std::string>& args)
 {
     if (args.size() != 1)
         return std::nullopt;
     if (args[0] == "--help" || args[0] == "-h")
-        std::fputs(ToolUsage().c_str(), stdout);
-    else if (args[0] == "--version")
-        std::puts("formulatool " FORMULA_TOOL_VERSION);
-    else
-        return std::nullopt;
-    return std::fflush(stdout) == 0 ? 0 : kExitFailure;
+        return Answer(ToolUsage());
+    if (args[0] == "--version")
+        return Answer("formulatool " FORMULA_TOOL_VERSION "\n");
+    return std::nullopt;
 }
 
 // The library asked for; for tex, else the program's own, as the editor takes it, when it is there.
@@ -171,6 +177,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "formulatool: %s\n%s", fault.What.c_str(), CommandUsage(fault.Command).c_str());
         return kExitUsage;
     }
+    if (command->Help)
+        return Answer(CommandUsage(command->Name));
     if (command->Name == "thumbnail")
         ApplyResourceCeiling(ThumbnailCeiling());
     try {
