@@ -78,6 +78,7 @@ protected:
             ::setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
             ::unsetenv("LC_ALL");
             ::unsetenv("LC_MESSAGES");
+            ::unsetenv("LANGUAGE");
             ::setenv("LANG", locale, 1);
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
             // The leaks of a sanitizer build's whole program run are Qt's; the tests in process check ours.
@@ -195,6 +196,7 @@ TEST_F(Installation, TheInstalledEditorFindsItsFilesAndSpeaksTheUsersLanguage)
         const char* StoredLanguage;
         const char* Language;
         const char* HelpPage;
+        const char* LanguageList = "";  // LANGUAGE
     };
     const Case cases[] = {
         {"en_US.UTF-8", nullptr, "E", "formula-editor.en.html"},
@@ -202,16 +204,18 @@ TEST_F(Installation, TheInstalledEditorFindsItsFilesAndSpeaksTheUsersLanguage)
         {"hu_HU.UTF-8", nullptr, "H", "formula-editor.html"},
         {"C", nullptr, "H", "formula-editor.html"},
         {"en_US.UTF-8", "H", "H", "formula-editor.html"},
+        {"hu_HU.UTF-8", nullptr, "E", "formula-editor.en.html", "en:hu"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Locale);
+        SCOPED_TRACE(std::string(c.Locale) + " LANGUAGE=" + c.LanguageList);
         fs::remove_all(home_ / "etc-xdg");
         if (c.StoredLanguage) {
             fs::create_directories(home_ / "etc-xdg/Software/Nimbrosa");
             WriteWholeFile(home_ / "etc-xdg/Software/Nimbrosa/Tovira.ini",
                            std::string("[General]\nLanguageID=sz:") + c.StoredLanguage + "\n");
         }
-        const ProcessRun run = RunInstalled("formula-editor", {}, c.Locale, {{"FORMULA_EDITOR_REPORT_STARTUP", "1"}});
+        const ProcessRun run = RunInstalled("formula-editor", {}, c.Locale,
+                                            {{"FORMULA_EDITOR_REPORT_STARTUP", "1"}, {"LANGUAGE", c.LanguageList}});
 
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_THAT(run.Out, HasSubstr("sign library: " + OwnFile("LIB/Alap.Tlb").string() + ", "));
