@@ -9,6 +9,7 @@
 #include "tools/formulatool/in_place_warning.h"
 #include "tools/formulatool/loaded_formula.h"
 #include "tools/formulatool/out_of_memory.h"
+#include "tools/formulatool/private_runtime_folder.h"
 #include "tools/formulatool/resource_ceiling.h"
 #include "tools/formulatool/standard_streams.h"
 #include "tools/formulatool/tex_command.h"
@@ -61,13 +62,21 @@ void ShowOnlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& 
         std::fprintf(stderr, "formulatool: %s\n", message.toLocal8Bit().constData());
 }
 
-// Fonts need a running application; a batch tool draws offscreen.
-std::unique_ptr<QGuiApplication> StartDrawing(int& argc, char** argv)
+// Fonts need a running application; a batch tool draws offscreen. The application goes before
+// the runtime folder it may use.
+struct Drawing {
+    PrivateRuntimeFolder Runtime;
+    std::unique_ptr<QGuiApplication> Application;
+};
+
+std::unique_ptr<Drawing> StartDrawing(int& argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(ShowOnlyQtErrors);
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto drawing = std::make_unique<Drawing>();
+    drawing->Application = std::make_unique<QGuiApplication>(argc, argv);
+    return drawing;
 }
 
 int RunExport(const ToolCommand& command, const SignList& library)
@@ -103,7 +112,7 @@ int RunBatch(const ToolCommand& command, const SignList& library)
 // fails without writing anything.
 int RunThumbnail(const ToolCommand& command, LoadedFormula& loaded, int& argc, char** argv)
 {
-    const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
+    const std::unique_ptr<Drawing> drawing = StartDrawing(argc, argv);
     if (const auto failure = WriteThumbnail(loaded.Formula, *command.ThumbnailSize, command.Files[1]))
         return Fail("cannot make a thumbnail of", command.Files[0], *failure);
     return 0;
@@ -148,11 +157,11 @@ int RunCommand(const ToolCommand& command, int& argc, char** argv)
     if (libraryFile && !ReadSignLibraryFile(*libraryFile, library, libraryError))
         return Fail("cannot read", *libraryFile, libraryError.message());
     if (command.Name == "export") {
-        const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
+        const std::unique_ptr<Drawing> drawing = StartDrawing(argc, argv);
         return command.OutDir ? RunBatch(command, library) : RunExport(command, library);
     }
     if (command.Name == "tex") {
-        const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
+        const std::unique_ptr<Drawing> drawing = StartDrawing(argc, argv);
         return RunTexCommand(command, library);
     }
     LoadedFormula loaded;
