@@ -222,7 +222,8 @@ TEST_F(Installation, TheInstalledEditorFindsItsFilesAndSpeaksTheUsersLanguage)
         EXPECT_THAT(run.Out, testing::Not(HasSubstr(", 0 signs")));
         EXPECT_THAT(run.Out, HasSubstr("help page: " + OwnFile(c.HelpPage).string() + "\n"));
         EXPECT_THAT(run.Out, HasSubstr(std::string("language: ") + c.Language + "\n"));
-        EXPECT_TRUE(fs::is_directory(home_ / "Documents/Formulas")) << "the user's formulas go to their documents";
+        EXPECT_FALSE(fs::exists(home_ / "Documents/Formulas"))
+            << "made for the first file saved there, not at the start";
     }
 }
 
