@@ -10,5 +10,5 @@ public:
     QString SaveFile(TFileDialogRequest&) override { return {}; }
     QString ChooseFolder(QWidget*, const QString&) override { return {}; }
     void ShowAbout() override {}
-    bool OpenHelp(const QString&) override { return true; }
+    void OpenHelp(const QString&, std::function<void()>) override {}
 };

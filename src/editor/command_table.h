@@ -36,6 +36,8 @@ struct TCommand {
     const char* EmbeddedTextKey = nullptr;  // another text in embedded mode
     const char* EmbeddedText = nullptr;
     QList<QKeySequence> Shortcuts = {};
+    // Keys that in embedded mode would give the host's formula up unasked: normal mode only.
+    bool ShortcutsInNormalModeOnly = false;
     const char* PopupTwin = nullptr;  // its item in the sheet's pop-up menu
     // True when the formula changed; read only for a command with an undo kind.
     std::function<bool(TFormFormula&)> Run = nullptr;

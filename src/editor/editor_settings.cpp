@@ -196,9 +196,8 @@ QString UserFormulaFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Formulas/");
 }
 
-void CreateUserFormulaFolderInUse(const TEditorSettings& settings)
+void MakeUserFormulaFolderFor(const QString& folder)
 {
-    const QString folder = UserFormulaFolder();
-    if (settings.PathFormula == folder || settings.PathExport == folder)
+    if (folder == UserFormulaFolder())
         QDir().mkpath(folder);
 }

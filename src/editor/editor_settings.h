@@ -77,9 +77,10 @@ TEditorSettings ReadEditorSettings(const std::string& key, const QString& progra
 // "Formulas/" in the user's documents folder, ending in "/".
 QString UserFormulaFolder();
 
-// Creates UserFormulaFolder() when the formula or the export folder of settings is it and it is
-// missing. One that cannot be made leaves the file dialogs starting in the documents folder.
-void CreateUserFormulaFolderInUse(const TEditorSettings& settings);
+// Creates UserFormulaFolder() when folder is it and it is missing: made for the dialog that saves
+// or exports the first file there, not at every start. One that cannot be made leaves the file
+// dialogs starting in the documents folder.
+void MakeUserFormulaFolderFor(const QString& folder);
 
 // Creates the key when missing and writes every value, then the window placement text when
 // given, under one opening of the key; false when it cannot be created or written.

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -196,10 +197,15 @@ void TFormFormula::FindHelpFile()
 
 void TFormFormula::OpenHelpPage()
 {
-    if (d_->dialogs_.OpenHelp(QUrl::fromLocalFile(d_->helpFile_).toString() + "#FormulaEditor"))
-        return;
-    const QString text = LangText("144", "A súgót egy program sem tudja megnyitni.|A súgó itt található: %s");
-    ShowMessage(d_->dialogs_, MessageKind::Error, WithFileName(text, d_->helpFile_));
+    // the opener may fail after it started, once the window has gone on
+    const QPointer<TFormFormula> window(this);
+    const QString page = d_->helpFile_;
+    d_->dialogs_.OpenHelp(QUrl::fromLocalFile(page).toString() + "#FormulaEditor", [window, page] {
+        if (!window)
+            return;
+        const QString text = LangText("144", "A súgót egy program sem tudja megnyitni.|A súgó itt található: %s");
+        ShowMessage(window->d_->dialogs_, MessageKind::Error, WithFileName(text, page));
+    });
 }
 
 void TFormFormula::ConnectCommands()

@@ -123,6 +123,8 @@ const std::vector<TCommand>& TFormFormula::Commands()
          .Text = "&Kilépés",
          .EmbeddedTextKey = "2108",
          .EmbeddedText = "&Kilépés elfogadás nélkül",
+         .Shortcuts = {QKeySequence("Ctrl+Q")},
+         .ShortcutsInNormalModeOnly = true,
          .Run = Calls(&TFormFormula::mmExitClick)},
 
         // Undo and Redo are enabled and named by the history
@@ -414,7 +416,8 @@ void TFormFormula::BuildMenus()
 QAction* TFormFormula::CommandItem(QMenu* menu, const TCommand& command)
 {
     QAction* item = menu->addAction(QString());
-    item->setShortcuts(command.Shortcuts);
+    if (!command.ShortcutsInNormalModeOnly || !d_->session_.Embedded())
+        item->setShortcuts(command.Shortcuts);
     item->setCheckable(command.Check != TCheck::None);
     item->setChecked(command.Check == TCheck::CheckedAtStart);
     connect(item, &QAction::triggered, this, [this, &command] { RunCommand(command); });

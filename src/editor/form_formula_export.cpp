@@ -2,6 +2,7 @@
 #include "editor/form_formula_private.h"
 
 #include "editor/dialog_folder.h"
+#include "editor/editor_settings.h"
 #include "editor/export_choices.h"
 #include "editor/failure_reasons.h"
 #include "editor/messages.h"
@@ -65,6 +66,7 @@ void TFormFormula::mmExportClick()
 {
     EnsureFrame();
     TFileDialogRequest request;
+    MakeUserFormulaFolderFor(ExportFolder());
     request.Folder = DialogStartFolder(ExportFolder(), d_->settings_.LastFolder);
     request.Filters = ExportFilters();
     request.FilterIndex =

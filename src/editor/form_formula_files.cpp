@@ -2,6 +2,7 @@
 #include "editor/form_formula_private.h"
 
 #include "editor/dialog_folder.h"
+#include "editor/editor_settings.h"
 #include "editor/failure_reasons.h"
 #include "editor/file_patterns.h"
 #include "editor/messages.h"
@@ -29,6 +30,8 @@ TFileDialogRequest TFormFormula::FormulaDialog(const QString& lastFile, bool for
 {
     TFileDialogRequest request;
     const bool useDefault = d_->settings_.UseDefPath && !d_->settings_.PathFormula.isEmpty();
+    if (forSaving && useDefault)
+        MakeUserFormulaFolderFor(d_->settings_.PathFormula);
     request.Folder =
         DialogStartFolder(useDefault ? d_->settings_.PathFormula : FolderOf(lastFile), d_->settings_.LastFolder);
     // Pictures that the export wrote carry their formula and open as formulas.

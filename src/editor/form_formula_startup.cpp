@@ -50,8 +50,6 @@ void TFormFormula::FormActivate()
 {
     d_->startedUp_ = true;
     d_->settings_ = ReadEditorSettings(SettingsKey(), d_->start_.ProgramFolder, d_->start_.Installed);
-    if (d_->start_.Installed)
-        CreateUserFormulaFolderInUse(d_->settings_);
     d_->formula_.SetGridx(d_->settings_.GridX);
     d_->formula_.SetGridy(d_->settings_.GridY);
     d_->formula_.SetGridVisible(d_->settings_.GridVisible);

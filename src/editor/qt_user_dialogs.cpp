@@ -1,20 +1,19 @@
 #include "editor/qt_user_dialogs.h"
 
 #include "dialogs/message_dialog.h"
+#include "editor/help_opener.h"
 #include "formula/picture_export.h"
 #include "support/lang_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -155,4 +154,7 @@ void TQtUserDialogs::ShowAbout()
                                          "SVG vagy PDF képként exportálhatja.")));
 }
 
-bool TQtUserDialogs::OpenHelp(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
+void TQtUserDialogs::OpenHelp(const QString& url, std::function<void()> failed)
+{
+    OpenWithDesktop(url, owner_, std::move(failed));
+}

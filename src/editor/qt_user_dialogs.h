@@ -14,7 +14,7 @@ public:
     QString SaveFile(TFileDialogRequest& request) override;
     QString ChooseFolder(QWidget* owner, const QString& title) override;
     void ShowAbout() override;
-    bool OpenHelp(const QString& url) override;
+    void OpenHelp(const QString& url, std::function<void()> failed) override;
 
 private:
     QWidget* owner_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -43,6 +44,7 @@ public:
     // cancelled. owner is the window the folder dialog belongs to.
     virtual QString ChooseFolder(QWidget* owner, const QString& title) = 0;
     virtual void ShowAbout() = 0;
-    // False when no program could show the page.
-    virtual bool OpenHelp(const QString& url) = 0;
+    // Shows the page in the system's browser; failed runs, at once or later, when no program
+    // could show it.
+    virtual void OpenHelp(const QString& url, std::function<void()> failed) = 0;
 };

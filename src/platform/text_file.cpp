@@ -16,9 +16,18 @@ std::error_code SystemReason(int err) { return {err, std::system_category()}; }
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::error_code& error)
 {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        error = SystemReason(errno);
+        return std::nullopt;
+    }
+    return ReadDescriptorBytes(fd.get(), error);
+}
+
+std::optional<std::string> ReadDescriptorBytes(int fd, std::error_code& error)
+{
     struct stat info {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
+    if (::fstat(fd, &info) != 0) {
         error = SystemReason(errno);
         return std::nullopt;
     }
@@ -35,7 +44,7 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
         bytes.reserve(static_cast<size_t>(info.st_size));
     char chunk[65536];
     for (;;) {
-        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
         if (got == 0)
             break;
         if (got < 0) {

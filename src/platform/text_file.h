@@ -16,6 +16,9 @@ constexpr size_t kMaxTextFileBytes = size_t{1} << 30;
 // Reads a whole file. On failure the result is empty and error holds the system's reason.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::error_code& error);
 
+// Reads an open descriptor to its end, a pipe as a file, refusing more than kMaxTextFileBytes.
+std::optional<std::string> ReadDescriptorBytes(int fd, std::error_code& error);
+
 // Writes bytes as a FileReplacement of path: whole or not at all, keeping links and permissions.
 // On failure returns false with the reason in error.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::error_code& error,

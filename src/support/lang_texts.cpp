@@ -80,11 +80,14 @@ std::optional<QString> FindLanguageFile(const QString& id)
     return std::nullopt;
 }
 
-// Without a stored identifier the user's locale chooses: English only when its file is there.
+// Without a stored identifier the user's locale and LANGUAGE choose: English only when its file is there.
 QString LanguageOfLocale()
 {
-    const QString id = LanguageIdOfLocale(MessagesLocaleName());
-    return id == QLatin1String("H") || FindLanguageFile(id) ? id : QStringLiteral("H");
+    for (const QString& id : WantedLanguageIds(MessagesLocaleName(), qEnvironmentVariable("LANGUAGE"))) {
+        if (id == QLatin1String("H") || FindLanguageFile(id))
+            return id;
+    }
+    return QStringLiteral("H");
 }
 
 }  // namespace

@@ -532,6 +532,7 @@ TEST_F(FileCommands, ItemsOfOneSignAreSavedWithOneBlockAndStayBoundWithoutTheLib
     EXPECT_GT(library.GetCount(), 0);
 }
 
+// The close box and Ctrl+Q (File > Exit) leave the same way.
 TEST_F(FileCommands, ClosingWithChangesAsksToSaveFirst)
 {
     struct Case {
@@ -551,35 +552,42 @@ TEST_F(FileCommands, ClosingWithChangesAsksToSaveFirst)
         {"yes, unnamed, a name given", false, kResultYes, QString("closing.frm"), true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const QString own = CaseFile(c.Name, ".frm");
-        start_.StartFile.clear();
-        if (c.Named) {
-            WriteSimpleFormulaFile(own);
-            start_.StartFile = own;
-        }
-        TFormFormula& window = Start();
-        AddItem(window.Formula(), fkHLine, {0, 60, 50, 70});
-        if (c.Answer != 0)
-            window.Session().MarkUnsaved();
-        else
-            window.Session().MarkSaved();
-        if (c.Answer != 0)
-            dialogs_.AnswerMessage(c.Answer);
-        if (c.SaveAs)
-            c.SaveAs->isEmpty() ? dialogs_.CancelFile() : dialogs_.ChooseFile(File(*c.SaveAs));
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (byKey ? ", Ctrl+Q" : ", the close box"));
+            const QString own = CaseFile(c.Name, byKey ? "-key.frm" : ".frm");
+            const std::optional<QString> saveAs =
+                c.SaveAs && !c.SaveAs->isEmpty() ? std::optional(QString(byKey ? "key-" : "") + *c.SaveAs) : c.SaveAs;
+            start_.StartFile.clear();
+            if (c.Named) {
+                WriteSimpleFormulaFile(own);
+                start_.StartFile = own;
+            }
+            TFormFormula& window = Start();
+            AddItem(window.Formula(), fkHLine, {0, 60, 50, 70});
+            if (c.Answer != 0)
+                window.Session().MarkUnsaved();
+            else
+                window.Session().MarkSaved();
+            if (c.Answer != 0)
+                dialogs_.AnswerMessage(c.Answer);
+            if (saveAs)
+                saveAs->isEmpty() ? dialogs_.CancelFile() : dialogs_.ChooseFile(File(*saveAs));
 
-        EXPECT_EQ(window.close(), c.Closed);
+            if (byKey)
+                PressKey(Qt::Key_Q, Qt::ControlModifier);
+            else
+                EXPECT_EQ(window.close(), c.Closed);
 
-        EXPECT_EQ(window.isVisible(), !c.Closed);
-        if (c.Answer != 0)
-            ExpectMessage(0, kMsgIconWarning | kMsgYesNoCancel, "Figyelem!", kSaveQuestion);
-        else
-            EXPECT_TRUE(dialogs_.Messages().empty());
-        if (c.Saved) {
-            EXPECT_EQ(ItemsInFile(c.Named ? own : File(*c.SaveAs)), c.Named ? 2 : 1);
-        } else if (c.Named) {
-            EXPECT_EQ(ItemsInFile(own), 1);
+            EXPECT_EQ(window.isVisible(), !c.Closed);
+            if (c.Answer != 0)
+                ExpectMessage(0, kMsgIconWarning | kMsgYesNoCancel, "Figyelem!", kSaveQuestion);
+            else
+                EXPECT_TRUE(dialogs_.Messages().empty());
+            if (c.Saved) {
+                EXPECT_EQ(ItemsInFile(c.Named ? own : File(*saveAs)), c.Named ? 2 : 1);
+            } else if (c.Named) {
+                EXPECT_EQ(ItemsInFile(own), 1);
+            }
         }
     }
 }

@@ -87,4 +87,20 @@ TEST_F(EditorHelp, HelpNoProgramCanShowGivesAMessageNamingThePage)
     }
 }
 
+// A browser may fail only after it started: the message comes then, naming the page all the same.
+TEST_F(EditorHelp, AFailureAfterTheOpenerStartedGivesTheMessageThen)
+{
+    WriteBytes(Page(".html"), "<html></html>");
+    dialogs_.RefuseHelp(true);
+    Start();
+    EXPECT_EQ(PressHelpKey(), UrlOf(Page(".html")));
+    EXPECT_TRUE(dialogs_.Messages().empty());
+
+    dialogs_.AnswerMessage(kResultOk);
+    dialogs_.FailOpenedHelp();
+
+    ASSERT_EQ(dialogs_.Messages().size(), 1u);
+    EXPECT_TRUE(dialogs_.Messages()[0].Text.contains(Page(".html"))) << dialogs_.Messages()[0].Text.toStdString();
+}
+
 }  // namespace

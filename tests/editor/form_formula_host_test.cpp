@@ -263,6 +263,24 @@ TEST_F(EmbeddedWindow, LeavingWithoutAChangeOrWithoutAcceptingLeavesTheBlockAsIt
     }
 }
 
+// Ctrl+Q quits a window of its own; here File > Exit would give the changes up unasked, so the
+// keys leave it to the menu.
+TEST_F(EmbeddedWindow, CtrlQDoesNotThrowTheChangesAway)
+{
+    MakeBlocks();
+    HandOver(SmallFormulaText());
+    const std::vector<uint8_t> before = TextBlockBytes();
+    StartEditing();
+    ChangeByHand();
+
+    PressKey(Qt::Key_Q, Qt::ControlModifier);
+
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_TRUE(Window().Session().IsModified());
+    EXPECT_EQ(TextBlockBytes(), before);
+    EXPECT_TRUE(Action("mmExit")->shortcuts().isEmpty());
+}
+
 TEST_F(EmbeddedWindow, ClosingAsksWhetherToHandTheChangesBack)
 {
     struct Case {

@@ -155,7 +155,8 @@ TEST_F(WindowSettings, ARefusedCloseStoresNothing)
 }
 
 // An installed editor may not write beside itself: formulas and pictures go to the user's
-// documents, in a folder made at the first start; a stored folder still wins.
+// documents, in a folder made when the first file is saved or exported there, not at every
+// start; a stored folder still wins.
 TEST_F(WindowSettings, AnInstalledEditorKeepsFormulasInTheUsersDocuments)
 {
     const QString formulas = Documents() + "/Formulas/";
@@ -163,12 +164,12 @@ TEST_F(WindowSettings, AnInstalledEditorKeepsFormulasInTheUsersDocuments)
         const char* Name;
         const char* StoredFormulaFolder;
         const char* StoredExportFolder;
-        bool FolderMade;
+        bool MadeBySaving, MadeByExporting;
     };
     const Case cases[] = {
-        {"nothing stored", nullptr, nullptr, true},
-        {"a stored formula folder", "forms/", nullptr, true},
-        {"both folders stored", "forms/", "pics/", false},
+        {"nothing stored", nullptr, nullptr, true, true},
+        {"a stored formula folder", "forms/", nullptr, false, true},
+        {"both folders stored", "forms/", "pics/", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -182,18 +183,34 @@ TEST_F(WindowSettings, AnInstalledEditorKeepsFormulasInTheUsersDocuments)
                 store.WriteString("PathExport", File(c.StoredExportFolder).toStdString());
         }
         start_.Installed = true;
-        const TFormFormula& window = Start();
+        TFormFormula& window = Start();
 
         EXPECT_EQ(window.Settings().PathFormula, c.StoredFormulaFolder ? File(c.StoredFormulaFolder) : formulas);
         EXPECT_EQ(window.Settings().PathExport, c.StoredExportFolder ? File(c.StoredExportFolder) : formulas);
         EXPECT_EQ(window.Settings().PathLibrary, start_.ProgramFolder + "LIB/");
-        EXPECT_EQ(QFileInfo(formulas).isDir(), c.FolderMade);
-        if (!c.StoredFormulaFolder) {
-            dialogs_.CancelFile();
-            Window().mmOpenClick();
-            ASSERT_EQ(dialogs_.FileDialogs().size(), 1u);
-            EXPECT_EQ(dialogs_.FileDialogs()[0].Request.Folder, formulas) << "Open starts there";
+        EXPECT_FALSE(QFileInfo(formulas).exists()) << "not made at the start";
+        dialogs_.CancelFile();
+        PressKey(Qt::Key_O, Qt::ControlModifier);
+        EXPECT_FALSE(QFileInfo(formulas).exists()) << "nor to open a file";
+
+        AddItem(window.Formula(), fkHLine, {10, 10, 60, 20});
+        window.Session().MarkUnsaved();
+        const QString saved = formulas + "saved.frm";
+        c.MadeBySaving ? dialogs_.ChooseFile(saved) : dialogs_.CancelFile();
+        PressKey(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(QFileInfo(formulas).isDir(), c.MadeBySaving);
+        if (c.MadeBySaving) {
+            EXPECT_EQ(dialogs_.FileDialogs().back().Request.Folder, formulas) << "Save starts there";
+            EXPECT_TRUE(QFileInfo(saved).isFile());
         }
+        dialogs_.CancelFile();
+        PressKey(Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(QFileInfo(formulas).isDir(), c.MadeByExporting);
+        if (!c.StoredExportFolder) {
+            EXPECT_EQ(dialogs_.FileDialogs().back().Request.Folder, formulas) << "Export starts there";
+        }
+        dialogs_.AnswerMessage(kResultNo);  // to saving the frame the export fitted
+        ASSERT_TRUE(window.close());
     }
 }
 

@@ -39,8 +39,14 @@ public:
     void CancelFile() { fileAnswers_.push_back({QString(), kKeepFilter, std::nullopt}); }
     // Runs whenever a message is shown, before it is answered: to look at the window meanwhile.
     void WhileAsking(std::function<void()> look) { whileAsking_ = std::move(look); }
-    // No program can show the help page from now on.
-    void RefuseHelp() { helpOpens_ = false; }
+    // No program can show the help page from now on: told at once, or, later, only when the
+    // test calls FailOpenedHelp, as a browser that fails after it started.
+    void RefuseHelp(bool later = false) { helpRefusal_ = later ? HelpRefusal::Later : HelpRefusal::AtOnce; }
+    void FailOpenedHelp()
+    {
+        for (const std::function<void()>& failed : std::exchange(helpFailures_, {}))
+            failed();
+    }
     void ChooseFolderAnswer(const QString& folder) { folderAnswers_.push_back(folder); }
     void CancelFolder() { folderAnswers_.push_back(QString()); }
 
@@ -85,10 +91,13 @@ public:
         return folder;
     }
     void ShowAbout() override { ++aboutCount_; }
-    bool OpenHelp(const QString& url) override
+    void OpenHelp(const QString& url, std::function<void()> failed) override
     {
         helpUrls_.append(url);
-        return helpOpens_;
+        if (helpRefusal_ == HelpRefusal::AtOnce)
+            failed();
+        if (helpRefusal_ == HelpRefusal::Later)
+            helpFailures_.push_back(std::move(failed));
     }
 
 private:
@@ -126,6 +135,8 @@ private:
     std::vector<FileCall> fileDialogs_;
     int aboutCount_ = 0;
     QStringList helpUrls_;
-    bool helpOpens_ = true;
+    enum class HelpRefusal { None, AtOnce, Later };
+    HelpRefusal helpRefusal_ = HelpRefusal::None;
+    std::vector<std::function<void()>> helpFailures_;
     std::function<void()> whileAsking_;
 };

@@ -78,6 +78,7 @@ protected:
             ::setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
             ::unsetenv("LC_ALL");
             ::unsetenv("LC_MESSAGES");
+            ::unsetenv("LANGUAGE");
             ::setenv("LANG", locale, 1);
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
             // The leaks of a sanitizer build's whole program run are Qt's; the tests in process check ours.
@@ -195,6 +196,7 @@ TEST_F(Installation, TheInstalledEditorFindsItsFilesAndSpeaksTheUsersLanguage)
         const char* StoredLanguage;
         const char* Language;
         const char* HelpPage;
+        const char* LanguageList = "";  // LANGUAGE
     };
     const Case cases[] = {
         {"en_US.UTF-8", nullptr, "E", "formula-editor.en.html"},
@@ -202,23 +204,26 @@ TEST_F(Installation, TheInstalledEditorFindsItsFilesAndSpeaksTheUsersLanguage)
         {"hu_HU.UTF-8", nullptr, "H", "formula-editor.html"},
         {"C", nullptr, "H", "formula-editor.html"},
         {"en_US.UTF-8", "H", "H", "formula-editor.html"},
+        {"hu_HU.UTF-8", nullptr, "E", "formula-editor.en.html", "en:hu"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Locale);
+        SCOPED_TRACE(std::string(c.Locale) + " LANGUAGE=" + c.LanguageList);
         fs::remove_all(home_ / "etc-xdg");
         if (c.StoredLanguage) {
             fs::create_directories(home_ / "etc-xdg/Software/Nimbrosa");
             WriteWholeFile(home_ / "etc-xdg/Software/Nimbrosa/Tovira.ini",
                            std::string("[General]\nLanguageID=sz:") + c.StoredLanguage + "\n");
         }
-        const ProcessRun run = RunInstalled("formula-editor", {}, c.Locale, {{"FORMULA_EDITOR_REPORT_STARTUP", "1"}});
+        const ProcessRun run = RunInstalled("formula-editor", {}, c.Locale,
+                                            {{"FORMULA_EDITOR_REPORT_STARTUP", "1"}, {"LANGUAGE", c.LanguageList}});
 
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_THAT(run.Out, HasSubstr("sign library: " + OwnFile("LIB/Alap.Tlb").string() + ", "));
         EXPECT_THAT(run.Out, testing::Not(HasSubstr(", 0 signs")));
         EXPECT_THAT(run.Out, HasSubstr("help page: " + OwnFile(c.HelpPage).string() + "\n"));
         EXPECT_THAT(run.Out, HasSubstr(std::string("language: ") + c.Language + "\n"));
-        EXPECT_TRUE(fs::is_directory(home_ / "Documents/Formulas")) << "the user's formulas go to their documents";
+        EXPECT_FALSE(fs::exists(home_ / "Documents/Formulas"))
+            << "made for the first file saved there, not at the start";
     }
 }
 
@@ -233,6 +238,77 @@ TEST_F(Installation, TheInstalledFormulatoolWorksFarFromTheBuild)
     const ProcessRun help = RunInstalled("formula-editor", {"--help"});
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_THAT(help.Out, HasSubstr("usage: formula-editor"));
+}
+
+// bash-completion finds the completion in the installation by the command's name, as it does in
+// /usr/share, and completes commands, options, their values and each place's kind of file.
+TEST_F(Installation, BashCompletesTheCommandsOptionsAndFileKinds)
+{
+    constexpr const char* kBashCompletion = "/usr/share/bash-completion/bash_completion";
+    if (!fs::exists(kBashCompletion))
+        GTEST_SKIP() << "bash-completion is not installed (scripts/install-packages.sh installs it)";
+    for (const char* file : {"a.frm", "b.png", "c.svg", "d.pdf", "e.bmp", "lib.tlb", "notes.txt"})
+        WriteWholeFile(home_ / file, "");
+    fs::create_directory(home_ / "sub");
+    struct Case {
+        const char* Line;  // up to the cursor
+        const char* Offered;
+    };
+    const Case cases[] = {
+        {"formulatool ", "--help --version export info normalize tex thumbnail"},
+        {"formulatool no", "normalize"},
+        {"formulatool export --m", "--mode"},
+        {"formulatool thumbnail -", "--help --library -s"},
+        {"formulatool export --mode ", "auto bw color"},
+        {"formulatool tex --fonts ", "cm times"},
+        {"formulatool tex --format ", "bmp frm pdf png svg"},
+        {"formulatool export --library ", "lib.tlb sub"},
+        {"formulatool export --out-dir ", "sub"},
+        {"formulatool export --scale ", ""},
+        {"formulatool info ", "a.frm b.png c.svg d.pdf sub"},
+        {"formulatool normalize a.frm ", "a.frm sub"},
+        {"formulatool export a.frm ", "b.png c.svg d.pdf e.bmp sub"},
+        {"formulatool export --mode bw --transparent a.frm ", "b.png c.svg d.pdf e.bmp sub"},
+        {"formulatool export --out-dir sub a.frm ", "a.frm b.png c.svg d.pdf sub"},
+        {"formulatool thumbnail -s 64 a.frm ", "b.png sub"},
+        {"formulatool tex ", ""},
+        {"formulatool tex x ", "a.frm b.png c.svg d.pdf e.bmp sub"},
+        {"formulatool tex --out-dir sub ", "a.frm b.png c.svg d.pdf e.bmp lib.tlb notes.txt sub"},
+    };
+    // each line completed as readline would: its words, the cursor at its end
+    std::vector<std::string> args = {"-c", std::string("source ") + kBashCompletion + R"(
+        __load_completion formulatool || exit 3
+        complete -p formulatool
+        for COMP_LINE in "$@"; do
+            read -ra COMP_WORDS <<<"$COMP_LINE"
+            [[ $COMP_LINE == *' ' ]] && COMP_WORDS+=('')
+            COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) COMP_POINT=${#COMP_LINE} COMPREPLY=()
+            _formulatool formulatool "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+            printf '%s
+' "${COMPREPLY[@]}" | sort | paste -s -d ' '
+        done)",
+                                     "bash"};
+    for (const Case& c : cases)
+        args.push_back(c.Line);
+    const std::string home = home_.string(), bin = Installed(INSTALL_BINDIR).string(),
+                      share = Installed(INSTALL_DATADIR).string();
+    const ProcessRun run = RunProgram("/bin/bash", args, [&] {
+        ::setenv("PATH", (bin + ":/usr/bin:/bin").c_str(), 1);
+        ::setenv("XDG_DATA_DIRS", share.c_str(), 1);
+        ::setenv("HOME", home.c_str(), 1);
+        ::setenv("LC_ALL", "C", 1);
+        if (::chdir(home.c_str()) != 0)
+            std::_Exit(126);
+    });
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    std::istringstream lines(run.Out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "complete -F _formulatool formulatool");
+    for (const Case& c : cases) {
+        std::getline(lines, line);
+        EXPECT_EQ(line, c.Offered) << c.Line;
+    }
 }
 
 // A file manager runs the thumbnailer's command with the size, the file and the picture to write.

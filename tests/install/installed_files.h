@@ -30,6 +30,7 @@ inline std::vector<std::string> InstalledFiles()
         share + "metainfo/" APPLICATION_ID ".metainfo.xml",
         share + "mime/packages/nimbrosa-formula.xml",
         share + "thumbnailers/formula-editor.thumbnailer",
+        share + "bash-completion/completions/formulatool",
         share + "icons/hicolor/scalable/apps/formula-editor.svg",
         share + "icons/hicolor/scalable/mimetypes/application-x-nimbrosa-formula.svg",
         INSTALL_MANDIR "/man1/formula-editor.1.gz",

@@ -241,6 +241,7 @@ TEST_F(LangTexts, WithoutAStoredLanguageTheLocaleChoosesAndEnglishNeedsItsFile)
         const char* StoredId;
         bool EnglishFile;
         const char* Id;
+        const char* Language = nullptr;
     };
     const Case cases[] = {
         {"an English locale", "en_US.UTF-8", nullptr, true, "E"},
@@ -250,12 +251,17 @@ TEST_F(LangTexts, WithoutAStoredLanguageTheLocaleChoosesAndEnglishNeedsItsFile)
         {"no English file", "en_US.UTF-8", nullptr, false, "H"},
         {"a stored Hungarian", "en_US.UTF-8", "H", true, "H"},
         {"a stored English", "hu_HU.UTF-8", "E", true, "E"},
+        {"LANGUAGE before the locale", "hu_HU.UTF-8", nullptr, true, "E", "en:hu"},
+        {"LANGUAGE's next one without the English file", "hu_HU.UTF-8", nullptr, false, "H", "en:hu"},
+        {"LANGUAGE asking for Hungarian", "en_US.UTF-8", nullptr, true, "H", "hu"},
+        {"LANGUAGE in the C locale", "C.UTF-8", nullptr, true, "H", "en"},
+        {"LANGUAGE below a stored Hungarian", "hu_HU.UTF-8", "H", true, "H", "en"},
     };
     LocaleVariables variables(nullptr, nullptr, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         ResetLanguageState();
-        variables.Set(nullptr, nullptr, c.Locale);
+        variables.Set(nullptr, nullptr, c.Locale, c.Language);
         QFile::remove(config_.SystemFolder() + "/Software/Nimbrosa/Tovira.ini");
         if (c.StoredId)
             WriteSystemLanguageId(kInitialKey, c.StoredId);

@@ -17,6 +17,31 @@ TEST(LanguageIdOfLocale, HungarianAndNoLanguageKeepTheBuiltInTextsEveryOtherLang
         EXPECT_EQ(LanguageIdOfLocale(locale), expected) << locale;
 }
 
+// LANGUAGE lists languages by preference, as gettext reads it: ours among them come first,
+// except in the C locale, which chooses no language and so leaves the built-in texts.
+TEST(WantedLanguageIds, LanguageListsOursFirstOutsideTheCLocale)
+{
+    struct Case {
+        const char* Locale;
+        const char* Language;
+        QStringList Ids;
+    };
+    const Case cases[] = {
+        {"hu_HU.UTF-8", "en:hu", {"E", "H", "H"}},
+        {"hu_HU.UTF-8", "", {"H"}},
+        {"en_US.UTF-8", "hu", {"H", "E"}},
+        {"de_DE.UTF-8", "de:en_GB", {"E", "E"}},
+        {"de_DE.UTF-8", "fr:de", {"E"}},
+        {"en_US.UTF-8", "hu_HU.UTF-8::en", {"H", "E", "E"}},
+        {"C", "en:hu", {"H"}},
+        {"C.UTF-8", "en", {"H"}},
+        {"POSIX", "en", {"H"}},
+        {"", "en", {"H"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WantedLanguageIds(c.Locale, c.Language), c.Ids) << c.Locale << " " << c.Language;
+}
+
 TEST(MessagesLocaleName, TheFirstVariableSetAndNotEmptyNamesTheLocale)
 {
     struct Case {

@@ -50,6 +50,60 @@ TEST(ParseToolCommand, AcceptsEachCommandWithItsFilesAndOneLibrary)
     }
 }
 
+// "-" is standard input as an input and standard output as an output; the format of an output
+// that has no name comes from --format.
+TEST(ParseToolCommand, TakesTheStandardStreamsForFiles)
+{
+    struct Case {
+        Args Input;
+        Args Files;
+        std::optional<PictureFormat> Format = std::nullopt;
+        bool FormulaFiles = false;
+    };
+    const Case cases[] = {
+        {{"info", "-"}, {"-"}},
+        {{"normalize", "-", "-"}, {"-", "-"}},
+        {{"normalize", "in.frm", "-"}, {"in.frm", "-"}},
+        {{"export", "-", "out.png"}, {"-", "out.png"}},
+        {{"export", "--format", "png", "in.frm", "-"}, {"in.frm", "-"}, PictureFormat::Png},
+        {{"export", "-", "-", "--format", "pdf"}, {"-", "-"}, PictureFormat::Pdf},
+        {{"thumbnail", "-s", "64", "-", "-"}, {"-", "-"}},
+        {{"tex", "x^2", "-", "--format", "svg"}, {"x^2", "-"}, PictureFormat::Svg},
+        {{"tex", "--format", "frm", "x^2", "-"}, {"x^2", "-"}, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        const std::optional<ToolCommand> command = Parse(c.Input);
+        ASSERT_TRUE(command) << testing::PrintToString(c.Input);
+        EXPECT_EQ(command->Files, c.Files);
+        EXPECT_EQ(command->Format, c.Format);
+        EXPECT_EQ(command->FormulaFiles, c.FormulaFiles);
+        EXPECT_FALSE(command->Help);
+    }
+}
+
+// Asked for in a command's call before any fault, its usage is the answer and nothing else counts; as
+// an option's value the words are that value.
+TEST(ParseToolCommand, HelpAnywhereInACommandAsksForItsUsage)
+{
+    const Args asking[] = {
+        {"export", "--help"},
+        {"info", "-h"},
+        {"thumbnail", "in.frm", "--help", "out.png"},
+        {"tex", "-h", "--bogus"},
+        {"normalize", "too", "many", "files", "--help"},
+    };
+    for (const Args& args : asking) {
+        const std::optional<ToolCommand> command = Parse(args);
+        ASSERT_TRUE(command) << testing::PrintToString(args);
+        EXPECT_TRUE(command->Help);
+        EXPECT_EQ(command->Name, args[0]);
+    }
+    const std::optional<ToolCommand> value = Parse({"info", "--library", "-h", "a.frm"});
+    ASSERT_TRUE(value);
+    EXPECT_FALSE(value->Help);
+    EXPECT_EQ(value->Library, "-h");
+}
+
 TEST(ParseToolCommand, AcceptsABatchExportIntoAFolder)
 {
     const std::optional<ToolCommand> plain = Parse({"export", "--out-dir", "pics", "a.frm"});
@@ -131,9 +185,19 @@ TEST(ParseToolCommand, SaysWhatDoesNotFitTheCommand)
         {{"tex", "--size", "201", "x", "out.png"}, "--size takes a number from 1 to 200, not 201", "tex"},
         {{"tex", "--fonts", "lm", "x", "out.png"}, "--fonts takes cm or times, not lm", "tex"},
         {{"export", "--fonts", "cm", "in.frm", "out.png"}, "export takes no option --fonts", "export"},
-        {{"export", "--format", "svg", "in.frm", "out.svg"}, "export takes --format only with --out-dir", "export"},
+        {{"export", "--format", "svg", "in.frm", "out.svg"},
+         "export takes --format only with --out-dir or - as OUT",
+         "export"},
         {{"export", "--jobs", "2", "in.frm", "out.bmp"}, "export takes --jobs only with --out-dir", "export"},
-        {{"tex", "--format", "png", "x", "out.png"}, "tex takes --format only with --out-dir", "tex"},
+        {{"export", "--jobs", "2", "--format", "png", "in.frm", "-"},
+         "export takes --jobs only with --out-dir",
+         "export"},
+        {{"tex", "--format", "png", "x", "out.png"}, "tex takes --format only with --out-dir or - as OUT", "tex"},
+        {{"export", "in.frm", "-"}, "export needs --format to write to -", "export"},
+        {{"tex", "x", "-"}, "tex needs --format to write to -", "tex"},
+        {{"export", "--out-dir", "d", "a.frm", "-"}, "export --out-dir takes files by name, not -", "export"},
+        {{"tex", "--out-dir", "d", "-"}, "tex --out-dir takes files by name, not -", "tex"},
+        {{"normalize", "--format", "frm", "-", "-"}, "normalize takes no option --format", "normalize"},
         {{"thumbnail", "in.frm", "out.png"}, "thumbnail needs -s SIZE", "thumbnail"},
         {{"thumbnail", "-s", "0", "in.frm", "out.png"}, "-s takes a number from 1 to 4096, not 0", "thumbnail"},
         {{"thumbnail", "-s", "-5", "in.frm", "out.png"}, "-s takes a number from 1 to 4096, not -5", "thumbnail"},

@@ -210,6 +210,28 @@ TEST_F(FormulatoolTest, HelpAndVersionPrintToStandardOutput)
     EXPECT_EQ(version.Err, "");
 }
 
+// Each command answers --help and -h with its own usage, the one a wrong call of it shows, on
+// standard output and with success, whatever else the call holds.
+TEST_F(FormulatoolTest, EachCommandsHelpIsItsOwnUsageOnStandardOutput)
+{
+    for (const char* command : {"info", "normalize", "export", "thumbnail", "tex"}) {
+        const ToolRun wrong = RunTool({command, "--bogus"});
+        const std::string usage = wrong.Err.substr(wrong.Err.find('\n') + 1);
+        ASSERT_THAT(usage, StartsWith(std::string("usage: formulatool ") + command + " "));
+        const std::vector<std::string> calls[] = {
+            {command, "--help"}, {command, "-h"}, {command, formula_, "--help", "more", "files"}};
+        for (const std::vector<std::string>& args : calls) {
+            SCOPED_TRACE(testing::PrintToString(args));
+            const ToolRun run = RunTool(args);
+            EXPECT_EQ(run.ExitCode, 0);
+            EXPECT_EQ(run.Out, usage);
+            EXPECT_EQ(run.Err, "");
+        }
+    }
+    EXPECT_EQ(Entries(), std::vector<std::string>{}) << "nothing is written";
+    EXPECT_THAT(RunTool({"--help"}).Out, HasSubstr("formulatool --help | --version | COMMAND --help\n"));
+}
+
 // One item record of a formula file: kind, rectangle and colour as its "red_green_blue_" line.
 TEST_F(FormulatoolExportTest, WritesTheFrameAreaOrAFittedFrameAsBmpOrPng)
 {

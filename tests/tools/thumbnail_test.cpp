@@ -116,6 +116,40 @@ TEST_F(ThumbnailCommand, DrawsTheFramedAreaOrAllItemsFittedIntoTheSize)
     EXPECT_EQ(QImage(QString::fromStdString(File("line.png").string())).size(), QSize(200, 80));
 }
 
+// GNOME runs thumbnailers in a sandbox without XDG_RUNTIME_DIR, where Qt would make a runtime
+// folder in the temporary folder and leave it: every drawing command leaves that folder as it
+// found it, and the runtime folder given is Qt's to keep.
+TEST_F(ThumbnailCommand, LeavesNothingInTheTemporaryFolderWithoutARuntimeFolder)
+{
+    const std::string summa = (fs::path(DATA_DIR) / "examples" / "summa.frm").string();
+    const std::vector<std::string> calls[] = {
+        {"thumbnail", "-s", "64", summa, File("out.png").string()},
+        {"export", summa, File("out.svg").string()},
+        {"tex", "x^2", File("out.pdf").string()},
+    };
+    const fs::path temporary = File("tmp"), runtime = File("runtime");
+    for (const char* given : std::initializer_list<const char*>{"", nullptr, "runtime"}) {
+        for (const std::vector<std::string>& call : calls) {
+            SCOPED_TRACE(call[0] +
+                         (given ? std::string(" with XDG_RUNTIME_DIR=") + given : " without XDG_RUNTIME_DIR"));
+            fs::create_directories(temporary);
+            fs::create_directories(runtime);
+            fs::permissions(runtime, fs::perms::owner_all);
+            const ProcessRun run = RunProgram(kTool, call, [&] {
+                ::setenv("TMPDIR", temporary.c_str(), 1);
+                if (given == nullptr)
+                    ::unsetenv("XDG_RUNTIME_DIR");
+                else
+                    ::setenv("XDG_RUNTIME_DIR", *given ? runtime.c_str() : "", 1);
+            });
+            EXPECT_EQ(run.ExitCode, 0) << run.Err;
+            EXPECT_EQ(run.Err, "");
+            EXPECT_TRUE(fs::is_empty(temporary));
+            EXPECT_TRUE(fs::is_directory(runtime));
+        }
+    }
+}
+
 // All a descriptor gives from its file's start.
 std::string ReadThrough(int fd)
 {

@@ -42,6 +42,22 @@ inline ToolRun RunTool(const std::vector<std::string>& args, std::optional<rlim_
     });
 }
 
+// Runs the program with its standard input read from the file: the file itself, or a pipe that
+// a shell fills from it, as in "cat FILE | formulatool ...".
+inline ToolRun RunToolReading(const std::vector<std::string>& args, const std::string& input, bool throughPipe)
+{
+    if (throughPipe) {
+        std::vector<std::string> shell = {"-c", "input=$1; shift; cat \"$input\" | \"$@\"", "sh", input, kTool};
+        shell.insert(shell.end(), args.begin(), args.end());
+        return RunProgram("/bin/sh", shell);
+    }
+    return RunProgram(kTool, args, [&input] {
+        const int fd = ::open(input.c_str(), O_RDONLY);
+        if (fd < 0 || ::dup2(fd, STDIN_FILENO) < 0)
+            std::_Exit(126);
+    });
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr bool kAddressSpaceBounded = false;
 #else

@@ -1,6 +1,7 @@
 #include "tools/formulatool/command_line.h"
 
 #include "tools/formulatool/format_words.h"
+#include "tools/formulatool/standard_streams.h"
 #include "tools/formulatool/thumbnail.h"
 
 #include <algorithm>
@@ -63,6 +64,8 @@ struct OptionRule {
     std::string_view Name;
     unsigned Commands = 0;   // those that take it
     bool BatchOnly = false;  // taken only with --out-dir
+    // and also when the output is "-", whose format no name tells
+    bool WithStandardOutput = false;
     // Another option this one sets the same value as: only one of them may be given.
     std::string_view SameAs = {};
     bool Flag = false;            // takes no value
@@ -120,6 +123,7 @@ const OptionRule kOptions[] = {
     {.Name = "--format",
      .Commands = kExport,
      .BatchOnly = true,
+     .WithStandardOutput = true,
      .Words = FormatWords(),
      .Take = [](const OptionRule&, std::string_view value,
                 ToolCommand& command) { return Set(command.Format, PictureFormatNamed(value)); }},
@@ -127,6 +131,7 @@ const OptionRule kOptions[] = {
     {.Name = "--format",
      .Commands = kTex,
      .BatchOnly = true,
+     .WithStandardOutput = true,
      .Words = "frm, bmp, png, svg or pdf",
      .Take =
          [](const OptionRule&, std::string_view value, ToolCommand& command) {
@@ -204,6 +209,8 @@ const OptionRule* RuleOf(std::string_view name, unsigned commandBit)
 
 bool IsOption(const std::string& arg) { return arg.starts_with("--") || arg == "-s"; }
 
+bool AsksForHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
 class Parser {
 public:
     Parser(const CommandShape& shape, UsageFault& fault) : shape_(shape), fault_(fault)
@@ -215,6 +222,11 @@ public:
     std::optional<ToolCommand> Parse(const std::vector<std::string>& args)
     {
         for (size_t i = 1; i < args.size(); ++i) {
+            // asked for anywhere, the usage is the answer whatever else the call holds
+            if (AsksForHelp(args[i])) {
+                command_.Help = true;
+                return std::move(command_);
+            }
             if (!IsOption(args[i]))
                 command_.Files.push_back(args[i]);
             else if (!TakeOption(args, i))
@@ -256,10 +268,19 @@ private:
     {
         const std::string command(shape_.Name);
         const bool batch = command_.OutDir.has_value();
+        // the output of one call is its second file
+        const bool toStandardOutput = !batch && command_.Files.size() == 2 && IsStandardStream(command_.Files[1]);
         for (const auto& [slot, rule] : given_) {
-            if (rule->BatchOnly && !batch)
-                return Fault(command + " takes " + std::string(rule->Name) + " only with --out-dir");
+            if (rule->BatchOnly && !batch && !(rule->WithStandardOutput && toStandardOutput))
+                return Fault(command + " takes " + std::string(rule->Name) + " only with --out-dir" +
+                             (rule->WithStandardOutput ? " or - as OUT" : ""));
         }
+        const OptionRule* format = RuleOf("--format", shape_.Bit);
+        const bool formatByOption = format != nullptr && format->WithStandardOutput && (format->Commands & shape_.Bit);
+        if (toStandardOutput && formatByOption && !given_.contains("--format"))
+            return Fault(command + " needs --format to write to -");
+        if (batch && std::any_of(command_.Files.begin(), command_.Files.end(), IsStandardStream))
+            return Fault(command + " --out-dir takes files by name, not -");
         if (shape_.Bit == kThumbnail && !command_.ThumbnailSize)
             return Fault("thumbnail needs -s SIZE");
         const std::string_view files = batch ? shape_.BatchFiles : shape_.Files;

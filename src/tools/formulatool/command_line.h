@@ -23,6 +23,7 @@ struct ToolCommand {
     TexLook Look = TexLook::Times;        // the fonts of laid-out TeX ("--fonts cm|times")
     std::optional<double> Scale;          // of BMP and PNG pictures, by "--scale" or "--dpi"; 1 when not given
     bool Transparent = false;             // PNG pictures without a background
+    bool Help = false;                    // "--help" or "-h": the command's usage is the answer
     std::vector<std::string> Files;
 };
 

@@ -3,6 +3,7 @@
 #include "formula/formula_signs.h"
 #include "tools/formulatool/loaded_formula.h"
 #include "tools/formulatool/out_of_memory.h"
+#include "tools/formulatool/tool_output.h"
 
 #include <new>
 
@@ -25,10 +26,9 @@ std::optional<std::string> ExportOne(const ExportJob& job, const SignList& libra
     // The picture carries the formula as the file holds it, without the frame fitted for it.
     const TextLines text = FormulaTextWithSigns(loaded.Formula, loaded.Signs);
     loaded.Formula.EnsureFrame();
-    std::error_code exportError;
     const PictureOptions options{job.Format, job.Mode, &text, job.Scale, job.Transparent};
-    if (!ExportPicture(loaded.Formula, job.Output, options, exportError, job.Sync))
-        return FailureLine("cannot export to", job.Output.string(), exportError.message());
+    if (const auto failure = WritePictureOutput(loaded.Formula, job.Output, options, job.Sync))
+        return FailureLine("cannot export to", job.Output.string(), *failure);
     return std::nullopt;
 }
 

@@ -18,8 +18,8 @@ struct ExportJob {
     FileSync Sync = FileSync::BeforeRename;  // a batch flushes its pictures at its end
 };
 
-// Loads the input with the library's signs and writes its picture, fitting a frame around a
-// formula that has none; a PNG, SVG or PDF carries the formula as it was loaded. Safe to run
-// on several threads at once with one shared library. The line that tells the failure, or none;
-// a job that runs out of memory fails as for any other reason.
+// Loads the input with the library's signs and writes its picture, "-" standing for the standard
+// streams, fitting a frame around a formula that has none; a PNG, SVG or PDF carries the formula
+// as it was loaded. Safe to run on several threads at once with one shared library. The line that
+// tells the failure, or none; a job that runs out of memory fails as for any other reason.
 std::optional<std::string> RunExportJob(const ExportJob& job, const SignList& library);

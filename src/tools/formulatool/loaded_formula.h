@@ -13,6 +13,6 @@ struct LoadedFormula {
 };
 
 // Loads a formula file, or the formula a picture carries, on top of a copy of the library,
-// which is only read. False with the reason in error when the file cannot be read or is a
-// picture without a formula.
+// which is only read; "-" reads standard input. False with the reason in error when the file
+// cannot be read or is a picture without a formula.
 bool LoadFormula(const std::string& path, const SignList& library, LoadedFormula& loaded, std::string& error);

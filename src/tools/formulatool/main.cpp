@@ -9,9 +9,12 @@
 #include "tools/formulatool/in_place_warning.h"
 #include "tools/formulatool/loaded_formula.h"
 #include "tools/formulatool/out_of_memory.h"
+#include "tools/formulatool/private_runtime_folder.h"
 #include "tools/formulatool/resource_ceiling.h"
+#include "tools/formulatool/standard_streams.h"
 #include "tools/formulatool/tex_command.h"
 #include "tools/formulatool/thumbnail.h"
+#include "tools/formulatool/tool_output.h"
 #include "tools/formulatool/tool_usage.h"
 #include "tools/formulatool/worker_pool.h"
 
@@ -45,10 +48,9 @@ int RunInfo(const LoadedFormula& loaded)
 
 int RunNormalize(const ToolCommand& command, const LoadedFormula& loaded)
 {
-    std::error_code error;
     WarnIfWrittenInPlace(command.Files[1]);
-    if (!WriteFormulaFile(command.Files[1], loaded.Formula, loaded.Signs, error))
-        return Fail("cannot write", command.Files[1], error.message());
+    if (const auto failure = WriteFormulaOutput(command.Files[1], loaded.Formula, loaded.Signs))
+        return Fail("cannot write", command.Files[1], *failure);
     return 0;
 }
 
@@ -60,18 +62,27 @@ void ShowOnlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& 
         std::fprintf(stderr, "formulatool: %s\n", message.toLocal8Bit().constData());
 }
 
-// Fonts need a running application; a batch tool draws offscreen.
-std::unique_ptr<QGuiApplication> StartDrawing(int& argc, char** argv)
+// Fonts need a running application; a batch tool draws offscreen. The application goes before
+// the runtime folder it may use.
+struct Drawing {
+    PrivateRuntimeFolder Runtime;
+    std::unique_ptr<QGuiApplication> Application;
+};
+
+std::unique_ptr<Drawing> StartDrawing(int& argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(ShowOnlyQtErrors);
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto drawing = std::make_unique<Drawing>();
+    drawing->Application = std::make_unique<QGuiApplication>(argc, argv);
+    return drawing;
 }
 
 int RunExport(const ToolCommand& command, const SignList& library)
 {
-    const std::optional<PictureFormat> format = PictureFormatOfFile(command.Files[1]);
+    const std::optional<PictureFormat> format =
+        IsStandardStream(command.Files[1]) ? command.Format : PictureFormatOfFile(command.Files[1]);
     if (!format)
         return Fail("cannot export to", command.Files[1],
                     "the name ends in none of " + JoinedWords(PictureFiles(""), ", ", " and "));
@@ -101,10 +112,16 @@ int RunBatch(const ToolCommand& command, const SignList& library)
 // fails without writing anything.
 int RunThumbnail(const ToolCommand& command, LoadedFormula& loaded, int& argc, char** argv)
 {
-    const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
+    const std::unique_ptr<Drawing> drawing = StartDrawing(argc, argv);
     if (const auto failure = WriteThumbnail(loaded.Formula, *command.ThumbnailSize, command.Files[1]))
         return Fail("cannot make a thumbnail of", command.Files[0], *failure);
     return 0;
+}
+
+int Answer(const std::string& text)
+{
+    std::fputs(text.c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : kExitFailure;
 }
 
 // "--help" and "--version" alone answer on standard output; nothing else is done.
@@ -113,12 +130,10 @@ std::optional<int> AnswerAQuestion(const std::vector<std::string>& args)
     if (args.size() != 1)
         return std::nullopt;
     if (args[0] == "--help" || args[0] == "-h")
-        std::fputs(ToolUsage().c_str(), stdout);
-    else if (args[0] == "--version")
-        std::puts("formulatool " FORMULA_TOOL_VERSION);
-    else
-        return std::nullopt;
-    return std::fflush(stdout) == 0 ? 0 : kExitFailure;
+        return Answer(ToolUsage());
+    if (args[0] == "--version")
+        return Answer("formulatool " FORMULA_TOOL_VERSION "\n");
+    return std::nullopt;
 }
 
 // The library asked for; for tex, else the program's own, as the editor takes it, when it is there.
@@ -142,11 +157,11 @@ int RunCommand(const ToolCommand& command, int& argc, char** argv)
     if (libraryFile && !ReadSignLibraryFile(*libraryFile, library, libraryError))
         return Fail("cannot read", *libraryFile, libraryError.message());
     if (command.Name == "export") {
-        const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
+        const std::unique_ptr<Drawing> drawing = StartDrawing(argc, argv);
         return command.OutDir ? RunBatch(command, library) : RunExport(command, library);
     }
     if (command.Name == "tex") {
-        const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
+        const std::unique_ptr<Drawing> drawing = StartDrawing(argc, argv);
         return RunTexCommand(command, library);
     }
     LoadedFormula loaded;
@@ -171,6 +186,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "formulatool: %s\n%s", fault.What.c_str(), CommandUsage(fault.Command).c_str());
         return kExitUsage;
     }
+    if (command->Help)
+        return Answer(CommandUsage(command->Name));
     if (command->Name == "thumbnail")
         ApplyResourceCeiling(ThumbnailCeiling());
     try {

@@ -8,6 +8,8 @@
 #include "tools/formulatool/format_words.h"
 #include "tools/formulatool/in_place_warning.h"
 #include "tools/formulatool/out_of_memory.h"
+#include "tools/formulatool/standard_streams.h"
+#include "tools/formulatool/tool_output.h"
 #include "tools/formulatool/worker_pool.h"
 
 #include <cstdio>
@@ -23,6 +25,7 @@ struct TexJob {
     std::string Tex;
     std::string Source;  // FILE:LINE, or empty for a formula from the command line
     std::filesystem::path Output;
+    std::optional<PictureFormat> Picture;  // none for a formula file
 };
 
 std::string Located(const TexJob& job, const TexError& error)
@@ -33,7 +36,7 @@ std::string Located(const TexJob& job, const TexError& error)
     return job.Source + ":" + std::to_string(error.where.column) + ": " + TexErrorDescription(error);
 }
 
-// The formula laid out, framed and written by the output's extension; the failure line or none.
+// The formula laid out, framed and written as the job's picture or formula file; the failure line or none.
 std::optional<std::string> LayOutAndWrite(const TexJob& job, const TexLayoutOptions& options,
                                           const ToolCommand& command)
 {
@@ -50,18 +53,16 @@ std::optional<std::string> LayOutAndWrite(const TexJob& job, const TexLayoutOpti
     const SignList noSigns;
     const SignList& signs = options.Signs != nullptr ? *options.Signs : noSigns;
     const std::string path = job.Output.string();
-    if (const auto format = PictureFormatOfFile(job.Output)) {
+    if (job.Picture) {
         const TextLines text = FormulaTextWithSigns(formula, signs);
-        std::error_code error;
-        const PictureOptions picture{*format, -1, &text, command.Scale.value_or(1), command.Transparent};
+        const PictureOptions picture{*job.Picture, -1, &text, command.Scale.value_or(1), command.Transparent};
         const FileSync sync = command.OutDir ? FileSync::ByCaller : FileSync::BeforeRename;
-        if (!ExportPicture(formula, job.Output, picture, error, sync))
-            return "formulatool: cannot export to " + path + ": " + error.message();
+        if (const auto failure = WritePictureOutput(formula, job.Output, picture, sync))
+            return "formulatool: cannot export to " + path + ": " + *failure;
         return std::nullopt;
     }
-    std::error_code error;
-    if (!WriteFormulaFile(job.Output, formula, signs, error))
-        return "formulatool: cannot write " + path + ": " + error.message();
+    if (const auto failure = WriteFormulaOutput(job.Output, formula, signs))
+        return "formulatool: cannot write " + path + ": " + *failure;
     return std::nullopt;
 }
 
@@ -75,8 +76,9 @@ std::optional<std::string> RunTexJob(const TexJob& job, const TexLayoutOptions& 
 }
 
 // Every formula line of the files, each to its picture or formula file named after its file and line.
-std::optional<std::vector<TexJob>> ReadTexFiles(const ToolCommand& command, std::string_view extension)
+std::optional<std::vector<TexJob>> ReadTexFiles(const ToolCommand& command, std::optional<PictureFormat> picture)
 {
+    const std::string_view extension = picture ? PictureExtension(*picture) : kFormulaFileExtension;
     std::vector<TexJob> jobs;
     for (const std::string& name : command.Files) {
         std::error_code error;
@@ -93,7 +95,7 @@ std::optional<std::vector<TexJob>> ReadTexFiles(const ToolCommand& command, std:
             const std::string number = std::to_string(i + 1);
             std::filesystem::path output = std::filesystem::path(*command.OutDir) / (stem + "-" + number);
             output += extension;
-            jobs.push_back({std::string(line), name + ":" + number, output});
+            jobs.push_back({std::string(line), name + ":" + number, output, picture});
         }
     }
     return jobs;
@@ -105,8 +107,10 @@ int RunTexCommand(const ToolCommand& command, const SignList& library)
 {
     const TexLayoutOptions options{command.PointSize.value_or(12), !command.Inline, &library, command.Look};
     if (!command.OutDir) {
-        const TexJob job{command.Files[0], {}, command.Files[1]};
-        if (!PictureFormatOfFile(job.Output) && !IsFormulaFileName(job.Output)) {
+        const std::string& output = command.Files[1];
+        const TexJob job{
+            command.Files[0], {}, output, IsStandardStream(output) ? command.Format : PictureFormatOfFile(output)};
+        if (!IsStandardStream(output) && !job.Picture && !IsFormulaFileName(output)) {
             std::vector<std::string> extensions = PictureFiles("");
             extensions.insert(extensions.begin(), std::string(kFormulaFileExtension));
             std::fprintf(stderr, "formulatool: cannot write %s: the name ends in none of %s\n",
@@ -120,7 +124,7 @@ int RunTexCommand(const ToolCommand& command, const SignList& library)
         return failure ? kExitFailure : 0;
     }
     const auto jobs = ReadTexFiles(
-        command, command.FormulaFiles ? ".frm" : PictureExtension(command.Format.value_or(PictureFormat::Png)));
+        command, command.FormulaFiles ? std::nullopt : std::optional(command.Format.value_or(PictureFormat::Png)));
     if (!jobs)
         return kExitFailure;
     const size_t failed = RunBatchIntoFolder(*command.OutDir, jobs->size(), WorkerCount(command.Jobs),

@@ -2,6 +2,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/qt_canvas.h"
+#include "tools/formulatool/standard_streams.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -88,5 +89,7 @@ std::optional<std::string> WriteThumbnail(TmFormula& formula, int size, const st
     QImageWriter writer(&buffer, "png");
     if (!writer.write(FitThumbnail(*picture, size)))
         return writer.errorString().toStdString();
+    if (IsStandardStream(path))
+        return WriteStandardOutput(std::string_view(png.constData(), static_cast<size_t>(png.size())));
     return WriteIntoFile(path, png);
 }

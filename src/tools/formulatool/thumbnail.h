@@ -17,7 +17,8 @@ constexpr int kMaxThumbnailSize = 4096;
 // by a whole factor of at most 4, so that a small formula stays sharp and is not blown up.
 QImage FitThumbnail(const QImage& picture, int size);
 
-// Writes the thumbnail of formula as a PNG into the file at path, made when missing: the file
-// itself is written, never replaced, and holds nothing after a failed write. None when written,
-// the reason otherwise; a formula without items has no picture and leaves the file alone.
+// Writes the thumbnail of formula as a PNG into the file at path, made when missing, or to
+// standard output for "-": the file itself is written, never replaced, and holds nothing after
+// a failed write. None when written, the reason otherwise; a formula without items has no
+// picture and leaves the file alone.
 std::optional<std::string> WriteThumbnail(TmFormula& formula, int size, const std::string& path);

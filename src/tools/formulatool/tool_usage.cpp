@@ -7,7 +7,7 @@
 
 namespace {
 
-enum Note : unsigned { kPictureNote = 1, kFileNote = 2, kTexNote = 4 };
+enum Note : unsigned { kPictureNote = 1, kFileNote = 2, kTexNote = 4, kStreamNote = 8 };
 
 struct UsageText {
     std::string_view Command;
@@ -16,25 +16,25 @@ struct UsageText {
 };
 
 constexpr UsageText kUsages[] = {
-    {"info", "formulatool info [--library LIB.tlb] FILE\n", kFileNote},
-    {"normalize", "formulatool normalize [--library LIB.tlb] IN OUT.frm\n", kFileNote},
+    {"info", "formulatool info [--library LIB.tlb] FILE\n", kFileNote | kStreamNote},
+    {"normalize", "formulatool normalize [--library LIB.tlb] IN OUT.frm\n", kFileNote | kStreamNote},
     {"export",
      "formulatool export [--library LIB.tlb] [--mode auto|bw|color] [PICTURE]\n"
      "                   IN {pictures}\n"
      "formulatool export [--library LIB.tlb] [--mode auto|bw|color] [PICTURE] [--format {formats}]\n"
      "                   [--jobs N] --out-dir DIR IN...\n",
-     kPictureNote | kFileNote},
-    {"thumbnail", "formulatool thumbnail [--library LIB.tlb] -s SIZE IN OUT.png\n", kFileNote},
+     kPictureNote | kFileNote | kStreamNote},
+    {"thumbnail", "formulatool thumbnail [--library LIB.tlb] -s SIZE IN OUT.png\n", kFileNote | kStreamNote},
     {"tex",
      "formulatool tex [--library LIB.tlb] [--size PT] [--inline] [--fonts cm|times] [PICTURE]\n"
      "                TEX OUT.frm|{pictures}\n"
      "formulatool tex [--library LIB.tlb] [--size PT] [--inline] [--fonts cm|times] [PICTURE]\n"
      "                [--format frm|{formats}]\n"
      "                [--jobs N] --out-dir DIR TEXFILE...\n",
-     kPictureNote | kTexNote},
+     kPictureNote | kTexNote | kStreamNote},
 };
 
-constexpr std::string_view kQuestions = "formulatool --help | --version\n";
+constexpr std::string_view kQuestions = "formulatool --help | --version | COMMAND --help\n";
 
 constexpr std::string_view kNotes[] = {
     "PICTURE is [--scale 1-4 | --dpi 96-384] [--transparent]: {scaling} pictures at that many pixels\n"
@@ -42,6 +42,8 @@ constexpr std::string_view kNotes[] = {
     "FILE and IN are formula files or pictures that carry their formula ({carrying}).\n",
     "TEX is TeX math; a TEXFILE holds one formula a line (blank lines and # lines skipped).\n"
     "Without --library, tex takes its signs from the program's own library (LIB/Alap.Tlb), as the editor.\n",
+    "FILE or IN given as - is standard input, OUT given as - standard output; export and tex write\n"
+    "there in the --format named.\n",
 };
 
 bool Scales(const PictureFileFormat& format) { return format.Scales; }
