@@ -72,13 +72,14 @@ std::unique_ptr<QGuiApplication> StartDrawing(int& argc, char** argv)
 int RunExport(const ToolCommand& command, const SignList& library)
 {
     const std::optional<PictureFormat> format = PictureFormatOfFile(command.Files[1]);
-    if (!format)
+    const std::optional<TextFormat> text = TextFormatOfFile(command.Files[1]);
+    if (!format && !text)
         return Fail("cannot export to", command.Files[1],
-                    "the name ends in none of " + JoinedWords(PictureFiles(""), ", ", " and "));
+                    "the name ends in none of " + JoinedWords(ExportFiles(""), ", ", " and "));
     WarnIfWrittenInPlace(command.Files[1]);
     const std::optional<std::string> failure =
-        RunExportJob({command.Files[0], command.Files[1], *format, command.ExportMode.value_or(-1),
-                      command.Scale.value_or(1), command.Transparent},
+        RunExportJob({command.Files[0], command.Files[1], format.value_or(PictureFormat::Bmp), text,
+                      command.ExportMode.value_or(-1), command.Scale.value_or(1), command.Transparent},
                      library);
     if (failure)
         std::fprintf(stderr, "%s\n", failure->c_str());
@@ -90,6 +91,7 @@ int RunBatch(const ToolCommand& command, const SignList& library)
     const BatchExport batch{command.Files,
                             *command.OutDir,
                             command.Format.value_or(PictureFormat::Bmp),
+                            command.TextForm,
                             command.ExportMode.value_or(-1),
                             command.Scale.value_or(1),
                             command.Transparent,
@@ -155,7 +157,12 @@ int RunCommand(const ToolCommand& command, int& argc, char** argv)
         return Fail("cannot read", command.Files[0], error);
     if (command.Name == "thumbnail")
         return RunThumbnail(command, loaded, argc, argv);
-    return command.Name == "info" ? RunInfo(loaded) : RunNormalize(command, loaded);
+    if (command.Name == "info") {
+        // the structure is read as the layout measures: with the fonts
+        const std::unique_ptr<QGuiApplication> application = StartDrawing(argc, argv);
+        return RunInfo(loaded);
+    }
+    return RunNormalize(command, loaded);
 }
 
 }  // namespace

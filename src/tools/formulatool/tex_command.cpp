@@ -6,6 +6,7 @@
 #include "tex/tex_layout.h"
 #include "tools/formulatool/batch_sync.h"
 #include "tools/formulatool/format_words.h"
+#include "tools/formulatool/formula_forms.h"
 #include "tools/formulatool/in_place_warning.h"
 #include "tools/formulatool/out_of_memory.h"
 #include "tools/formulatool/worker_pool.h"
@@ -53,7 +54,9 @@ std::optional<std::string> LayOutAndWrite(const TexJob& job, const TexLayoutOpti
     if (const auto format = PictureFormatOfFile(job.Output)) {
         const TextLines text = FormulaTextWithSigns(formula, signs);
         std::error_code error;
-        const PictureOptions picture{*format, -1, &text, command.Scale.value_or(1), command.Transparent};
+        const std::optional<PictureCaption> caption = CaptionOf(WholeFormulaTree(formula));
+        const PictureOptions picture{
+            *format, -1, &text, command.Scale.value_or(1), command.Transparent, caption ? &*caption : nullptr};
         const FileSync sync = command.OutDir ? FileSync::ByCaller : FileSync::BeforeRename;
         if (!ExportPicture(formula, job.Output, picture, error, sync))
             return "formulatool: cannot export to " + path + ": " + error.message();
