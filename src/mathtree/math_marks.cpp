@@ -58,11 +58,18 @@ const MathAccent* AccentOfTex(std::string_view tex)
     return found == std::end(kAccents) ? nullptr : &*found;
 }
 
-const MathAccent* AccentOfCharacter(char32_t c, bool under)
+const MathAccent* AccentOfCharacter(char32_t c, bool under, bool wide)
 {
-    const auto found = std::find_if(std::begin(kAccents), std::end(kAccents),
-                                    [c, under](const MathAccent& a) { return a.Unicode == c && a.Under == under; });
-    return found == std::end(kAccents) ? nullptr : &*found;
+    const MathAccent* any = nullptr;
+    for (const MathAccent& accent : kAccents) {
+        if (accent.Unicode != c || accent.Under != under)
+            continue;
+        if (accent.Stretchy == wide)
+            return &accent;
+        if (any == nullptr)
+            any = &accent;
+    }
+    return any;
 }
 
 MathTableFence TableFenceOf(std::string_view environment)

@@ -25,8 +25,8 @@ struct MathAccent {
 };
 
 const MathAccent* AccentOfTex(std::string_view tex);
-// The first accent of that mark and side.
-const MathAccent* AccentOfCharacter(char32_t c, bool under);
+// The accent of that mark and side, the one that grows with its base first when wide.
+const MathAccent* AccentOfCharacter(char32_t c, bool under, bool wide);
 
 // The delimiters a table environment stands between ("pmatrix": "(" and ")"); "." for none.
 struct MathTableFence {
