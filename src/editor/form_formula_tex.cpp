@@ -20,7 +20,6 @@
 #include <QScrollArea>
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -48,18 +47,16 @@ std::vector<const TFormulaItem*> ItemsAt(const TmFormula& formula, const std::ve
     return items;
 }
 
-// The size most of the texts have is the size the formula was typed at: scripts are smaller and
-// fewer. None without texts.
+// TeX sets the formula's own row at the size it was typed at and only scripts and limits
+// smaller, so the largest text tells that size. None without texts.
 std::optional<int> TypedPointSize(const std::vector<const TFormulaItem*>& items)
 {
-    std::map<int, int> counts;
+    std::optional<int> largest;
     for (const TFormulaItem* item : items) {
         if (item->Kind == fkText || item->Kind == fkSymbol)
-            ++counts[item->FontSize];
+            largest = std::max(largest.value_or(item->FontSize), item->FontSize);
     }
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    return most == counts.end() ? std::nullopt : std::optional<int>(most->first);
+    return largest;
 }
 
 bool InTexFonts(const TmFormula& formula, const std::vector<const TFormulaItem*>& items)
