@@ -1,12 +1,12 @@
 // The system clipboard: the formula as pictures, what export writes pixel for pixel, with its
 // MathML and TeX beside them; the copied items, pasted by another window.
-#include "common/math_forms_landed.h"
 #include "editor/clipboard_forms.h"
 #include "editor_window_fixture.h"
 #include "formula/formula_signs.h"
 #include "formula/formula_source.h"
 #include "formula/formula_test_support.h"
 #include "platform/picture_note_png.h"
+#include "tex/tex_layout.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -116,8 +116,6 @@ void PlaceXSquared(TmFormula& formula)
 // say what they show.
 TEST_F(EditorClipboard, CopyAsPictureAlsoHoldsTheMathMlTheHtmlAndTheTex)
 {
-    if (!TexReadsBack() || !MathMlIsWritten())
-        GTEST_SKIP() << "waits for the recogniser and the writers";
     TFormFormula& window = Start();
     PlaceXSquared(window.Formula());
     window.Formula().SetSelected(0, true);  // a selection is no part of what the picture shows
@@ -139,8 +137,6 @@ TEST_F(EditorClipboard, CopyAsPictureAlsoHoldsTheMathMlTheHtmlAndTheTex)
 // would be another formula.
 TEST_F(EditorClipboard, AFormulaWithAnItemWithoutATexFormGoesAsPicturesAlone)
 {
-    if (!TexReadsBack())
-        GTEST_SKIP() << "waits for the recogniser and the TeX writer";
     TFormFormula& window = Start();
     PlaceXSquared(window.Formula());
     TFormulaItem& sign = AddItem(window.Formula(), fkUser, {60, 20, 90, 40});

@@ -1,8 +1,8 @@
 // The formula read back as TeX: Edit as TeX (Ctrl+Shift+T) retyping items in their place, and
 // Paste as TeX (Ctrl+Shift+V) laying out the clipboard's TeX or MathML.
 #include "common/dialog_buttons.h"
-#include "common/math_forms_landed.h"
 #include "formula/formula_test_support.h"
+#include "tex/tex_layout.h"
 #include "tex_dialog_fixture.h"
 
 #include <QClipboard>
@@ -52,8 +52,6 @@ protected:
 
 TEST_F(TexEdit, TheDialogShowsTheFormulasTexAndOkRetypesItInPlaceAsOneStep)
 {
-    if (!TexReadsBack())
-        GTEST_SKIP() << "waits for the recogniser and the TeX writer";
     TFormFormula& window = StartEditing();
     Click(60, 40);
     Enter("x^{2}");
@@ -89,8 +87,6 @@ TEST_F(TexEdit, TheDialogShowsTheFormulasTexAndOkRetypesItInPlaceAsOneStep)
 // Only the selection is read and replaced; the rest of the formula stays as it was.
 TEST_F(TexEdit, ASelectionIsRetypedAloneAndTheRestStays)
 {
-    if (!TexReadsBack())
-        GTEST_SKIP() << "waits for the recogniser and the TeX writer";
     StartEditing();
     Click(40, 40);
     Enter("a+b");
@@ -118,8 +114,6 @@ TEST_F(TexEdit, ASelectionIsRetypedAloneAndTheRestStays)
 // A user sign has no TeX form: the user learns where it stands, and no dialog opens.
 TEST_F(TexEdit, AnItemWithoutATexFormIsNamedByItsPlaceAndNothingOpens)
 {
-    if (!TexReadsBack())
-        GTEST_SKIP() << "waits for the recogniser and the TeX writer";
     TFormFormula& window = StartEditing();
     AddItem(Formula(), fkText, {10, 10, 30, 30}, kColorBlack, "x");
     TFormulaItem& sign = AddItem(Formula(), fkUser, {40, 12, 70, 32});
@@ -164,24 +158,20 @@ TEST_F(TexEdit, PasteAsTexLaysOutTheClipboardsTexOrMathMlAtThePressedPoint)
     struct Case {
         const char* Name;
         std::function<void(QMimeData&)> Fill;
-        bool MathMl;
     };
     const Case cases[] = {
-        {"TeX as text", [](QMimeData& data) { data.setText("\\frac{a}{b}"); }, false},
+        {"TeX as text", [](QMimeData& data) { data.setText("\\frac{a}{b}"); }},
         {"MathML as its type",
-         [&](QMimeData& data) { data.setData("application/mathml+xml", "<?xml version=\"1.0\"?>" + mathMl); }, true},
+         [&](QMimeData& data) { data.setData("application/mathml+xml", "<?xml version=\"1.0\"?>" + mathMl); }},
         {"MathML in HTML beside its text",
          [&](QMimeData& data) {
              data.setHtml("<meta charset=\"utf-8\">" + QString::fromUtf8(mathMl));
              data.setText("ab");
-         },
-         true},
-        {"MathML as text", [&](QMimeData& data) { data.setText(QString::fromUtf8(mathMl)); }, true},
+         }},
+        {"MathML as text", [&](QMimeData& data) { data.setText(QString::fromUtf8(mathMl)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        if (c.MathMl && !MathMlIsRead())
-            continue;  // waits for the MathML reader
         TFormFormula& window = StartEditing();
         auto* data = new QMimeData;
         c.Fill(*data);

@@ -22,17 +22,10 @@ protected:
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
         return frm;
     }
-    // Whether the recogniser and the TeX writer have landed: a typed x reads back.
-    bool TexReadsBack()
-    {
-        return RunTool({"info", Typed("x", "probe.frm")}).Out.find("\"tex\":\"x\"") != std::string::npos;
-    }
 };
 
 TEST_F(FormulatoolForms, ExportWritesTheTexOrTheMathMlThatTheOutputsExtensionNames)
 {
-    if (!TexReadsBack())
-        GTEST_SKIP() << "waits for the recogniser and the TeX writer";
     const std::string frm = Typed("\\frac{a}{b}+x^{2}", "f.frm");
     const fs::path tex = dir_ / "f.tex";
     const fs::path mml = dir_ / "f.MML";
@@ -52,8 +45,6 @@ TEST_F(FormulatoolForms, ExportWritesTheTexOrTheMathMlThatTheOutputsExtensionNam
 
 TEST_F(FormulatoolForms, ABatchWritesEveryFormulaInTheFormatAsked)
 {
-    if (!TexReadsBack())
-        GTEST_SKIP() << "waits for the recogniser and the TeX writer";
     const std::string a = Typed("\\sqrt{y}", "a.frm");
     const std::string b = Typed("\\alpha", "b.frm");
     const fs::path out = dir_ / "out";
@@ -68,8 +59,6 @@ TEST_F(FormulatoolForms, ABatchWritesEveryFormulaInTheFormatAsked)
 // A user sign has no TeX form: info says where it is and gives no TeX, export writes nothing.
 TEST_F(FormulatoolForms, AnItemWithoutATexFormIsNamedAndNoTextFormIsWritten)
 {
-    if (!TexReadsBack())
-        GTEST_SKIP() << "waits for the recogniser and the TeX writer";
     const ToolRun info = RunTool({"info", "--library", library_, formula_});
     ASSERT_EQ(info.ExitCode, 0) << info.Err;
     EXPECT_THAT(info.Out, HasSubstr("\"tex\":null,\"speech\":null,\"without_tex\":[["));
@@ -83,8 +72,6 @@ TEST_F(FormulatoolForms, AnItemWithoutATexFormIsNamedAndNoTextFormIsWritten)
 
 TEST_F(FormulatoolForms, InfoGivesTheTexAndTheSpokenForm)
 {
-    if (!TexReadsBack())
-        GTEST_SKIP() << "waits for the recogniser and the TeX writer";
     const ToolRun run = RunTool({"info", Typed("\\frac{a}{b}", "f.frm")});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_THAT(run.Out, HasSubstr("\"tex\":\"\\\\frac{a}{b}\",\"speech\":\""));
@@ -97,8 +84,6 @@ TEST_F(FormulatoolForms, InfoGivesTheTexAndTheSpokenForm)
 // Every picture export and tex writes says what it shows; the editor's export does the same.
 TEST_F(FormulatoolForms, PicturesSayWhatTheyShow)
 {
-    if (!TexReadsBack())
-        GTEST_SKIP() << "waits for the recogniser and the TeX writer";
     const std::string frm = Typed("x^{2}", "f.frm");
     const fs::path png = dir_ / "f.png";
     const fs::path svg = dir_ / "f.svg";
