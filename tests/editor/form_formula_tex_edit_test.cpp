@@ -76,6 +76,7 @@ TEST_F(TexEdit, TheDialogShowsTheFormulasTexAndOkRetypesItInPlaceAsOneStep)
     const TRect retyped = BoundsOf(Selected());
     EXPECT_EQ((TPoint{retyped.Left, retyped.Top}), (TPoint{60, 40})) << "where the old formula stood";
     ASSERT_EQ(Frames(), 1);
+    EXPECT_EQ(Formula().ItemCount(), 1 + static_cast<int>(Selected().size())) << "the old items are gone";
     const TRect frame = Formula().GetItem(0)->Rect;
     EXPECT_EQ(UnionRect(frame, retyped), frame) << "the frame grew to hold the taller formula";
     EXPECT_EQ(window.Session().History().Count(), steps + 1);

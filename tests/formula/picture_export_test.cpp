@@ -222,6 +222,18 @@ TEST(PictureExport, PngSvgAndPdfCarryTheFormulaAndBmpDoesNot)
     EXPECT_EQ(plain.Lines, text);
 }
 
+// The last cross-reference section lies where startxref says, and its one entry leads to the
+// object it names: poppler finds a misplaced one by scanning the file, stricter readers do not.
+bool UpdateLeadsToItsObject(const QByteArray& pdf)
+{
+    const QRegularExpression tail("startxref\\s+(\\d+)\\s+%%EOF\\s*$");
+    const qsizetype xref = tail.match(pdf).captured(1).toLongLong();
+    const QRegularExpression section("^xref\\s+(\\d+) 1\\s+(\\d{10}) 00000 n");
+    const QRegularExpressionMatch entry = section.match(QString::fromLatin1(pdf.mid(xref, 40)));
+    return entry.hasMatch() &&
+           pdf.mid(entry.captured(2).toLongLong()).startsWith(entry.captured(1).toLatin1() + " 0 obj");
+}
+
 // What a picture shows is said where readers of its format look: a PNG's Description, an SVG's
 // title and description with the picture's role, a PDF's subject; beside the formula it carries,
 // the picture drawn as before. A BMP has no place for it.
@@ -265,6 +277,7 @@ TEST(PictureExport, PicturesSayWhatTheyShowAndStillCarryTheFormula)
             EXPECT_EQ(subject.match(read.Info).captured(1), QString::fromStdString(caption.Tex))
                 << read.Info.toStdString();
             EXPECT_EQ(read.Page, ReadPdf(plain).Page);
+            EXPECT_TRUE(UpdateLeadsToItsObject(bytes)) << "a strict reader finds the update where it says";
             break;
         }
         case PictureFormat::Bmp: EXPECT_EQ(said, plain); break;
