@@ -430,7 +430,7 @@ private:
             const std::string encoding = AttributeOr(*part, "encoding");
             if (part->Name == "annotation" && (encoding == "application/x-tex" || encoding == "TeX" ||
                                                encoding == "LaTeX" || encoding == "application/x-latex"))
-                return part->AllText();
+                return ValidUtf8(part->AllText());
         }
         return {};
     }
