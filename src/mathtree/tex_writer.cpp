@@ -50,11 +50,11 @@ public:
         case MathNodeKind::Identifier:
         case MathNodeKind::Number:
         case MathNodeKind::Operator: Atom(node); break;
-        case MathNodeKind::Text: Put("\\text{" + Escaped(node.Text) + "}"); break;
+        case MathNodeKind::Text: Put(node.Tex.empty() ? "\\text{" + Escaped(node.Text) + "}" : node.Tex); break;
         case MathNodeKind::Space: Space(node.Em); break;
         case MathNodeKind::Scripts: Scripts(node, display); break;
         case MathNodeKind::Fraction:
-            Put(node.Bar ? "\\frac" : "\\binom");
+            Put(!node.Tex.empty() ? node.Tex : node.Bar ? "\\frac" : "\\binom");
             Group(node.Children[0], false);
             Group(node.Children[1], false);
             break;
@@ -68,9 +68,10 @@ public:
             Group(node.Children[0], display);
             break;
         case MathNodeKind::Fenced:
-            Put("\\left" + node.Open);
+            // A delimiter of a fixed size (\bigl) or one that grows with the body (\left).
+            Put((node.Tex.empty() ? "\\left" : node.Tex + "l") + node.Open);
             Node(node.Children[0], display);
-            Put("\\right" + node.Close);
+            Put((node.Tex.empty() ? "\\right" : node.Tex + "r") + node.Close);
             break;
         case MathNodeKind::Accent:
             Put(node.Tex);
@@ -190,9 +191,32 @@ private:
         return false;
     }
 
+    // Over and under a base that is no operator: \overset{!}{=}, \underset{n}{\to}, \stackrel.
+    void OverUnder(const MathNode& node, bool display)
+    {
+        const bool under = !node.Children[1].Children.empty();
+        const bool over = !node.Children[2].Children.empty();
+        if (under) {
+            Put("\\underset");
+            Group(node.Children[1], false);
+            Put("{");
+        }
+        if (over) {
+            Put(node.Tex == "\\stackrel" ? "\\stackrel" : "\\overset");
+            Group(node.Children[2], false);
+        }
+        Group(node.Children[0], display);
+        if (under)
+            Put("}");
+    }
+
     void Scripts(const MathNode& node, bool display)
     {
         const MathNode& base = node.Children[0];
+        if (node.Limits && base.Class != MathClass::Op && base.Kind != MathNodeKind::Row) {
+            OverUnder(node, display);
+            return;
+        }
         const bool simple = base.Kind == MathNodeKind::Identifier || base.Kind == MathNodeKind::Number ||
                             base.Kind == MathNodeKind::Operator || base.Kind == MathNodeKind::Fraction ||
                             base.Kind == MathNodeKind::Root || base.Kind == MathNodeKind::Fenced ||

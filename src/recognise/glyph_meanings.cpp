@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -61,13 +62,6 @@ std::vector<Probe> Probes()
         probes.push_back({letter(c), {MathNodeKind::Identifier, letter(c), "", MathClass::Ord}});
     for (char c = '0'; c <= '9'; ++c)
         probes.push_back({letter(c), {MathNodeKind::Number, letter(c), "", MathClass::Ord}});
-    for (const TexSymbol& symbol : NamedSymbols()) {
-        const MathClass c = ClassOf(symbol.atomClass);
-        const bool letterLike = symbol.shape != SymbolShape::Sign || c == MathClass::Ord;
-        const std::string tex = "\\" + std::string(symbol.name);
-        probes.push_back(
-            {tex, {letterLike ? MathNodeKind::Identifier : MathNodeKind::Operator, Utf8Of(symbol.unicode), tex, c}});
-    }
     for (char c : std::string_view("+-*=<>:,;()[]!?./|@\"`'")) {
         const std::optional<TexSymbol> symbol = AsciiSymbol(c);
         if (!symbol)
@@ -76,6 +70,13 @@ std::vector<Probe> Probes()
         probes.push_back({letter(c),
                           {k == MathClass::Ord ? MathNodeKind::Identifier : MathNodeKind::Operator,
                            Utf8Of(symbol->unicode), letter(c), k}});
+    }
+    for (const TexSymbol& symbol : NamedSymbols()) {
+        const MathClass c = ClassOf(symbol.atomClass);
+        const bool letterLike = symbol.shape != SymbolShape::Sign || c == MathClass::Ord;
+        const std::string tex = "\\" + std::string(symbol.name);
+        probes.push_back(
+            {tex, {letterLike ? MathNodeKind::Identifier : MathNodeKind::Operator, Utf8Of(symbol.unicode), tex, c}});
     }
     for (std::string_view name : kFunctions) {
         const bool limits = std::find(kLimitFunctions.begin(), kLimitFunctions.end(), name) != kLimitFunctions.end();
@@ -119,10 +120,11 @@ public:
             if (probe.Meaning.Text.empty())
                 probe.Meaning.Text = item.Text;
             longest_ = std::max(longest_, item.Text.size());
-            meanings_.try_emplace(
-                MeaningKey{fragment->Fonts[static_cast<size_t>(item.FontIndex)], item.Bold, item.Italic, item.Text},
-                std::move(probe.Meaning));
+            meanings_[MeaningKey{fragment->Fonts[static_cast<size_t>(item.FontIndex)], item.Bold, item.Italic,
+                                 item.Text}]
+                .push_back(std::move(probe.Meaning));
         }
+        IndexAlike();
     }
 
     GlyphMatch Match(const GlyphKey& key, std::string_view bytes) const
@@ -131,21 +133,49 @@ public:
             const auto found = meanings_.find(
                 MeaningKey{std::string(key.Font), key.Bold, key.Italic, std::string(bytes.substr(0, length))});
             if (found != meanings_.end())
-                return {&found->second, length};
+                return {&found->second.front(), length};
         }
         return {};
     }
 
+    std::span<const GlyphMeaning> Alike(const GlyphMeaning& meaning) const
+    {
+        const auto found = alike_.find(SpellingOf(meaning));
+        return found == alike_.end() ? std::span<const GlyphMeaning>() : std::span<const GlyphMeaning>(*found->second);
+    }
+
+    void IndexAlike()
+    {
+        for (const auto& [key, meanings] : meanings_) {
+            for (const GlyphMeaning& meaning : meanings)
+                alike_.try_emplace(SpellingOf(meaning), &meanings);
+        }
+    }
+
 private:
-    std::map<MeaningKey, GlyphMeaning> meanings_;
+    using Spelling = std::tuple<std::string, std::string, MathVariant>;
+    static Spelling SpellingOf(const GlyphMeaning& m) { return {m.Tex, m.Text, m.Variant}; }
+
+    std::map<MeaningKey, std::vector<GlyphMeaning>> meanings_;
+    std::map<Spelling, const std::vector<GlyphMeaning>*> alike_;
     size_t longest_ = 1;
 };
+
+const MeaningTable& TableOf(TexLook look)
+{
+    static const MeaningTable times(TexLook::Times);
+    static const MeaningTable modern(TexLook::ComputerModern);
+    return look == TexLook::Times ? times : modern;
+}
 
 }  // namespace
 
 GlyphMatch MatchGlyph(TexLook look, const GlyphKey& key, std::string_view bytes)
 {
-    static const MeaningTable times(TexLook::Times);
-    static const MeaningTable modern(TexLook::ComputerModern);
-    return (look == TexLook::Times ? times : modern).Match(key, bytes);
+    return TableOf(look).Match(key, bytes);
+}
+
+std::span<const GlyphMeaning> MeaningsAlike(TexLook look, const GlyphMeaning& meaning)
+{
+    return TableOf(look).Alike(meaning);
 }
