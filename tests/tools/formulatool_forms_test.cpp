@@ -76,9 +76,30 @@ TEST_F(FormulatoolForms, InfoGivesTheTexAndTheSpokenForm)
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_THAT(run.Out, HasSubstr("\"tex\":\"\\\\frac{a}{b}\",\"speech\":\""));
     EXPECT_THAT(run.Out, HasSubstr("\"without_tex\":[]"));
-    if (run.Out.find("\"speech\":\"\"") != std::string::npos)
-        GTEST_SKIP() << "waits for the spoken form";
     EXPECT_THAT(run.Out, testing::ContainsRegex("\"speech\":\"[^\"]+\""));
+}
+
+// The formula read aloud as the editor's texts are written: English for an English locale.
+TEST_F(FormulatoolForms, TheSpokenFormIsInTheLanguageOfTheTexts)
+{
+    const std::string frm = Typed("x=\\frac{-b\\pm\\sqrt{b^2-4ac}}{2a}", "q.frm");
+    struct Case {
+        const char* Locale;
+        const char* Speech;
+    };
+    for (const Case c : {Case{"en_US.UTF-8",
+                              "x equals the fraction with numerator negative b plus or minus the square "
+                              "root of b squared minus 4 a c and denominator 2 a"},
+                         Case{"hu_HU.UTF-8", "x egyenlő tört"}}) {
+        SCOPED_TRACE(c.Locale);
+        const ToolRun run = RunProgram(kTool, {"info", frm}, [&] {
+            ::unsetenv("LC_ALL");
+            ::unsetenv("LC_MESSAGES");
+            ::setenv("LANG", c.Locale, 1);
+        });
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_THAT(run.Out, HasSubstr(std::string("\"speech\":\"") + c.Speech));
+    }
 }
 
 // Every picture export and tex writes says what it shows; the editor's export does the same.
@@ -93,8 +114,6 @@ TEST_F(FormulatoolForms, PicturesSayWhatTheyShow)
     const std::string drawing = ReadAll(svg);
     EXPECT_THAT(drawing, HasSubstr("<svg role=\"img\""));
     EXPECT_THAT(drawing, HasSubstr("<title>x^{2}</title>"));
-    if (drawing.find("<desc></desc>") != std::string::npos)
-        GTEST_SKIP() << "waits for the spoken form";
     EXPECT_THAT(drawing, testing::ContainsRegex("<desc>[^<]*x[^<]*</desc>"));
 }
 

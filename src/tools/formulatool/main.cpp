@@ -1,5 +1,6 @@
 // formulatool: batch work on formula files without the editor window.
 #include "formula/formula_file.h"
+#include "support/lang_texts.h"
 #include "support/program_place.h"
 #include "tools/formulatool/batch_export.h"
 #include "tools/formulatool/command_line.h"
@@ -60,13 +61,17 @@ void ShowOnlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& 
         std::fprintf(stderr, "formulatool: %s\n", message.toLocal8Bit().constData());
 }
 
-// Fonts need a running application; a batch tool draws offscreen.
+// Fonts need a running application; a batch tool draws offscreen. The spoken form of a formula
+// is in the language of the texts, as the editor's.
 std::unique_ptr<QGuiApplication> StartDrawing(int& argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(ShowOnlyQtErrors);
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    const std::filesystem::path texts = LocateProgramFiles(ExecutableFolder(argv[0])).Folder;
+    InitLanguage(QString::fromStdString((texts / "").string()));
+    return application;
 }
 
 int RunExport(const ToolCommand& command, const SignList& library)
