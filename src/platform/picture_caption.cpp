@@ -70,8 +70,10 @@ std::string WithSvgCaption(const std::string& bytes, const PictureCaption& capti
     const qsizetype reach = firstGroup < 0 ? svg.size() : firstGroup;
     RemoveElement(svg, "title", reach);
     RemoveElement(svg, "desc", reach);
-    svg.insert(rootEnd + 1,
-               "\n<title>" + Escaped(caption.Tex) + "</title>\n<desc>" + Escaped(caption.Spoken) + "</desc>");
+    QByteArray said = "\n<title>" + Escaped(caption.Tex) + "</title>";
+    if (!caption.Spoken.empty())
+        said += "\n<desc>" + Escaped(caption.Spoken) + "</desc>";
+    svg.insert(rootEnd + 1, said);
     svg.insert(root + 4, " role=\"img\"");
     return svg.toStdString();
 }

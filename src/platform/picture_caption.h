@@ -7,7 +7,7 @@
 // What a picture shows, in words, for the readers and programs that cannot look at it; UTF-8.
 struct PictureCaption {
     std::string Tex;     // a PNG's Description, an SVG's <title>, a PDF's subject
-    std::string Spoken;  // an SVG's <desc>
+    std::string Spoken;  // an SVG's <desc>; none when empty
 };
 
 // The file's bytes with the caption in the place its kind has for it: an iTXt "Description"
