@@ -5,6 +5,7 @@
 #include "tex/tex_layout.h"
 #include "tex_dialog_fixture.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -135,6 +136,29 @@ TEST_F(TexEdit, AnItemWithoutATexFormIsNamedByItsPlaceAndNothingOpens)
     EXPECT_TRUE(dialogs_.Messages().back().Text.contains("(40, 12)")) << dialogs_.Messages().back().Text.toStdString();
     EXPECT_EQ(Formula().ItemCount(), 2);
     EXPECT_EQ(window.Session().History().Count(), 0);
+}
+
+// The dialog offers the size and the fonts the formula was laid out in, whatever was typed last.
+TEST_F(TexEdit, TheFormulaIsRetypedAtItsOwnSizeInItsOwnFonts)
+{
+    StartEditing([](TEditorSettings& settings) {
+        settings.TexPointSize = 12;
+        settings.TexFonts = false;
+    });
+    TexLayoutOptions options;
+    options.PointSize = 20;
+    options.Look = TexLook::ComputerModern;
+    auto laid = LayoutTex("\\frac{a}{b^{2}}", options);
+    MoveFragment(std::get<TFormulaFragment>(laid), {30, 30});
+    Formula().InsertFragment(std::move(std::get<TFormulaFragment>(laid)));
+    Formula().DeselectAll();
+    WithDialog(
+        [](TFormTex& dialog) {
+            EXPECT_EQ(dialog.PointSize(), 20);
+            EXPECT_TRUE(dialog.Controls().cbTexFonts->isChecked());
+            Cancel(dialog);
+        },
+        kCtrlShift);
 }
 
 TEST_F(TexEdit, CancellingChangesNothing)
