@@ -86,10 +86,10 @@ public:
     {
         switch (node.Kind) {
         case MathNodeKind::Row: return Row(node.Children);
-        case MathNodeKind::Identifier: return Identifier(node);
+        case MathNodeKind::Identifier: return IsFunctionName(node) ? FunctionName(node) : Characters(node.Text);
         case MathNodeKind::Number:
         case MathNodeKind::Text: return node.Text;
-        case MathNodeKind::Operator: return Characters(node.Text);
+        case MathNodeKind::Operator: return Operator(node);
         case MathNodeKind::Space: return {};
         case MathNodeKind::Scripts: return Scripts(node);
         case MathNodeKind::Fraction: return Fraction(node);
@@ -122,12 +122,19 @@ private:
         return out;
     }
 
-    static std::string Identifier(const MathNode& node)
+    static std::string FunctionName(const MathNode& node)
     {
-        if (IsFunctionName(node)) {
-            const std::string name = FunctionWords(node.Text);
-            return name.empty() ? node.Text : name;
-        }
+        const std::string name = FunctionWords(node.Text);
+        return name.empty() ? node.Text : name;
+    }
+
+    // A large operator without limits still works on what follows it: "the sum of".
+    static std::string Operator(const MathNode& node)
+    {
+        if (IsFunctionName(node))
+            return FunctionName(node);
+        if (IsLargeOperator(node))
+            return Filled(LangText("2840", "%s"), {LargeOperatorName(node)});
         return Characters(node.Text);
     }
 
@@ -136,12 +143,12 @@ private:
         const MathNode& base = ChildOf(node, 0);
         const MathNode& sub = ChildOf(node, 1);
         const MathNode& sup = ChildOf(node, 2);
-        if (IsLargeOperator(node))
-            return Limits(LargeOperatorName(base), sub, sup);
-        if (base.Kind == MathNodeKind::Identifier && base.Text == "lim")
+        if (IsFunctionName(base) && base.Text == "lim")
             return Filled(LangText("2815", "határérték, ha %s:"), {Node(sub)});
         if (node.Limits && IsFunctionName(base))
-            return Limits(Identifier(base), sub, sup);
+            return Limits(FunctionName(base), sub, sup);
+        if (IsLargeOperator(node))
+            return Limits(LargeOperatorName(base), sub, sup);
         std::string out = Node(base);
         if (!IsEmptyRow(sub))
             out = IsSimple(sub) ? Filled(LangText("2807", "%s alsó index %s"), {out, Node(sub)})

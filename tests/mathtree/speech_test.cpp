@@ -60,6 +60,8 @@ std::vector<Spoken> Constructs()
          "the integral from a to b of f d x", "integrál, alsó határ: a, felső határ: b: f d x"},
         {Row({Limits(Mi("lim"), Row({Mi("x"), Rel("\u2192"), Mn("0")}), Row()), Mi("f")}),
          "the limit as x approaches 0 of f", "határérték, ha x tart 0: f"},
+        {Row({Limits(Mo("lim", MathClass::Op), Mi("n"), Row()), Mi("a"), Mo("+"), LargeOp("\u2211"), Mi("x")}),
+         "the limit as n of a plus the sum of x", "határérték, ha n: a plusz szumma x"},
         {Row({Mi("sin"), Mi("x"), Mo("+"), Sup(Mi("cos"), Mn("2")), Mi("y"), Mo("+"), Mi("sgn"), Mi("z")}),
          "sine of x plus cosine squared of y plus sgn of z", "szinusz x plusz koszinusz négyzet y plusz sgn z"},
         {Row({Root(Mi("x"), Mn("3")), Root(Mi("y"), Mi("n"))}), "the cube root of x the n-th root of y",
