@@ -69,6 +69,18 @@ std::vector<MathNode> AlternativesOf(const MathNode& node, TexLook look)
         if (node.Tex == "\\overline")
             return Spellings(node, {"\\bar"});
         return {};
+    case MathNodeKind::Table:
+        // \binom's two lines in brackets are a matrix too.
+        if (node.Environment == "pmatrix" && node.Cells.size() == 2 && node.Cells[0].size() == 1) {
+            MathNode binom;
+            binom.Kind = MathNodeKind::Fraction;
+            binom.Bar = false;
+            binom.Color = node.Color;
+            binom.Item = node.Item;
+            binom.Children = {node.Cells[0][0], node.Cells[1][0]};
+            return {binom};
+        }
+        return {};
     case MathNodeKind::Scripts:
         if (node.Limits && node.Children[0].Class != MathClass::Op)
             return Spellings(node, {"", "\\stackrel"});

@@ -74,14 +74,20 @@ bool SameButPlace(const TFormulaItem& a, const TFormulaItem& b)
            a.Italic == b.Italic && a.Color == b.Color;
 }
 
+// Compared with the first items put on each other, so that a difference shows where it is and
+// not as everything moved.
 Mismatch Compare(const Placed& placed, const TFormulaFragment& laid)
 {
     Mismatch m;
     const size_t n = std::min(placed.Items.size(), laid.Items.size());
+    if (n == 0)
+        return m;
+    const int64_t dx = int64_t{laid.Items[0]->Rect.Left} - placed.Items[0]->Rect.Left;
+    const int64_t dy = int64_t{laid.Items[0]->Rect.Top} - placed.Items[0]->Rect.Top;
     for (; m.At < n; ++m.At) {
         const TFormulaItem& want = *placed.Items[m.At];
         const TFormulaItem& got = *laid.Items[m.At];
-        const TRect at = OffsetRect(want.Rect, -int64_t{placed.Left}, -int64_t{placed.Top});
+        const TRect at = OffsetRect(want.Rect, dx, dy);
         if (SameButPlace(want, got) && at == got.Rect)
             continue;
         m.Sideways = at.Left - got.Rect.Left;
@@ -113,6 +119,14 @@ bool PathTo(const MathNode& node, int item, std::vector<size_t>& path)
 MathNode& At(MathNode& root, std::span<const size_t> path)
 {
     MathNode* node = &root;
+    for (size_t i : path)
+        node = &node->Children[i];
+    return *node;
+}
+
+const MathNode& At(const MathNode& root, std::span<const size_t> path)
+{
+    const MathNode* node = &root;
     for (size_t i : path)
         node = &node->Children[i];
     return *node;
@@ -189,10 +203,8 @@ private:
             return std::nullopt;
         for (size_t up = 0; up < levels && up <= path.size(); ++up) {
             const std::span<const size_t> to = std::span(path).first(path.size() - up);
-            MathNode copy = tree;
-            for (MathNode& other : AlternativesOf(At(copy, to), look_)) {
+            for (MathNode& other : AlternativesOf(At(tree, to), look_)) {
                 MathNode candidate = tree;
-                other.Children = At(candidate, to).Children;
                 At(candidate, to) = std::move(other);
                 if (auto next = MismatchOf(candidate); next && next->At > now.At)
                     return std::pair{std::move(candidate), *next};
