@@ -310,7 +310,8 @@ TexLook LookOf(std::span<const TFormulaItem* const> items, const std::vector<std
         if (item == nullptr || item->Kind != fkText)
             continue;
         const auto index = static_cast<size_t>(item->FontIndex);
-        if (index < fonts.size() && fonts[index].starts_with("cm"))
+        // Letters and digits are drawn in TeX's own fonts only in that look.
+        if (index < fonts.size() && (fonts[index] == "cmmi10" || fonts[index] == "cmr10"))
             return TexLook::ComputerModern;
     }
     return TexLook::Times;

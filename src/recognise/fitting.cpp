@@ -102,33 +102,49 @@ Mismatch Compare(const Placed& placed, const TFormulaFragment& laid)
     return m;
 }
 
-// The child indices from the root down to the node read from the item.
+// A node's children, then its cells row by row, by one count.
+size_t PartCount(const MathNode& node)
+{
+    size_t count = node.Children.size();
+    for (const auto& row : node.Cells)
+        count += row.size();
+    return count;
+}
+
+template <typename Node>
+Node& PartOf(Node& node, size_t i)
+{
+    if (i < node.Children.size())
+        return node.Children[i];
+    i -= node.Children.size();
+    for (auto& row : node.Cells) {
+        if (i < row.size())
+            return row[i];
+        i -= row.size();
+    }
+    return node;
+}
+
+// The part indices from the root down to the node read from the item.
 bool PathTo(const MathNode& node, int item, std::vector<size_t>& path)
 {
     if (node.Item == item && node.Kind != MathNodeKind::Row)
         return true;
-    for (size_t i = 0; i < node.Children.size(); ++i) {
+    for (size_t i = 0; i < PartCount(node); ++i) {
         path.push_back(i);
-        if (PathTo(node.Children[i], item, path))
+        if (PathTo(PartOf(node, i), item, path))
             return true;
         path.pop_back();
     }
     return false;
 }
 
-MathNode& At(MathNode& root, std::span<const size_t> path)
+template <typename Node>
+Node& At(Node& root, std::span<const size_t> path)
 {
-    MathNode* node = &root;
+    Node* node = &root;
     for (size_t i : path)
-        node = &node->Children[i];
-    return *node;
-}
-
-const MathNode& At(const MathNode& root, std::span<const size_t> path)
-{
-    const MathNode* node = &root;
-    for (size_t i : path)
-        node = &node->Children[i];
+        node = &PartOf(*node, i);
     return *node;
 }
 
@@ -137,7 +153,7 @@ bool InsertSpace(MathNode& tree, const std::vector<size_t>& path, int32_t pixels
 {
     std::optional<size_t> chosen;  // the depth of the row's child on the path
     for (size_t depth = path.size(); depth-- > 0;) {
-        if (At(tree, std::span(path).first(depth)).Kind != MathNodeKind::Row)
+        if (At(tree, std::span<const size_t>(path).first(depth)).Kind != MathNodeKind::Row)
             continue;
         if (!chosen || path[depth] > 0) {
             chosen = depth;
@@ -147,7 +163,7 @@ bool InsertSpace(MathNode& tree, const std::vector<size_t>& path, int32_t pixels
     }
     if (!chosen)
         return false;
-    auto& children = At(tree, std::span(path).first(*chosen)).Children;
+    auto& children = At(tree, std::span<const size_t>(path).first(*chosen)).Children;
     children.insert(children.begin() + static_cast<std::ptrdiff_t>(path[*chosen]), SpaceOfPixels(pixels, points));
     return true;
 }

@@ -37,8 +37,8 @@ TEST(RoundTrip, TheExamplesComeBackAsTheSameItems)
 
 TEST(RoundTrip, ThePaperFormulasComeBackAsTheSameItems)
 {
-    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::Times, 45);
-    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::ComputerModern, 53);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::Times, 53);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::ComputerModern, 55);
 }
 
 }  // namespace
