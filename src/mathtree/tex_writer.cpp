@@ -50,11 +50,11 @@ public:
         case MathNodeKind::Identifier:
         case MathNodeKind::Number:
         case MathNodeKind::Operator: Atom(node); break;
-        case MathNodeKind::Text: Put(node.Tex.empty() ? "\\text{" + Escaped(node.Text) + "}" : node.Tex); break;
+        case MathNodeKind::Text: TextOf(node); break;
         case MathNodeKind::Space: Space(node.Em); break;
         case MathNodeKind::Scripts: Scripts(node, display); break;
         case MathNodeKind::Fraction:
-            Put(!node.Tex.empty() ? node.Tex : node.Bar ? "\\frac" : "\\binom");
+            Put(FractionCommand(node, display));
             Group(node.Children[0], false);
             Group(node.Children[1], false);
             break;
@@ -117,6 +117,29 @@ private:
             escaped += c;
         }
         return escaped;
+    }
+
+    void TextOf(const MathNode& node)
+    {
+        if (!node.Tex.empty()) {
+            Put(node.Tex);
+            return;
+        }
+        const std::string_view command = node.Variant == MathVariant::Bold         ? "\\textbf{"
+                                         : node.Variant == MathVariant::Italic     ? "\\textit{"
+                                         : node.Variant == MathVariant::BoldItalic ? "\\textbf{\\textit{"
+                                                                                   : "\\text{";
+        Put(std::string(command) + Escaped(node.Text) + (node.Variant == MathVariant::BoldItalic ? "}}" : "}"));
+    }
+
+    // \frac where its place gives the style the fraction was read in (\dfrac and \tfrac say which).
+    static std::string FractionCommand(const MathNode& node, bool display)
+    {
+        if (!node.Bar)
+            return "\\binom";
+        if (node.Tex.empty() || (node.Tex == "\\dfrac" && display) || (node.Tex == "\\tfrac" && !display))
+            return "\\frac";
+        return node.Tex;
     }
 
     static std::string Spelling(const MathNode& node) { return node.Tex.empty() ? node.Text : node.Tex; }
@@ -246,6 +269,8 @@ private:
     {
         const std::string environment = node.Environment.empty() ? "matrix" : node.Environment;
         Put("\\begin{" + environment + "}");
+        if (environment == "array")
+            Put("{" + node.ColumnAlign + "}");
         for (size_t r = 0; r < node.Cells.size(); ++r) {
             if (r > 0)
                 Put("\\\\");

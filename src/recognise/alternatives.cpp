@@ -51,6 +51,33 @@ std::vector<MathNode> WordAlternatives(const MathNode& node)
     return others;
 }
 
+std::vector<MathNode> TableAlternatives(const MathNode& node)
+{
+    std::vector<MathNode> others;
+    // \binom's two lines in brackets are a matrix too.
+    if (node.Environment == "pmatrix" && node.Cells.size() == 2 && node.Cells[0].size() == 1) {
+        MathNode binom;
+        binom.Kind = MathNodeKind::Fraction;
+        binom.Bar = false;
+        binom.Color = node.Color;
+        binom.Item = node.Item;
+        binom.Children = {node.Cells[0][0], node.Cells[1][0]};
+        others.push_back(std::move(binom));
+    }
+    // Lines of a formula, which matrices and arrays look like.
+    if (node.Environment == "matrix" || node.Environment == "array") {
+        for (std::string_view environment :
+             {"gather*", "multline*", "aligned", "align*", "eqnarray*", "matrix", "array"}) {
+            if (environment == node.Environment)
+                continue;
+            MathNode other = node;
+            other.Environment = std::string(environment);
+            others.push_back(std::move(other));
+        }
+    }
+    return others;
+}
+
 }  // namespace
 
 std::vector<MathNode> AlternativesOf(const MathNode& node, TexLook look)
@@ -69,6 +96,7 @@ std::vector<MathNode> AlternativesOf(const MathNode& node, TexLook look)
         if (node.Tex == "\\overline")
             return Spellings(node, {"\\bar"});
         return {};
+    case MathNodeKind::Table: return TableAlternatives(node);
     case MathNodeKind::Scripts:
         if (node.Limits && node.Children[0].Class != MathClass::Op)
             return Spellings(node, {"", "\\stackrel"});

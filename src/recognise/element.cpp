@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 namespace {
 
@@ -106,8 +107,28 @@ MathNode WordNode(const TFormulaItem& item, const std::string& font, TexLook loo
     return node;
 }
 
+// A glyph of a binary operator or a relation drawn larger than the formula's text is the large
+// operator the fonts lack (\bigcup as a large \cup).
+void PreferLargeOperator(Element& element, TexLook look, int formulaPoints)
+{
+    if (element.Points <= formulaPoints + 2 || element.Node.Class == MathClass::Op)
+        return;
+    const GlyphMeaning asRead{element.Node.Kind,  element.Node.Text,    element.Node.Tex,
+                              element.Node.Class, element.Node.Variant, false};
+    for (const GlyphMeaning& meaning : MeaningsAlike(look, asRead)) {
+        if (meaning.Class != MathClass::Op)
+            continue;
+        element.Node.Kind = meaning.Kind;
+        element.Node.Text = meaning.Text;
+        element.Node.Tex = meaning.Tex;
+        element.Node.Class = meaning.Class;
+        element.Limits = meaning.Limits;
+        return;
+    }
+}
+
 void AddTextElements(const TFormulaItem& item, int index, const std::vector<std::string>& fonts, TexLook look,
-                     TexFonts& measures, std::vector<Element>& out)
+                     TexFonts& measures, int formulaPoints, std::vector<Element>& out)
 {
     const std::string font = FontName(item, fonts);
     if (IsWord(item, font)) {
@@ -165,6 +186,12 @@ void AddTextElements(const TFormulaItem& item, int index, const std::vector<std:
         element.LayoutLeft = x + std::min(0, m.InkLeft);
         element.LayoutRight = x + std::max(m.Line.Advance, m.InkRight);
         element.Points = item.FontSize;
+        if (length == item.Text.size()) {
+            const auto accents = AccentsDrawnBy(look, {font, item.Bold, item.Italic}, item.Text);
+            if (!accents.empty())
+                element.Accent = accents.front();
+            PreferLargeOperator(element, look, formulaPoints);
+        }
         out.push_back(std::move(element));
         rest.remove_prefix(length);
         done += length;
@@ -256,12 +283,21 @@ std::vector<Element> ElementsOf(std::span<const TFormulaItem* const> items, cons
 {
     std::vector<Element> elements;
     TexFonts measures(12);
+    std::map<int, int> sizes;
+    for (const TFormulaItem* item : items) {
+        if (item != nullptr && (item->Kind == fkText || item->Kind == fkSymbol))
+            ++sizes[item->FontSize];
+    }
+    const int formulaPoints =
+        sizes.empty() ? 12 : std::max_element(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
+                                 return a.second < b.second;
+                             })->first;
     for (size_t i = 0; i < items.size(); ++i) {
         const TFormulaItem* item = items[i];
         if (item == nullptr || item->Kind == fkBound || item->Kind == fkSelect)
             continue;
         if (item->Kind == fkText || item->Kind == fkSymbol)
-            AddTextElements(*item, static_cast<int>(i), fonts, look, measures, elements);
+            AddTextElements(*item, static_cast<int>(i), fonts, look, measures, formulaPoints, elements);
         else if (IsSignKind(item->Kind) || item->Kind == fkUser)
             elements.push_back(SignElement(*item, static_cast<int>(i)));
     }
@@ -274,7 +310,8 @@ TexLook LookOf(std::span<const TFormulaItem* const> items, const std::vector<std
         if (item == nullptr || item->Kind != fkText)
             continue;
         const auto index = static_cast<size_t>(item->FontIndex);
-        if (index < fonts.size() && fonts[index].starts_with("cm"))
+        // Letters and digits are drawn in TeX's own fonts only in that look.
+        if (index < fonts.size() && (fonts[index] == "cmmi10" || fonts[index] == "cmr10"))
             return TexLook::ComputerModern;
     }
     return TexLook::Times;

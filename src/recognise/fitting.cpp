@@ -74,14 +74,20 @@ bool SameButPlace(const TFormulaItem& a, const TFormulaItem& b)
            a.Italic == b.Italic && a.Color == b.Color;
 }
 
+// Compared with the first items put on each other, so that a difference shows where it is and
+// not as everything moved.
 Mismatch Compare(const Placed& placed, const TFormulaFragment& laid)
 {
     Mismatch m;
     const size_t n = std::min(placed.Items.size(), laid.Items.size());
+    if (n == 0)
+        return m;
+    const int64_t dx = int64_t{laid.Items[0]->Rect.Left} - placed.Items[0]->Rect.Left;
+    const int64_t dy = int64_t{laid.Items[0]->Rect.Top} - placed.Items[0]->Rect.Top;
     for (; m.At < n; ++m.At) {
         const TFormulaItem& want = *placed.Items[m.At];
         const TFormulaItem& got = *laid.Items[m.At];
-        const TRect at = OffsetRect(want.Rect, -int64_t{placed.Left}, -int64_t{placed.Top});
+        const TRect at = OffsetRect(want.Rect, dx, dy);
         if (SameButPlace(want, got) && at == got.Rect)
             continue;
         m.Sideways = at.Left - got.Rect.Left;
@@ -96,25 +102,49 @@ Mismatch Compare(const Placed& placed, const TFormulaFragment& laid)
     return m;
 }
 
-// The child indices from the root down to the node read from the item.
+// A node's children, then its cells row by row, by one count.
+size_t PartCount(const MathNode& node)
+{
+    size_t count = node.Children.size();
+    for (const auto& row : node.Cells)
+        count += row.size();
+    return count;
+}
+
+template <typename Node>
+Node& PartOf(Node& node, size_t i)
+{
+    if (i < node.Children.size())
+        return node.Children[i];
+    i -= node.Children.size();
+    for (auto& row : node.Cells) {
+        if (i < row.size())
+            return row[i];
+        i -= row.size();
+    }
+    return node;
+}
+
+// The part indices from the root down to the node read from the item.
 bool PathTo(const MathNode& node, int item, std::vector<size_t>& path)
 {
     if (node.Item == item && node.Kind != MathNodeKind::Row)
         return true;
-    for (size_t i = 0; i < node.Children.size(); ++i) {
+    for (size_t i = 0; i < PartCount(node); ++i) {
         path.push_back(i);
-        if (PathTo(node.Children[i], item, path))
+        if (PathTo(PartOf(node, i), item, path))
             return true;
         path.pop_back();
     }
     return false;
 }
 
-MathNode& At(MathNode& root, std::span<const size_t> path)
+template <typename Node>
+Node& At(Node& root, std::span<const size_t> path)
 {
-    MathNode* node = &root;
+    Node* node = &root;
     for (size_t i : path)
-        node = &node->Children[i];
+        node = &PartOf(*node, i);
     return *node;
 }
 
@@ -123,7 +153,7 @@ bool InsertSpace(MathNode& tree, const std::vector<size_t>& path, int32_t pixels
 {
     std::optional<size_t> chosen;  // the depth of the row's child on the path
     for (size_t depth = path.size(); depth-- > 0;) {
-        if (At(tree, std::span(path).first(depth)).Kind != MathNodeKind::Row)
+        if (At(tree, std::span<const size_t>(path).first(depth)).Kind != MathNodeKind::Row)
             continue;
         if (!chosen || path[depth] > 0) {
             chosen = depth;
@@ -133,7 +163,7 @@ bool InsertSpace(MathNode& tree, const std::vector<size_t>& path, int32_t pixels
     }
     if (!chosen)
         return false;
-    auto& children = At(tree, std::span(path).first(*chosen)).Children;
+    auto& children = At(tree, std::span<const size_t>(path).first(*chosen)).Children;
     children.insert(children.begin() + static_cast<std::ptrdiff_t>(path[*chosen]), SpaceOfPixels(pixels, points));
     return true;
 }
@@ -189,10 +219,8 @@ private:
             return std::nullopt;
         for (size_t up = 0; up < levels && up <= path.size(); ++up) {
             const std::span<const size_t> to = std::span(path).first(path.size() - up);
-            MathNode copy = tree;
-            for (MathNode& other : AlternativesOf(At(copy, to), look_)) {
+            for (MathNode& other : AlternativesOf(At(tree, to), look_)) {
                 MathNode candidate = tree;
-                other.Children = At(candidate, to).Children;
                 At(candidate, to) = std::move(other);
                 if (auto next = MismatchOf(candidate); next && next->At > now.At)
                     return std::pair{std::move(candidate), *next};

@@ -24,6 +24,10 @@ constexpr std::array<std::string_view, 10> kLimitFunctions = {"det", "gcd", "lim
                                                               "max", "min", "sup", "inf",    "Pr"};
 constexpr std::array<std::string_view, 5> kLargeOperators = {"sum", "prod", "bigcup", "bigcap", "coprod"};
 
+// The accents drawn as a glyph over their base.
+constexpr std::array<std::string_view, 12> kAccents = {"hat",  "widehat", "tilde", "widetilde", "vec",   "dot",
+                                                       "ddot", "breve",   "check", "acute",     "grave", "mathring"};
+
 constexpr std::array<std::pair<std::string_view, MathVariant>, 10> kAlphabets = {{
     {"mathrm", MathVariant::Upright},
     {"mathit", MathVariant::Italic},
@@ -125,6 +129,25 @@ public:
                 .push_back(std::move(probe.Meaning));
         }
         IndexAlike();
+        for (std::string_view accent : kAccents) {
+            const std::string tex = "\\" + std::string(accent);
+            const auto laid = LayoutTex(tex + "{x}", {12, true, nullptr, look});
+            const auto* fragment = std::get_if<TFormulaFragment>(&laid);
+            if (fragment == nullptr)
+                continue;
+            for (const auto& item : fragment->Items) {
+                if ((item->Kind == fkText || item->Kind == fkSymbol) && item->Text != "x")
+                    accents_[MeaningKey{fragment->Fonts[static_cast<size_t>(item->FontIndex)], item->Bold, item->Italic,
+                                        item->Text}]
+                        .push_back(tex);
+            }
+        }
+    }
+
+    std::span<const std::string> Accents(const GlyphKey& key, std::string_view bytes) const
+    {
+        const auto found = accents_.find(MeaningKey{std::string(key.Font), key.Bold, key.Italic, std::string(bytes)});
+        return found == accents_.end() ? std::span<const std::string>() : std::span<const std::string>(found->second);
     }
 
     GlyphMatch Match(const GlyphKey& key, std::string_view bytes) const
@@ -158,6 +181,7 @@ private:
 
     std::map<MeaningKey, std::vector<GlyphMeaning>> meanings_;
     std::map<Spelling, const std::vector<GlyphMeaning>*> alike_;
+    std::map<MeaningKey, std::vector<std::string>> accents_;
     size_t longest_ = 1;
 };
 
@@ -178,4 +202,9 @@ GlyphMatch MatchGlyph(TexLook look, const GlyphKey& key, std::string_view bytes)
 std::span<const GlyphMeaning> MeaningsAlike(TexLook look, const GlyphMeaning& meaning)
 {
     return TableOf(look).Alike(meaning);
+}
+
+std::span<const std::string> AccentsDrawnBy(TexLook look, const GlyphKey& key, std::string_view bytes)
+{
+    return TableOf(look).Accents(key, bytes);
 }

@@ -35,3 +35,6 @@ GlyphMatch MatchGlyph(TexLook look, const GlyphKey& key, std::string_view bytes)
 // Every meaning the layout draws with the same glyph as this one, in the order the table prefers
 // them (\ldots before \cdots, : before \colon); empty for a meaning the table does not hold.
 std::span<const GlyphMeaning> MeaningsAlike(TexLook look, const GlyphMeaning& meaning);
+
+// The accents (\hat, \widehat) whose mark is the whole text in the font; empty for none.
+std::span<const std::string> AccentsDrawnBy(TexLook look, const GlyphKey& key, std::string_view bytes);
