@@ -91,6 +91,8 @@ TFormTex::TFormTex(QWidget* owner, TTexDialogSetup setup) : QDialog(owner), setu
     controls_.ieSize->SetValue(controls_.ieSize->ClampValue(setup_.PointSize));
     controls_.cbDisplay->setChecked(setup_.Display);
     controls_.cbTexFonts->setChecked(setup_.Look == TexLook::ComputerModern);
+    controls_.eTex->setPlainText(QString::fromStdString(setup_.Text));
+    controls_.eTex->moveCursor(QTextCursor::End);
     connect(controls_.eTex, &QPlainTextEdit::textChanged, this, [this] { Relayout(); });
     connect(controls_.ieSize, &QLineEdit::textChanged, this, [this] { Relayout(); });
     connect(controls_.cbDisplay, &QCheckBox::toggled, this, [this] { Relayout(); });
@@ -145,7 +147,7 @@ void TFormTex::BuildControls()
 void TFormTex::ApplyTexts()
 {
     TTexControls& c = controls_;
-    setWindowTitle(LangText("2600", "Beírás TeX-ként"));
+    setWindowTitle(setup_.Title.isEmpty() ? LangText("2600", "Beírás TeX-ként") : setup_.Title);
     c.LabelTex->setText(LangText("2601", "&TeX:"));
     c.LabelSize->setText(LangText("2603", "&Méret:"));
     c.cbDisplay->setText(LangText("2604", "&Kiemelt stílus"));

@@ -29,6 +29,8 @@ struct TTexDialogSetup {
     bool Display = true;  // display style; text style when off
     TexLook Look = TexLook::Times;
     std::vector<std::string> History;  // UTF-8, the newest first
+    std::string Text;                  // UTF-8, the formula the field starts with
+    QString Title;                     // the caption, when not that of typing a new formula
 };
 
 // The dialog's controls.

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -23,6 +24,7 @@ enum class TMenuId;
 class QMenu;
 class TFormOptions;
 struct TFoundCopy;
+struct TTexDialogSetup;
 struct TRecoveryContent;
 class TWorkSheet;
 
@@ -143,6 +145,10 @@ private:
     bool SetSizeOfFrame();
     // Places a formula typed in TeX as the selected group.
     bool mmTexInputClick();
+    // Retypes the selection (all items when none is selected) as TeX, in its place.
+    bool mmTexEditClick();
+    // Lays out the clipboard's TeX or MathML at the insertion point.
+    bool mmPasteTexClick();
 
     // Properties: of the selected items, and of the editor
     bool mmItemPropClick();
@@ -200,8 +206,15 @@ private:
     void TakeOptions(const TFormOptions& dialog);
 
     // Edit commands
-    bool AddCopies(void (TmFormula::*copy)());
+    bool AddCopies(const std::function<void()>& copy);
+    void PutCopiedItemsOnClipboard();
+    std::optional<TFormulaFragment> ItemsCopiedElsewhere() const;
     TPoint TexInsertionPoint() const;
+    TTexDialogSetup TexDialogSetup() const;
+    // The confirmed dialog's formula; none when cancelled.
+    std::optional<TFormulaFragment> RunTexDialog(TTexDialogSetup setup);
+    // The fragment's corner at the point, as the selected group, with a frame around it.
+    bool PlaceTexFragment(TFormulaFragment fragment, TPoint at);
 
     // The session's news shown: caption, read-only and modified marks, Undo and Redo
     void ListenToSession();

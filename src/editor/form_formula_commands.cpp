@@ -3,6 +3,7 @@
 // built from it, and one runner does what follows every command.
 #include "editor/form_formula_private.h"
 
+#include "editor/clipboard_forms.h"
 #include "editor/command_table.h"
 #include "editor/tool_palette.h"
 #include "editor/work_sheet.h"
@@ -194,8 +195,16 @@ const std::vector<TCommand>& TFormFormula::Commands()
          .Shortcuts = {QKeySequence("Ctrl+V")},
          .PopupTwin = "pmPaste",
          .Run = Calls(&TFormFormula::mmPasteClick),
-         .Enabled = [](W w) { return w.d_->formula_.CanPaste(); },
+         .Enabled = [](W w) { return w.d_->formula_.CanPaste() || ClipboardHoldsItems(); },
          .UndoKind = TEditKind::Paste},
+        // what the clipboard holds is known only when the command runs: it says when it holds no formula
+        {.Name = "mmPasteTex",
+         .Menu = TMenuId::Edit,
+         .TextKey = "2121",
+         .Text = "Beilleszté&s TeX-ként",
+         .Shortcuts = {QKeySequence("Ctrl+Shift+V")},
+         .Run = Calls(&TFormFormula::mmPasteTexClick),
+         .UndoKind = TEditKind::PasteTex},
         {.Name = "mmDuplicate",
          .Menu = TMenuId::Edit,
          .TextKey = "2115",
@@ -213,6 +222,14 @@ const std::vector<TCommand>& TFormFormula::Commands()
          .Shortcuts = {QKeySequence("Ctrl+T")},
          .Run = Calls(&TFormFormula::mmTexInputClick),
          .UndoKind = TEditKind::TexInput},
+        {.Name = "mmTexEdit",
+         .Menu = TMenuId::Edit,
+         .TextKey = "2120",
+         .Text = "S&zerkesztés TeX-ként...",
+         .Shortcuts = {QKeySequence("Ctrl+Shift+T")},
+         .Run = Calls(&TFormFormula::mmTexEditClick),
+         .Enabled = hasItems,
+         .UndoKind = TEditKind::TexEdit},
         {.Name = "N4", .Menu = TMenuId::Edit, .Entry = TEntry::Separator},
         {.Name = "mmDelete",
          .Menu = TMenuId::Edit,

@@ -16,26 +16,40 @@ bool TFormFormula::mmCutClick()
     if (d_->formula_.SelIndex() < 0)
         return false;
     const int before = d_->formula_.ItemCount();
+    PutCopiedItemsOnClipboard();
     d_->formula_.CopySelection(true);
     return d_->formula_.ItemCount() != before;
 }
 
 void TFormFormula::mmCopyClick()
 {
-    if (d_->formula_.SelIndex() >= 0)
-        d_->formula_.CopySelection(false);
+    if (d_->formula_.SelIndex() < 0)
+        return;
+    d_->formula_.CopySelection(false);
+    PutCopiedItemsOnClipboard();
 }
 
-bool TFormFormula::mmPasteClick() { return AddCopies(&TmFormula::Paste); }
+// Items another window copied are newer than the buffer's: this window's copy would be on the
+// clipboard otherwise.
+bool TFormFormula::mmPasteClick()
+{
+    std::optional<TFormulaFragment> elsewhere = ItemsCopiedElsewhere();
+    if (!elsewhere)
+        return AddCopies([this] { d_->formula_.Paste(); });
+    return AddCopies([&] { d_->formula_.PasteFragment(std::move(*elsewhere)); });
+}
 
-bool TFormFormula::mmDuplicateClick() { return d_->formula_.SelIndex() >= 0 && AddCopies(&TmFormula::Duplicate); }
+bool TFormFormula::mmDuplicateClick()
+{
+    return d_->formula_.SelIndex() >= 0 && AddCopies([this] { d_->formula_.Duplicate(); });
+}
 
 // Pasting and duplicating add items as the new selection, the frame growing to hold them so that
 // pictures show them whole; adding none is no change.
-bool TFormFormula::AddCopies(void (TmFormula::*copy)())
+bool TFormFormula::AddCopies(const std::function<void()>& copy)
 {
     const int before = d_->formula_.ItemCount();
-    (d_->formula_.*copy)();
+    copy();
     d_->formula_.GrowFrameToSelection();
     return d_->formula_.ItemCount() != before;
 }

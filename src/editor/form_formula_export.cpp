@@ -5,6 +5,7 @@
 #include "editor/editor_settings.h"
 #include "editor/export_choices.h"
 #include "editor/failure_reasons.h"
+#include "editor/formula_reading.h"
 #include "editor/messages.h"
 #include "formula/export_error.h"
 #include "formula/formula_signs.h"
@@ -91,10 +92,11 @@ void TFormFormula::mmExportClick()
     if (!ConfirmWritingInPlace(chosen))
         return;
     const ExportChoice choice = ChosenExport(request.FilterIndex);
-    // the picture carries the formula, so that it can be opened and edited again
+    // the picture carries the formula, so that it can be opened and edited again, and says what it shows
+    const std::optional<PictureCaption> caption = CaptionOf(WholeFormulaTree(d_->formula_));
     WritePicture(d_->formula_, &d_->signs_, d_->dialogs_, chosen,
                  {choice.Format, choice.Mode, nullptr, static_cast<double>(d_->settings_.ExportScale),
-                  d_->settings_.ExportTransparent});
+                  d_->settings_.ExportTransparent, caption ? &*caption : nullptr});
 }
 
 // The picture beside the formula stays the sheet's exact pixels, whatever size export chose.

@@ -38,9 +38,10 @@ struct TFormFormula::TPrivate {
     bool startupQueued_ = false;
     bool startedUp_ = false;
     QString helpFile_;
-    QString lastOpenFile_;    // the file last chosen in the open dialog
-    QString lastSaveFile_;    // ... in the save dialog
-    QString lastExportFile_;  // ... in the export dialog
+    QString lastOpenFile_;         // the file last chosen in the open dialog
+    QString lastSaveFile_;         // ... in the save dialog
+    QString lastExportFile_;       // ... in the export dialog
+    QByteArray itemsOnClipboard_;  // the formula text of the items this window put there last
 
     std::unique_ptr<TSheetGestures> gestures_;
     TPropertyTarget propertyTarget_ = TPropertyTarget::Options;

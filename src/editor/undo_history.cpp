@@ -21,6 +21,8 @@ QString EditKindText(TEditKind kind)
     case TEditKind::Comb: return LangText("2181", "fésülés");
     case TEditKind::Properties: return LangText("2182", "tulajdonságok");
     case TEditKind::TexInput: return LangText("2183", "TeX beírás");
+    case TEditKind::TexEdit: return LangText("2123", "TeX szerkesztés");
+    case TEditKind::PasteTex: return LangText("2124", "TeX beillesztés");
     }
     return {};
 }

@@ -27,6 +27,8 @@ enum class TEditKind {
     Comb,
     Properties,
     TexInput,
+    TexEdit,
+    PasteTex,
 };
 
 QString EditKindText(TEditKind kind);

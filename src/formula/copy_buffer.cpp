@@ -63,19 +63,27 @@ void TmFormula::Paste() { PasteRecords(buffer_, bufferSource_); }
 
 void TmFormula::Duplicate()
 {
-    if (selIndex_ < 0)
-        return;
+    if (selIndex_ >= 0)
+        PasteFragment(SelectionFragment());
+}
+
+void TmFormula::PasteRecords(const TextLines& lines, const RecordSource& source)
+{
+    PasteFragment(ReadFragment(lines, source));
+}
+
+TFormulaFragment TmFormula::SelectionFragment() const
+{
     TextLines lines;
     RecordSource source;
     WriteSelection(lines, source);
-    PasteRecords(lines, source);
+    return ReadFragment(lines, source);
 }
 
 // Each copy moves by the shift while its box equals that of an item already there, the copies
 // before it included, so that it shows beside its original.
-void TmFormula::PasteRecords(const TextLines& lines, const RecordSource& source)
+void TmFormula::PasteFragment(TFormulaFragment fragment)
 {
-    TFormulaFragment fragment = ReadFragment(lines, source);
     for (auto copy = fragment.Items.begin(); copy != fragment.Items.end(); ++copy) {
         TRect& rect = (*copy)->Rect;
         for (const auto& held : items_) {

@@ -125,6 +125,10 @@ public:
     void Paste();
     // Pastes copies of the selection without touching the buffer.
     void Duplicate();
+    // Copies of the selected items, as Duplicate pastes them.
+    TFormulaFragment SelectionFragment() const;
+    // Appends the fragment's items as Paste appends the buffer's, moved apart from equal boxes.
+    void PasteFragment(TFormulaFragment fragment);
     // Appends the fragment's items as the new selection, taking over its fonts by name; the
     // number of items added.
     int InsertFragment(TFormulaFragment fragment);

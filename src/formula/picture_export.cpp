@@ -19,7 +19,10 @@ std::optional<std::string> EncodeFramePicture(const TmFormula& formula, const Pi
                                  format.Scales ? options.Scale : 1,
                                  format.Transparent && options.Transparent,
                                  note ? &*note : nullptr};
-    return format.Write(drawing, error);
+    std::optional<std::string> bytes = format.Write(drawing, error);
+    if (bytes && options.Caption != nullptr)
+        *bytes = WithPictureCaption(format.Content, std::move(*bytes), *options.Caption);
+    return bytes;
 }
 
 bool ExportPicture(const TmFormula& formula, const std::filesystem::path& path, const PictureOptions& options,

@@ -3,6 +3,7 @@
 #include "formula/formula_document.h"
 #include "formula/picture_format.h"
 #include "platform/file_replacement.h"
+#include "platform/picture_caption.h"
 #include "platform/text_lines.h"
 
 #include <filesystem>
@@ -29,6 +30,8 @@ struct PictureOptions {
     // A PNG without the sheet's colour behind the ink (drawn as shapes, at 1 too); a format that
     // keeps its background, a BMP, ignores it.
     bool Transparent = false;
+    // What the picture shows, said in words by a format that can (a PNG, SVG or PDF). None when null.
+    const PictureCaption* Caption = nullptr;
 };
 
 // The largest scale a picture is asked for; a larger one would exceed the pictures' limits.

@@ -25,16 +25,6 @@ void AppendBigEndian32(QByteArray& bytes, uint32_t value)
         bytes.append(static_cast<char>(value >> shift & 0xFF));
 }
 
-void AppendChunk(QByteArray& png, const char* type, std::span<const uint8_t> data)
-{
-    AppendBigEndian32(png, static_cast<uint32_t>(data.size()));
-    const qsizetype typeAt = png.size();
-    png.append(type, 4);
-    png.append(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
-    const auto* checked = reinterpret_cast<const Bytef*>(png.constData() + typeAt);
-    AppendBigEndian32(png, static_cast<uint32_t>(crc32(0, checked, static_cast<uInt>(4 + data.size()))));
-}
-
 void PushBigEndian32(std::vector<uint8_t>& bytes, uint32_t value)
 {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -134,6 +124,16 @@ std::optional<std::vector<uint8_t>> CompressedNote(const PictureNote& note)
 }
 
 }  // namespace
+
+void AppendChunk(QByteArray& png, const char* type, std::span<const uint8_t> data)
+{
+    AppendBigEndian32(png, static_cast<uint32_t>(data.size()));
+    const qsizetype typeAt = png.size();
+    png.append(type, 4);
+    png.append(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
+    const auto* checked = reinterpret_cast<const Bytef*>(png.constData() + typeAt);
+    AppendBigEndian32(png, static_cast<uint32_t>(crc32(0, checked, static_cast<uInt>(4 + data.size()))));
+}
 
 std::optional<QByteArray> EncodeSmoothPng(const QImage& picture, const PictureNote* note, PictureDensity density)
 {

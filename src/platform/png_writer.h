@@ -8,7 +8,9 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <cstdint>
 #include <optional>
+#include <span>
 
 // How a PNG states its pixels: 96 x Scale dots per inch, with an alpha channel when Transparent.
 struct PictureDensity {
@@ -22,3 +24,6 @@ struct PictureDensity {
 // writer that tries every row filter. States density's resolution and carries the note as a
 // compressed text chunk. None for an empty picture or when zlib fails.
 std::optional<QByteArray> EncodeSmoothPng(const QImage& picture, const PictureNote* note, PictureDensity density);
+
+// Appends a chunk of the type with its length and checksum.
+void AppendChunk(QByteArray& png, const char* type, std::span<const uint8_t> data);

@@ -1,7 +1,12 @@
-// The formula as a picture on the system clipboard: what export writes, pixel for pixel.
+// The system clipboard: the formula as pictures, what export writes pixel for pixel, with its
+// MathML and TeX beside them; the copied items, pasted by another window.
+#include "editor/clipboard_forms.h"
 #include "editor_window_fixture.h"
 #include "formula/formula_signs.h"
 #include "formula/formula_source.h"
+#include "formula/formula_test_support.h"
+#include "platform/picture_note_png.h"
+#include "tex/tex_layout.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -96,6 +101,135 @@ TEST_F(EditorClipboard, AnEmptyFormulaPutsNothingThere)
     PressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
     EXPECT_EQ(Window().Formula().ItemCount(), 0);
+}
+
+// The formula x^{2}, as TeX lays it out, on the sheet.
+void PlaceXSquared(TmFormula& formula)
+{
+    auto laid = LayoutTex("x^{2}", {});
+    MoveFragment(std::get<TFormulaFragment>(laid), {20, 20});
+    formula.InsertFragment(std::move(std::get<TFormulaFragment>(laid)));
+    formula.DeselectAll();
+}
+
+// A word processor takes the TeX, LibreOffice the MathML, a web editor the HTML; the pictures
+// say what they show.
+TEST_F(EditorClipboard, CopyAsPictureAlsoHoldsTheMathMlTheHtmlAndTheTex)
+{
+    TFormFormula& window = Start();
+    PlaceXSquared(window.Formula());
+    window.Formula().SetSelected(0, true);  // a selection is no part of what the picture shows
+    PressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    const QByteArray mathMl = data->data("application/mathml+xml");
+    EXPECT_TRUE(mathMl.startsWith("<?xml")) << mathMl.toStdString();
+    EXPECT_TRUE(mathMl.contains("<math xmlns=\"http://www.w3.org/1998/Math/MathML\"")) << mathMl.toStdString();
+    EXPECT_TRUE(data->html().startsWith("<math")) << data->html().toStdString();
+    EXPECT_TRUE(data->html().contains("<msup>")) << data->html().toStdString();
+    EXPECT_EQ(data->text(), "x^{2}");
+    EXPECT_EQ(ReadPngNoteText(data->data("image/png").toStdString(), "Description"), "x^{2}");
+    EXPECT_TRUE(data->data("image/svg+xml").contains("<title>x^{2}</title>"));
+    EXPECT_TRUE(data->data("image/svg+xml").contains("role=\"img\""));
+}
+
+// A formula with an item that has no TeX form goes as pictures alone: a part of it as TeX
+// would be another formula.
+TEST_F(EditorClipboard, AFormulaWithAnItemWithoutATexFormGoesAsPicturesAlone)
+{
+    TFormFormula& window = Start();
+    PlaceXSquared(window.Formula());
+    TFormulaItem& sign = AddItem(window.Formula(), fkUser, {60, 20, 90, 40});
+    sign.Sign = std::make_unique<TLibItem>(MakeSign("Sajat", 30));
+    PressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasFormat("image/png"));
+    EXPECT_TRUE(data->hasFormat("image/svg+xml"));
+    EXPECT_FALSE(data->hasFormat("application/mathml+xml"));
+    EXPECT_FALSE(data->hasText());
+    EXPECT_FALSE(data->hasHtml());
+    EXPECT_EQ(ReadPngNoteText(data->data("image/png").toStdString(), "Description"), std::nullopt);
+}
+
+struct ItemShape {
+    TFormulaKind Kind;
+    std::string Text;
+    TRect Rect;
+    std::string Sign;
+    bool operator==(const ItemShape&) const = default;
+};
+
+std::vector<ItemShape> ShapesOf(const TmFormula& formula, const std::vector<int>& positions)
+{
+    std::vector<ItemShape> shapes;
+    for (const int position : positions) {
+        const TFormulaItem& item = *formula.GetItem(position);
+        shapes.push_back({item.Kind, item.Text, item.Rect, item.Sign ? item.Sign->Name : ""});
+    }
+    return shapes;
+}
+
+// Ctrl+C in one window, Ctrl+V in another that copied nothing: the items come over with their
+// sign, as one paste step.
+TEST_F(EditorClipboard, ItemsCopiedInOneWindowPasteInAnother)
+{
+    TFormFormula& first = Start();
+    AddItem(first.Formula(), fkText, {10, 10, 40, 30}, kColorBlack, "x+1");
+    TFormulaItem& sign = AddItem(first.Formula(), fkUser, {50, 10, 80, 30});
+    sign.Sign = std::make_unique<TLibItem>(MakeSign("Sajat", 30));
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(kItemsMimeType));
+    const std::vector<ItemShape> copied = ShapesOf(first.Formula(), {0, 1});
+    window_.reset();
+
+    TFormFormula& second = Start();
+    ASSERT_FALSE(second.Formula().CanPaste());
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ShapesOf(second.Formula(), second.Formula().SelectedPositions()), copied);
+    ASSERT_EQ(second.Formula().ItemCount(), 2);
+    EXPECT_EQ(second.Formula().GetItem(1)->Sign->Width, 30) << "the sign drawn as in the first window";
+    EXPECT_EQ(second.Session().History().Count(), 1);
+    EXPECT_EQ(second.Session().History().UndoText(), QString::fromUtf8("beillesztés"));
+}
+
+// Ctrl+V takes the items of whichever window copied last: another window's when they are on the
+// clipboard, this window's own when the clipboard holds them or something else.
+TEST_F(EditorClipboard, PasteTakesTheItemsCopiedLast)
+{
+    TFormFormula& window = Start();
+    AddItem(window.Formula(), fkText, {10, 10, 40, 30}, kColorBlack, "own");
+    window.Formula().SetSelIndex(1);
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    TmFormula other;
+    AddItem(other, fkText, {100, 100, 140, 120}, kColorBlack, "other");
+    const QByteArray otherItems = QByteArray::fromStdString(FormulaTextWithSigns(other, {}).Bytes());
+
+    struct Step {
+        const char* Name;
+        std::function<void()> Clipboard;
+        std::string Pasted;
+    };
+    const Step steps[] = {
+        {"this window's copy", [] {}, "own"},
+        {"another window's copy",
+         [&] {
+             auto* data = new QMimeData;
+             data->setData(kItemsMimeType, otherItems);
+             QGuiApplication::clipboard()->setMimeData(data);
+         },
+         "other"},
+        {"a text copied since", [] { QGuiApplication::clipboard()->setText("text"); }, "own"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Clipboard();
+        PressKey(Qt::Key_V, Qt::ControlModifier);
+        const std::vector<int> pasted = window.Formula().SelectedPositions();
+        ASSERT_EQ(pasted.size(), 1u);
+        EXPECT_EQ(window.Formula().GetItem(pasted.front())->Text, step.Pasted);
+    }
 }
 
 }  // namespace

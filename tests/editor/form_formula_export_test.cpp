@@ -1,5 +1,7 @@
 // Picture export from the editor window: the Export command and the automatic export on saving.
 #include "editor_window_fixture.h"
+#include "platform/picture_note_png.h"
+#include "tex/tex_layout.h"
 
 #include <QImage>
 #include <QtEndian>
@@ -103,6 +105,25 @@ TEST_F(PictureExport, ExportFitsAFrameAroundTheFormulaAndWritesItsArea)
         EXPECT_EQ(info.Height, 60);
         EXPECT_EQ(info.BitsPerPixel, c.BitsPerPixel);
     }
+}
+
+// The exported PNG, SVG and PDF say what they show: the formula's TeX, and the SVG its spoken form.
+TEST_F(PictureExport, TheExportedPictureSaysWhatItShows)
+{
+    TFormFormula& window = Start();
+    auto laid = LayoutTex("x^{2}", {});
+    MoveFragment(std::get<TFormulaFragment>(laid), {20, 20});
+    window.Formula().InsertFragment(std::move(std::get<TFormulaFragment>(laid)));
+    const QString png = File("said.png");
+    const QString svg = File("said.svg");
+    dialogs_.ChooseFile(png, 2);
+    PressKey(Qt::Key_E, Qt::ControlModifier);
+    dialogs_.ChooseFile(svg, 3);
+    PressKey(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(ReadPngNoteText(FileBytes(png).toStdString(), "Description"), "x^{2}");
+    const QByteArray drawing = FileBytes(svg);
+    EXPECT_TRUE(drawing.contains("<title>x^{2}</title>")) << drawing.toStdString();
+    EXPECT_TRUE(drawing.contains("<desc>x ")) << drawing.toStdString();
 }
 
 TEST_F(PictureExport, ThePictureSizeChosenInTheDialogSizesTheBitmapAndIsOfferedAgainAfterARestart)

@@ -4,8 +4,8 @@
 #include "common/modal_script.h"
 #include "common/typing.h"
 #include "dialogs/tex_dialog.h"
-#include "sheet_editing_fixture.h"
 #include "support/int_edit.h"
+#include "tex_dialog_fixture.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,46 +20,6 @@
 #include <vector>
 
 namespace {
-
-class TexInput : public SheetEditingTest {
-protected:
-    // Opens the dialog with Ctrl+T and runs script on it; the window is active again after it.
-    void WithDialog(const std::function<void(TFormTex&)>& script)
-    {
-        {
-            TModalScript<TFormTex> run(script);
-            Key(Qt::Key_T, Qt::ControlModifier);
-        }
-        Window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
-    }
-    // Types line into the dialog and confirms it with Enter.
-    void Enter(const QString& line)
-    {
-        WithDialog([&](TFormTex& dialog) {
-            TypeText(dialog.Controls().eTex, line);
-            QTest::keyClick(dialog.Controls().eTex, Qt::Key_Return);
-            EXPECT_FALSE(dialog.isVisible()) << line.toStdString();
-        });
-    }
-    std::vector<int> Selected() { return Formula().SelectedPositions(); }
-    TRect BoundsOf(const std::vector<int>& positions)
-    {
-        TRect bounds{};
-        for (const int position : positions)
-            bounds = UnionRect(bounds, Formula().GetItem(position)->Rect);
-        return bounds;
-    }
-    int Frames()
-    {
-        int frames = 0;
-        for (int i = 0; i < Formula().ItemCount(); ++i)
-            frames += Formula().GetItem(i)->Kind == fkBound;
-        return frames;
-    }
-};
-
-QImage PreviewOf(const TFormTex& dialog) { return dialog.Controls().ImgPreview->pixmap().toImage(); }
 
 TEST_F(TexInput, CtrlTAndTheEditMenuOpenTheDialogAndCancellingChangesNothing)
 {

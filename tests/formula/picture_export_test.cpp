@@ -7,6 +7,7 @@
 #include "formula/formula_signs.h"
 #include "formula/formula_source.h"
 #include "formula_test_support.h"
+#include "platform/picture_note_png.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -219,6 +220,69 @@ TEST(PictureExport, PngSvgAndPdfCarryTheFormulaAndBmpDoesNot)
     EXPECT_EQ(plain.Status, FormulaSourceStatus::Read);
     EXPECT_FALSE(plain.FromPicture);
     EXPECT_EQ(plain.Lines, text);
+}
+
+// The last cross-reference section lies where startxref says, and its one entry leads to the
+// object it names: poppler finds a misplaced one by scanning the file, stricter readers do not.
+bool UpdateLeadsToItsObject(const QByteArray& pdf)
+{
+    const QRegularExpression tail("startxref\\s+(\\d+)\\s+%%EOF\\s*$");
+    const qsizetype xref = tail.match(pdf).captured(1).toLongLong();
+    const QRegularExpression section("^xref\\s+(\\d+) 1\\s+(\\d{10}) 00000 n");
+    const QRegularExpressionMatch entry = section.match(QString::fromLatin1(pdf.mid(xref, 40)));
+    return entry.hasMatch() &&
+           pdf.mid(entry.captured(2).toLongLong()).startsWith(entry.captured(1).toLatin1() + " 0 obj");
+}
+
+// What a picture shows is said where readers of its format look: a PNG's Description, an SVG's
+// title and description with the picture's role, a PDF's subject; beside the formula it carries,
+// the picture drawn as before. A BMP has no place for it.
+TEST(PictureExport, PicturesSayWhatTheyShowAndStillCarryTheFormula)
+{
+    const std::unique_ptr<Example> example = LoadExample(DATA_DIR "/examples/summa.frm");
+    const TextLines text = FormulaTextWithSigns(example->Formula, example->Signs);
+    const PictureCaption caption{"\\sum_{i=1}^{n} a<b \\text{é}", "the sum of a, é"};
+    struct Case {
+        PictureFormat Format;
+        double Scale;
+    };
+    for (const Case c : {Case{PictureFormat::Png, 1}, Case{PictureFormat::Png, 2}, Case{PictureFormat::Svg, 1},
+                         Case{PictureFormat::Pdf, 1}, Case{PictureFormat::Bmp, 1}}) {
+        SCOPED_TRACE(std::string(PictureExtension(c.Format)) + " at " + std::to_string(c.Scale));
+        std::error_code error;
+        const std::string plain =
+            EncodeFramePicture(example->Formula, {c.Format, -1, &text, c.Scale}, error).value_or("");
+        const std::string said =
+            EncodeFramePicture(example->Formula, {c.Format, -1, &text, c.Scale, false, &caption}, error).value_or("");
+        ASSERT_FALSE(said.empty()) << error.message();
+        if (c.Format != PictureFormat::Bmp) {
+            EXPECT_EQ(FormulaSourceFromBytes(said).Lines, text);
+        }
+        const QByteArray bytes = QByteArray::fromStdString(said);
+        switch (c.Format) {
+        case PictureFormat::Png:
+            EXPECT_EQ(ReadPngNoteText(said, "Description"), caption.Tex);
+            EXPECT_EQ(ImageOf(said), ImageOf(plain)) << "the chunk keeps the file whole";
+            break;
+        case PictureFormat::Svg:
+            EXPECT_TRUE(bytes.contains("<svg role=\"img\""));
+            EXPECT_TRUE(bytes.contains("<title>\\sum_{i=1}^{n} a&lt;b \\text{é}</title>"));
+            EXPECT_TRUE(bytes.contains("<desc>the sum of a, é</desc>"));
+            EXPECT_EQ(bytes.count("<title>"), 1) << "the writer's own title gives way";
+            EXPECT_EQ(RenderSvg(said, FrameSize(example->Formula)), RenderSvg(plain, FrameSize(example->Formula)));
+            break;
+        case PictureFormat::Pdf: {
+            const PdfReading read = ReadPdf(said);
+            const QRegularExpression subject("^Subject: +(.*)$", QRegularExpression::MultilineOption);
+            EXPECT_EQ(subject.match(read.Info).captured(1), QString::fromStdString(caption.Tex))
+                << read.Info.toStdString();
+            EXPECT_EQ(read.Page, ReadPdf(plain).Page);
+            EXPECT_TRUE(UpdateLeadsToItsObject(bytes)) << "a strict reader finds the update where it says";
+            break;
+        }
+        case PictureFormat::Bmp: EXPECT_EQ(said, plain); break;
+        }
+    }
 }
 
 TEST(PictureExport, ATextOrANoteThatIsNoFormulaIsNoFormulaSource)

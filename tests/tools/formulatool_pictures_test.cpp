@@ -77,7 +77,7 @@ TEST_F(FormulatoolExportTest, TheOutputsExtensionChoosesTheFormat)
     const ToolRun run = RunTool({"export", input, jpeg});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Err, "formulatool: cannot export to " + jpeg.string() +
-                           ": the name ends in none of .bmp, .png, .svg and .pdf\n");
+                           ": the name ends in none of .bmp, .png, .svg, .pdf, .tex and .mml\n");
     EXPECT_FALSE(fs::exists(jpeg));
 }
 

@@ -193,8 +193,8 @@ TEST_F(FormulatoolTest, HelpAndVersionPrintToStandardOutput)
     // the formats are named from their table: each, in the usage's words
     const std::string usage = RunTool({"--help"}).Out;
     const std::pair<const char*, size_t> named[] = {
-        {"   IN OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n", 1},
-        {" [--format bmp|png|svg|pdf]\n", 1},
+        {"   IN OUT.bmp|OUT.png|OUT.svg|OUT.pdf|OUT.tex|OUT.mml\n", 1},
+        {" [--format bmp|png|svg|pdf|tex|mml]\n", 1},
         {" [--format frm|bmp|png|svg|pdf]\n", 1},
         {" [--inline] [--fonts cm|times] [PICTURE]\n", 2},
         {"   TEX OUT.frm|OUT.bmp|OUT.png|OUT.svg|OUT.pdf\n", 1},

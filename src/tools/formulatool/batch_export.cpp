@@ -21,9 +21,9 @@ std::vector<PlannedJob> PlanJobs(const BatchExport& batch)
     std::map<std::filesystem::path, std::string> owners;
     for (const std::string& input : batch.Inputs) {
         std::filesystem::path output = batch.OutDir / std::filesystem::path(input).stem();
-        output += PictureExtension(batch.Format);
+        output += batch.Text ? FileFormatOf(*batch.Text).Extension : PictureExtension(batch.Format);
         PlannedJob planned{
-            {input, output, batch.Format, batch.Mode, batch.Scale, batch.Transparent, FileSync::ByCaller},
+            {input, output, batch.Format, batch.Text, batch.Mode, batch.Scale, batch.Transparent, FileSync::ByCaller},
             std::nullopt};
         const auto [owner, added] = owners.emplace(output, input);
         if (!added) {

@@ -2,9 +2,11 @@
 
 #include "formula/picture_export.h"
 #include "signs/sign_library.h"
+#include "tools/formulatool/text_formats.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ struct BatchExport {
     std::vector<std::string> Inputs;
     std::filesystem::path OutDir;  // each input's picture goes here under the input's name
     PictureFormat Format = PictureFormat::Bmp;
+    std::optional<TextFormat> Text;  // a text form of each rather than its picture
     int Mode = -1;
     double Scale = 1;  // of a BMP or PNG
     bool Transparent = false;

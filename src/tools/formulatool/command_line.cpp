@@ -97,10 +97,10 @@ std::optional<double> ScaleOf(std::optional<int> number, int unit)
 
 constexpr int kMaxScale = static_cast<int>(kMaxPictureScale);
 
-// "bmp, png, svg or pdf", kept for as long as the rules that name it.
+// "bmp, png, svg, pdf, tex or mml", kept for as long as the rules that name it.
 std::string_view FormatWords()
 {
-    static const std::string words = JoinedWords(PictureNames(), ", ", " or ");
+    static const std::string words = JoinedWords(ExportNames(), ", ", " or ");
     return words;
 }
 
@@ -125,8 +125,10 @@ const OptionRule kOptions[] = {
      .BatchOnly = true,
      .WithStandardOutput = true,
      .Words = FormatWords(),
-     .Take = [](const OptionRule&, std::string_view value,
-                ToolCommand& command) { return Set(command.Format, PictureFormatNamed(value)); }},
+     .Take =
+         [](const OptionRule&, std::string_view value, ToolCommand& command) {
+             return Set(command.Format, PictureFormatNamed(value)) || Set(command.TextForm, TextFormatNamed(value));
+         }},
     // TeX laid out can be kept as formula files too.
     {.Name = "--format",
      .Commands = kTex,

@@ -2,6 +2,7 @@
 
 #include "formula/picture_export.h"
 #include "tex/tex_look.h"
+#include "tools/formulatool/text_formats.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@ struct ToolCommand {
     // Batch export: every file is an input whose picture goes into this folder.
     std::optional<std::string> OutDir;
     std::optional<PictureFormat> Format;  // of a batch; bmp when not given
+    std::optional<TextFormat> TextForm;   // of an export batch, in place of a picture format
     bool FormulaFiles = false;            // a TeX batch writes formula files ("--format frm")
     std::optional<int> Jobs;              // workers of a batch; one a usable processor when not given
     std::optional<int> ThumbnailSize;     // "-s": the side of the square a thumbnail fits in

@@ -1,6 +1,7 @@
 #include "tools/formulatool/export_job.h"
 
 #include "formula/formula_signs.h"
+#include "tools/formulatool/formula_forms.h"
 #include "tools/formulatool/loaded_formula.h"
 #include "tools/formulatool/out_of_memory.h"
 #include "tools/formulatool/tool_output.h"
@@ -14,6 +15,15 @@ std::string FailureLine(const std::string& what, const std::string& path, const 
     return "formulatool: " + what + " " + path + ": " + reason;
 }
 
+std::optional<std::string> WriteTextForm(const ExportJob& job, const MathNode& tree)
+{
+    if (const std::optional<std::string> missing = WithoutTexForm(tree))
+        return FailureLine("cannot export to", job.Output.string(), *missing);
+    if (const auto failure = WriteTextOutput(job.Output, FileFormatOf(*job.Text).Write(tree), job.Sync))
+        return FailureLine("cannot export to", job.Output.string(), *failure);
+    return std::nullopt;
+}
+
 std::optional<std::string> ExportOne(const ExportJob& job, const SignList& library)
 {
     LoadedFormula loaded;
@@ -23,10 +33,15 @@ std::optional<std::string> ExportOne(const ExportJob& job, const SignList& libra
     // A frame fitted around nothing would only give a blank picture.
     if (loaded.Formula.ItemCount() == 0)
         return FailureLine("cannot export to", job.Output.string(), "the formula has no items");
+    const MathNode tree = WholeFormulaTree(loaded.Formula);
+    if (job.Text)
+        return WriteTextForm(job, tree);
     // The picture carries the formula as the file holds it, without the frame fitted for it.
     const TextLines text = FormulaTextWithSigns(loaded.Formula, loaded.Signs);
     loaded.Formula.EnsureFrame();
-    const PictureOptions options{job.Format, job.Mode, &text, job.Scale, job.Transparent};
+    const std::optional<PictureCaption> caption = CaptionOf(tree);
+    const PictureOptions options{job.Format, job.Mode,        &text,
+                                 job.Scale,  job.Transparent, caption ? &*caption : nullptr};
     if (const auto failure = WritePictureOutput(loaded.Formula, job.Output, options, job.Sync))
         return FailureLine("cannot export to", job.Output.string(), *failure);
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "tools/formulatool/format_words.h"
 
+#include "tools/formulatool/text_formats.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -43,6 +45,22 @@ std::vector<std::string> PictureNames()
 std::vector<std::string> PictureFiles(std::string_view stem)
 {
     return EveryFormat([stem](const PictureFileFormat& format) { return std::string(stem).append(format.Extension); });
+}
+
+std::vector<std::string> ExportNames()
+{
+    std::vector<std::string> names = PictureNames();
+    for (const TextFileFormat& format : TextFileFormats())
+        names.emplace_back(format.Name());
+    return names;
+}
+
+std::vector<std::string> ExportFiles(std::string_view stem)
+{
+    std::vector<std::string> files = PictureFiles(stem);
+    for (const TextFileFormat& format : TextFileFormats())
+        files.push_back(std::string(stem).append(format.Extension));
+    return files;
 }
 
 std::vector<std::string> PictureTitles(bool (*has)(const PictureFileFormat& format))

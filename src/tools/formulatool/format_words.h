@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-// The picture formats as formulatool's usage and messages name them, from the format table, so
-// that a format added there is offered here.
+// The picture formats and text forms as formulatool's usage and messages name them, from their
+// tables, so that a format added there is offered here.
 
 // The words as a list: "a, b and c" with the separator ", " and the last one " and ".
 std::string JoinedWords(const std::vector<std::string>& words, std::string_view separator, std::string_view last);
@@ -16,5 +16,8 @@ std::string JoinedWords(const std::vector<std::string>& words, std::string_view 
 std::vector<std::string> PictureNames();
 // Every format's file name after stem: "OUT.png", or ".png" for no stem.
 std::vector<std::string> PictureFiles(std::string_view stem);
+// The same for what export writes: the pictures, then the text forms.
+std::vector<std::string> ExportNames();
+std::vector<std::string> ExportFiles(std::string_view stem);
 // The names in capitals, "PNG", of the formats that have the quality.
 std::vector<std::string> PictureTitles(bool (*has)(const PictureFileFormat& format));

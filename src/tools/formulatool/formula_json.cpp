@@ -1,6 +1,9 @@
 #include "tools/formulatool/formula_json.h"
 
+#include "mathtree/speech.h"
+#include "mathtree/tex_writer.h"
 #include "platform/cp1250.h"
+#include "tools/formulatool/formula_forms.h"
 #include "tools/formulatool/json_writer.h"
 
 namespace {
@@ -63,6 +66,24 @@ void WriteSign(JsonWriter& json, const TLibItem& sign)
     json.EndObject();
 }
 
+// The formula read as TeX and aloud; both null when an item has no TeX form, which is listed.
+void WriteForms(JsonWriter& json, const TmFormula& formula)
+{
+    const MathNode tree = WholeFormulaTree(formula);
+    const std::vector<TRect> unknown = UnknownItems(tree);
+    if (unknown.empty()) {
+        json.Key("tex").String(WriteTex(tree));
+        json.Key("speech").String(SpeakMath(tree));
+    } else {
+        json.Key("tex").Null();
+        json.Key("speech").Null();
+    }
+    json.Key("without_tex").BeginArray();
+    for (const TRect& box : unknown)
+        WriteRect(json, box);
+    json.EndArray();
+}
+
 }  // namespace
 
 std::string FormulaToJson(const TmFormula& formula, int readResult, const SignList& signs)
@@ -83,6 +104,7 @@ std::string FormulaToJson(const TmFormula& formula, int readResult, const SignLi
     for (int i = 0; i < formula.ItemCount(); ++i)
         WriteItem(json, *formula.GetItem(i));
     json.EndArray();
+    WriteForms(json, formula);
     json.Key("signs").BeginArray();
     for (const TLibItem& sign : signs)
         WriteSign(json, sign);

@@ -1,5 +1,6 @@
 // formulatool: batch work on formula files without the editor window.
 #include "formula/formula_file.h"
+#include "support/lang_texts.h"
 #include "support/program_place.h"
 #include "tools/formulatool/batch_export.h"
 #include "tools/formulatool/command_line.h"
@@ -63,7 +64,8 @@ void ShowOnlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& 
 }
 
 // Fonts need a running application; a batch tool draws offscreen. The application goes before
-// the runtime folder it may use.
+// the runtime folder it may use. The spoken form of a formula is in the language of the texts,
+// as the editor's.
 struct Drawing {
     PrivateRuntimeFolder Runtime;
     std::unique_ptr<QGuiApplication> Application;
@@ -76,20 +78,24 @@ std::unique_ptr<Drawing> StartDrawing(int& argc, char** argv)
     qInstallMessageHandler(ShowOnlyQtErrors);
     auto drawing = std::make_unique<Drawing>();
     drawing->Application = std::make_unique<QGuiApplication>(argc, argv);
+    const std::filesystem::path texts = LocateProgramFiles(ExecutableFolder(argv[0])).Folder;
+    InitLanguage(QString::fromStdString((texts / "").string()));
     return drawing;
 }
 
 int RunExport(const ToolCommand& command, const SignList& library)
 {
+    const bool toStandardOutput = IsStandardStream(command.Files[1]);
     const std::optional<PictureFormat> format =
-        IsStandardStream(command.Files[1]) ? command.Format : PictureFormatOfFile(command.Files[1]);
-    if (!format)
+        toStandardOutput ? command.Format : PictureFormatOfFile(command.Files[1]);
+    const std::optional<TextFormat> text = toStandardOutput ? command.TextForm : TextFormatOfFile(command.Files[1]);
+    if (!format && !text)
         return Fail("cannot export to", command.Files[1],
-                    "the name ends in none of " + JoinedWords(PictureFiles(""), ", ", " and "));
+                    "the name ends in none of " + JoinedWords(ExportFiles(""), ", ", " and "));
     WarnIfWrittenInPlace(command.Files[1]);
     const std::optional<std::string> failure =
-        RunExportJob({command.Files[0], command.Files[1], *format, command.ExportMode.value_or(-1),
-                      command.Scale.value_or(1), command.Transparent},
+        RunExportJob({command.Files[0], command.Files[1], format.value_or(PictureFormat::Bmp), text,
+                      command.ExportMode.value_or(-1), command.Scale.value_or(1), command.Transparent},
                      library);
     if (failure)
         std::fprintf(stderr, "%s\n", failure->c_str());
@@ -101,6 +107,7 @@ int RunBatch(const ToolCommand& command, const SignList& library)
     const BatchExport batch{command.Files,
                             *command.OutDir,
                             command.Format.value_or(PictureFormat::Bmp),
+                            command.TextForm,
                             command.ExportMode.value_or(-1),
                             command.Scale.value_or(1),
                             command.Transparent,
@@ -170,7 +177,12 @@ int RunCommand(const ToolCommand& command, int& argc, char** argv)
         return Fail("cannot read", command.Files[0], error);
     if (command.Name == "thumbnail")
         return RunThumbnail(command, loaded, argc, argv);
-    return command.Name == "info" ? RunInfo(loaded) : RunNormalize(command, loaded);
+    if (command.Name == "info") {
+        // the structure is read as the layout measures: with the fonts
+        const std::unique_ptr<Drawing> drawing = StartDrawing(argc, argv);
+        return RunInfo(loaded);
+    }
+    return RunNormalize(command, loaded);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tex/tex_layout.h"
 #include "tools/formulatool/batch_sync.h"
 #include "tools/formulatool/format_words.h"
+#include "tools/formulatool/formula_forms.h"
 #include "tools/formulatool/in_place_warning.h"
 #include "tools/formulatool/out_of_memory.h"
 #include "tools/formulatool/standard_streams.h"
@@ -55,7 +56,9 @@ std::optional<std::string> LayOutAndWrite(const TexJob& job, const TexLayoutOpti
     const std::string path = job.Output.string();
     if (job.Picture) {
         const TextLines text = FormulaTextWithSigns(formula, signs);
-        const PictureOptions picture{*job.Picture, -1, &text, command.Scale.value_or(1), command.Transparent};
+        const std::optional<PictureCaption> caption = CaptionOf(WholeFormulaTree(formula));
+        const PictureOptions picture{
+            *job.Picture, -1, &text, command.Scale.value_or(1), command.Transparent, caption ? &*caption : nullptr};
         const FileSync sync = command.OutDir ? FileSync::ByCaller : FileSync::BeforeRename;
         if (const auto failure = WritePictureOutput(formula, job.Output, picture, sync))
             return "formulatool: cannot export to " + path + ": " + *failure;

@@ -2,6 +2,7 @@
 
 #include "formula/formula_file.h"
 #include "formula/formula_signs.h"
+#include "platform/text_file.h"
 #include "tools/formulatool/standard_streams.h"
 
 namespace {
@@ -21,6 +22,14 @@ std::optional<std::string> WritePictureOutput(const TmFormula& formula, const st
         return Reason(ExportPicture(formula, output, options, error, sync), error);
     const std::optional<std::string> bytes = EncodeFramePicture(formula, options, error);
     return bytes ? WriteStandardOutput(*bytes) : Reason(false, error);
+}
+
+std::optional<std::string> WriteTextOutput(const std::filesystem::path& output, const std::string& bytes, FileSync sync)
+{
+    if (IsStandardStream(output.native()))
+        return WriteStandardOutput(bytes);
+    std::error_code error;
+    return Reason(WriteFileAtomically(output, bytes, error, sync), error);
 }
 
 std::optional<std::string> WriteFormulaOutput(const std::filesystem::path& output, const TmFormula& formula,

@@ -14,5 +14,8 @@
 std::optional<std::string> WritePictureOutput(const TmFormula& formula, const std::filesystem::path& output,
                                               const PictureOptions& options, FileSync sync = FileSync::BeforeRename);
 
+std::optional<std::string> WriteTextOutput(const std::filesystem::path& output, const std::string& bytes,
+                                           FileSync sync = FileSync::BeforeRename);
+
 std::optional<std::string> WriteFormulaOutput(const std::filesystem::path& output, const TmFormula& formula,
                                               const SignList& signs);

@@ -20,8 +20,8 @@ constexpr UsageText kUsages[] = {
     {"normalize", "formulatool normalize [--library LIB.tlb] IN OUT.frm\n", kFileNote | kStreamNote},
     {"export",
      "formulatool export [--library LIB.tlb] [--mode auto|bw|color] [PICTURE]\n"
-     "                   IN {pictures}\n"
-     "formulatool export [--library LIB.tlb] [--mode auto|bw|color] [PICTURE] [--format {formats}]\n"
+     "                   IN {exports}\n"
+     "formulatool export [--library LIB.tlb] [--mode auto|bw|color] [PICTURE] [--format {exportformats}]\n"
      "                   [--jobs N] --out-dir DIR IN...\n",
      kPictureNote | kFileNote | kStreamNote},
     {"thumbnail", "formulatool thumbnail [--library LIB.tlb] -s SIZE IN OUT.png\n", kFileNote | kStreamNote},
@@ -56,6 +56,8 @@ std::string WithFormats(std::string_view text)
     const std::pair<std::string_view, std::string> words[] = {
         {"{pictures}", JoinedWords(PictureFiles("OUT"), "|", "|")},
         {"{formats}", JoinedWords(PictureNames(), "|", "|")},
+        {"{exports}", JoinedWords(ExportFiles("OUT"), "|", "|")},
+        {"{exportformats}", JoinedWords(ExportNames(), "|", "|")},
         {"{scaling}", JoinedWords(PictureTitles(Scales), ", ", " and ")},
         {"{transparent}", JoinedWords(PictureTitles(IsTransparent), ", ", " or ")},
         {"{carrying}", JoinedWords(PictureTitles(CarriesFormula), ", ", ", ")},

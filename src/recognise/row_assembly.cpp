@@ -1,0 +1,165 @@
+#include "recognise/row_assembly.h"
+
+#include "recognise/constructs.h"
+#include "recognise/spaces.h"
+#include "recognise/table.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+bool IsGlyph(const Element& e) { return e.Kind == fkText || e.Kind == fkSymbol; }
+
+MathNode Row(std::vector<MathNode> children = {})
+{
+    MathNode row;
+    row.Children = std::move(children);
+    return row;
+}
+
+// The baseline most of the largest text sits on.
+int32_t MainBaseline(const std::vector<Element>& elements, int points)
+{
+    std::map<int32_t, int> votes;
+    for (const Element& e : elements) {
+        if (e.Points == points && !e.OnAxis)
+            ++votes[e.Baseline];
+    }
+    for (int round = 0; round < 2 && votes.empty(); ++round) {
+        for (const Element& e : elements) {
+            if (round == 1 || e.Points == points)
+                ++votes[e.Baseline];
+        }
+    }
+    return std::max_element(votes.begin(), votes.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+MathNode ScriptsNode(MathNode base, std::vector<Element> sub, std::vector<Element> sup)
+{
+    MathNode scripts;
+    scripts.Kind = MathNodeKind::Scripts;
+    scripts.Children.push_back(std::move(base));
+    scripts.Children.push_back(AssembleRow(std::move(sub)).Node);
+    scripts.Children.push_back(AssembleRow(std::move(sup)).Node);
+    return scripts;
+}
+
+class Assembler {
+public:
+    Assembler(int points, int textPoints, int32_t baseline, int32_t axis)
+        : points_(points), textPoints_(textPoints), baseline_(baseline), axis_(axis), baseBaseline_(baseline)
+    {
+    }
+
+    void Add(const Element& e)
+    {
+        if (IsScript(e)) {
+            (e.Baseline < baseBaseline_ ? sup_ : sub_).push_back(e);
+            return;
+        }
+        Flush();
+        SpaceAfterGlyph(e);
+        baseBaseline_ = e.OnAxis ? baseline_ : e.Baseline;
+        last_ = IsGlyph(e) && e.Node.Class == MathClass::Ord ? &e : nullptr;
+        children_.push_back(e.Node);
+        MarkFractionStyle(e, children_.back());
+    }
+
+    MathNode Finish()
+    {
+        Flush();
+        return Row(std::move(children_));
+    }
+
+private:
+    bool IsScript(const Element& e) const
+    {
+        if (e.Points == 0 || e.Points >= points_)
+            return false;
+        if (e.OnAxis) {
+            // A fraction is raised or lowered as a whole: its axis off the row's.
+            return std::abs(e.Baseline - baseBaseline_) > std::max(2, axis_ / 2);
+        }
+        return std::abs(e.Baseline - baseBaseline_) > 1 || children_.empty();
+    }
+
+    // A fraction beside text of the row's size is in display style when its numerator is as large
+    // as that text, in text style when it is smaller; the writer spells what its place does not give.
+    void MarkFractionStyle(const Element& e, MathNode& node) const
+    {
+        if (node.Kind != MathNodeKind::Fraction || textPoints_ == 0)
+            return;
+        node.Tex = e.InnerPoints >= textPoints_ ? "\\dfrac" : "\\tfrac";
+    }
+
+    // Two ordinary glyphs of separate items have no space between them unless one was asked for:
+    // without it they would be drawn as one text.
+    void SpaceAfterGlyph(const Element& e)
+    {
+        if (last_ == nullptr || !IsGlyph(e) || e.Node.Class != MathClass::Ord || last_->Node.Item == e.Node.Item)
+            return;
+        const int32_t gap = e.LayoutLeft - last_->LayoutRight;
+        if (gap != 0)
+            children_.push_back(SpaceOfPixels(gap, e.Points));
+    }
+
+    void Flush()
+    {
+        if (sub_.empty() && sup_.empty())
+            return;
+        MathNode base = Row();
+        if (!children_.empty()) {
+            base = std::move(children_.back());
+            children_.pop_back();
+        }
+        // A subscript wholly right of the superscript belongs to the base with it: {x^2}_i.
+        const bool nested = !sub_.empty() && !sup_.empty() && InkOf(sub_).Left >= InkOf(sup_).Right;
+        MathNode scripts =
+            ScriptsNode(std::move(base), nested ? std::vector<Element>{} : std::move(sub_), std::move(sup_));
+        if (nested)
+            scripts = ScriptsNode(Row({std::move(scripts)}), std::move(sub_), {});
+        sub_.clear();
+        sup_.clear();
+        last_ = nullptr;
+        children_.push_back(std::move(scripts));
+    }
+
+    int points_;
+    int textPoints_;  // of the text beside the constructs; 0 when there is none
+    int32_t baseline_;
+    int32_t axis_;
+    int32_t baseBaseline_;  // of the last base, which scripts are set against
+    std::vector<MathNode> children_;
+    std::vector<Element> sub_, sup_;
+    const Element* last_ = nullptr;  // the last base when it is an ordinary glyph of text
+};
+
+}  // namespace
+
+ReadRow AssembleRow(std::vector<Element> elements)
+{
+    if (elements.empty())
+        return {Row(), 0, 0};
+    std::stable_sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) {
+        return a.Ink.Left != b.Ink.Left ? a.Ink.Left < b.Ink.Left : a.Ink.Top < b.Ink.Top;
+    });
+    int points = 0;
+    for (const Element& e : elements)
+        points = std::max(points, e.Points);
+    if (std::optional<ReadRow> table = ReadTable(elements, points))
+        return std::move(*table);
+    const int32_t baseline = MainBaseline(elements, points);
+    int textPoints = 0;
+    for (const Element& e : elements) {
+        if (!e.OnAxis && e.Kind != fkSelect)
+            textPoints = std::max(textPoints, e.Points);
+    }
+    Assembler assembler(points, textPoints, baseline, AxisAt(points));
+    for (const Element& e : elements)
+        assembler.Add(e);
+    return {assembler.Finish(), baseline, points};
+}
