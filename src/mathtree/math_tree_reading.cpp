@@ -1,5 +1,8 @@
 #include "mathtree/math_tree_reading.h"
 
+#include "mathtree/math_symbols.h"
+#include "mathtree/utf8.h"
+
 namespace {
 
 const MathNode& BaseOf(const MathNode& node) { return node.Kind == MathNodeKind::Scripts ? ChildOf(node, 0) : node; }
@@ -33,6 +36,15 @@ const MathNode& ChildOf(const MathNode& node, size_t index)
 {
     static const MathNode kEmpty;
     return index < node.Children.size() ? node.Children[index] : kEmpty;
+}
+
+std::string ShownText(const MathNode& node)
+{
+    if (!node.Text.empty() || node.Tex.empty())
+        return node.Text;
+    if (const MathSymbol* symbol = SymbolOfTex(node.Tex))
+        return Utf8Of(symbol->Unicode);
+    return node.Tex.starts_with('\\') ? node.Tex.substr(1) : node.Tex;
 }
 
 bool IsEmptyRow(const MathNode& node) { return node.Kind == MathNodeKind::Row && node.Children.empty(); }
