@@ -40,10 +40,11 @@ const MathNode& ChildOf(const MathNode& node, size_t index)
 
 std::string ShownText(const MathNode& node)
 {
-    if (!node.Text.empty() || node.Tex.empty())
-        return node.Text;
+    // the TeX name says which sign it is; the text may hold the byte of a glyph in TeX's fonts
     if (const MathSymbol* symbol = SymbolOfTex(node.Tex))
         return Utf8Of(symbol->Unicode);
+    if (!node.Text.empty() || node.Tex.empty())
+        return ValidUtf8(node.Text);
     return node.Tex.starts_with('\\') ? node.Tex.substr(1) : node.Tex;
 }
 

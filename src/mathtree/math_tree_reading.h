@@ -12,8 +12,8 @@ const MathNode& ChildOf(const MathNode& node, size_t index);
 
 bool IsEmptyRow(const MathNode& node);
 
-// The characters a token shows: its text, or for a sign known by its TeX alone ("\\sum") the
-// character TeX draws.
+// The characters a token shows: for a sign TeX names ("\\sum", "\\oint") the character it
+// stands for, else its text.
 std::string ShownText(const MathNode& node);
 
 // A function name ("sin", "log", "lim", as a letter or an operator), also with scripts ("\\sin^2").

@@ -58,6 +58,8 @@ TEST(MathMlWriter, EachConstructTakesItsCoreElements)
         {Row({Limits(LargeOp("\u2211"), Row({Mi("i"), Rel("="), Mn("1")}), Mi("n")), Mi("i")}),
          "<munderover><mo>\u2211</mo><mrow><mi>i</mi><mo>=</mo><mn>1</mn></mrow><mi>n</mi></munderover><mi>i</mi>"},
         {Row({Sub(Spelled(LargeOp(""), "\\prod"), Mi("k"))}), "<msub><mo>\u220F</mo><mi>k</mi></msub>"},
+        {Row({Spelled(LargeOp("\xD5"), "\\prod"), Spelled(LargeOp("\u222B"), "\\oint"), Mtext("a\xFF")}),
+         "<mo>\u220F</mo><mo>\u222E</mo><mtext>a\uFFFD</mtext>"},
         {Row({Scripts(LargeOp("\u222B"), Mn("0"), Mn("1"))}), "<msubsup><mo>\u222B</mo><mn>0</mn><mn>1</mn></msubsup>"},
         {Row({Sub(Mi("x"), Mi("i"))}), "<msub><mi>x</mi><mi>i</mi></msub>"},
         {Row({Limits(Mi("lim"), Mi("n"), Row())}), "<munder><mi>lim</mi><mi>n</mi></munder>"},
