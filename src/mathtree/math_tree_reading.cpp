@@ -76,3 +76,24 @@ Juncture JunctureBetween(const MathNode& left, const MathNode& right)
         return Juncture::None;  // "x 2" is no product anyone writes so
     return Juncture::InvisibleTimes;
 }
+
+MathNode WithNumbersJoined(const MathNode& root)
+{
+    MathNode joined = root;
+    joined.Children.clear();
+    for (const MathNode& child : root.Children) {
+        MathNode* last = joined.Children.empty() ? nullptr : &joined.Children.back();
+        if (last != nullptr && last->Kind == MathNodeKind::Number && child.Kind == MathNodeKind::Number &&
+            last->Variant == child.Variant && last->Color == child.Color && root.Kind == MathNodeKind::Row) {
+            last->Text += child.Text;
+            last->Tex += child.Tex;
+            continue;
+        }
+        joined.Children.push_back(WithNumbersJoined(child));
+    }
+    for (auto& row : joined.Cells) {
+        for (MathNode& cell : row)
+            cell = WithNumbersJoined(cell);
+    }
+    return joined;
+}

@@ -22,6 +22,10 @@ bool IsFunctionName(const MathNode& node);
 // A large operator sign (∑, ∫), also with its limits.
 bool IsLargeOperator(const MathNode& node);
 
+// The tree with each run of digits side by side as one number, as a reader takes them: the
+// recogniser gives 1024 as four digits.
+MathNode WithNumbersJoined(const MathNode& root);
+
 // The operation unwritten between two atoms side by side: "2a" is a product, "sin x" applies sin.
 enum class Juncture { None, InvisibleTimes, FunctionApplication };
 Juncture JunctureBetween(const MathNode& left, const MathNode& right);

@@ -304,7 +304,7 @@ std::string Annotation(std::string_view encoding, const std::string& text)
 std::string WriteMathMl(const MathNode& root, const MathMlOptions& options)
 {
     MathMlWriter writer;
-    writer.Top(root);
+    writer.Top(WithNumbersJoined(root));
     std::string out = options.XmlDeclaration ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" : "";
     out += "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\"><semantics>";
     out += writer.Take();

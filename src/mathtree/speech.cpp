@@ -285,4 +285,4 @@ private:
 
 }  // namespace
 
-std::string SpeakMath(const MathNode& root) { return Speaker().Node(root); }
+std::string SpeakMath(const MathNode& root) { return Speaker().Node(WithNumbersJoined(root)); }

@@ -249,4 +249,4 @@ private:
 
 }  // namespace
 
-std::string WriteStarMath(const MathNode& root) { return StarMathWriter().Node(root); }
+std::string WriteStarMath(const MathNode& root) { return StarMathWriter().Node(WithNumbersJoined(root)); }

@@ -86,7 +86,9 @@ TEST(MathMlWriter, EachConstructTakesItsCoreElements)
         {Row({Frame({Mi("x")})}), "<mrow style=\"border: 0.06em solid; padding: 0.15em\"><mi>x</mi></mrow>"},
         {Row({Mi("a"), Space(1), Space(-0.1667), Mtext("ha")}),
          "<mi>a</mi><mspace width=\"1em\"/><mspace width=\"-0.1667em\"/><mtext>ha</mtext>"},
-        {Row({Mn("2"), Mn("3"), Mi("x"), Mn("2")}), "<mn>2</mn><mn>3</mn><mo>\u2062</mo><mi>x</mi><mn>2</mn>"},
+        {Row({Mn("2"), Mn("3"), Mi("x"), Mn("2")}), "<mn>23</mn><mo>\u2062</mo><mi>x</mi><mn>2</mn>"},
+        {Row({Sup(Mn("2"), Row({Mn("1"), Mn("0")})), Mn("1"), Colored(Mn("2"), 0xFF)}),
+         "<msup><mn>2</mn><mn>10</mn></msup><mn>1</mn><mn mathcolor=\"#FF0000\">2</mn>"},
         {Row({Mi("x"), Unknown({0, 0, 5, 5}), Mi("y")}), "<mi>x</mi><mo>\u2062</mo><mi>y</mi>"},
     };
     for (const auto& c : cases)

@@ -52,6 +52,8 @@ std::vector<Spoken> Constructs()
         {Row({Sup(Mi("e"), Row({Mi("i"), Mi("x")})), Scripts(Mi("x"), Mi("i"), Mn("2"))}),
          "e raised to the exponent i x, end exponent x sub i squared",
          "e, kitevő: i x, kitevő vége x alsó index i négyzet"},
+        {Row({Sup(Mn("2"), Row({Mn("1"), Mn("0")})), Rel("="), Mn("1"), Mn("0"), Mn("2"), Mn("4")}),
+         "2 to the power 10 equals 1024", "2, kitevő: 10 egyenlő 1024"},
         {Row({Sub(Mi("a"), Row({Mi("n"), Mo("+"), Mn("1")}))}), "a sub n plus 1, end sub",
          "a alsó index n plusz 1, index vége"},
         {Row({Limits(LargeOp("\u2211"), Row({Mi("i"), Rel("="), Mn("1")}), Mi("n")), Sup(Mi("i"), Mn("2"))}),
