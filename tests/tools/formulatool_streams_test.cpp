@@ -1,10 +1,19 @@
 // "-" for a file: formulatool reads standard input and writes standard output as Unix tools do.
 #include "tool_run.h"
 
+#include <regex>
+
 using testing::HasSubstr;
 using namespace tool_test;
 
 namespace {
+
+// A PDF names the second it was made in, which two runs need not share.
+std::string WithoutCreationTime(const std::string& bytes)
+{
+    static const std::regex creation("/CreationDate \\(D:[0-9]+Z\\)");
+    return std::regex_replace(bytes, creation, "/CreationDate ()");
+}
 
 class FormulatoolStreams : public FormulatoolTest {
 protected:
@@ -58,21 +67,21 @@ TEST_F(FormulatoolStreams, StandardStreamsCarryTheBytesOfTheFiles)
             const std::string file = dir_ / output.Name;
             const ToolRun named = RunTool(Call(c.Shape, formula_, file));
             ASSERT_EQ(named.ExitCode, 0) << named.Err;
-            const std::string expected = info ? named.Out : ReadAll(file);
+            const std::string expected = WithoutCreationTime(info ? named.Out : ReadAll(file));
             ASSERT_FALSE(expected.empty());
 
             std::vector<std::string> toStandardOutput = Call(c.Shape, formula_, "-");
             toStandardOutput.insert(toStandardOutput.end(), output.Format.begin(), output.Format.end());
             const ToolRun written = RunTool(toStandardOutput);
             EXPECT_EQ(written.ExitCode, 0) << written.Err;
-            EXPECT_EQ(written.Out, expected);
+            EXPECT_EQ(WithoutCreationTime(written.Out), expected);
             EXPECT_EQ(written.Err, "");
             if (tex)
                 continue;
             for (const bool throughPipe : {false, true}) {
                 const ToolRun read = RunToolReading(Call(toStandardOutput, "-", "-"), formula_, throughPipe);
                 EXPECT_EQ(read.ExitCode, 0) << read.Err;
-                EXPECT_EQ(read.Out, expected) << (throughPipe ? "from a pipe" : "from a file");
+                EXPECT_EQ(WithoutCreationTime(read.Out), expected) << (throughPipe ? "from a pipe" : "from a file");
             }
         }
     }
