@@ -4,11 +4,11 @@
 
 #include "editor/clipboard_forms.h"
 #include "editor/failure_reasons.h"
-#include "editor/formula_reading.h"
 #include "editor/messages.h"
 #include "formula/export_error.h"
 #include "formula/formula_signs.h"
 #include "formula/picture_export.h"
+#include "recognise/formula_reading.h"
 
 #include <QByteArray>
 #include <QClipboard>

@@ -5,14 +5,16 @@
 #include "editor/editor_settings.h"
 #include "editor/export_choices.h"
 #include "editor/failure_reasons.h"
-#include "editor/formula_reading.h"
 #include "editor/messages.h"
 #include "formula/export_error.h"
 #include "formula/formula_signs.h"
 #include "formula/picture_export.h"
+#include "recognise/formula_reading.h"
 #include "support/lang_texts.h"
 
 #include <QFileInfo>
+
+#include <new>
 
 namespace {
 
@@ -22,6 +24,17 @@ QString PictureNameOf(const QString& formulaName)
     const std::string_view bitmap = PictureExtension(PictureFormat::Bmp);
     const QString extension = QString::fromUtf8(bitmap.data(), static_cast<qsizetype>(bitmap.size()));
     return formulaName.isEmpty() ? extension : QFileInfo(formulaName).completeBaseName() + extension;
+}
+
+// What the picture says it shows; short of memory for reading it, the picture goes without, and
+// the export that follows tells the shortage.
+std::optional<PictureCaption> CaptionIfMemoryAllows(const TmFormula& formula)
+{
+    try {
+        return CaptionOf(WholeFormulaTree(formula));
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 // Writes the frame's area as a picture, carrying the formula with the signs of carried unless
@@ -93,7 +106,7 @@ void TFormFormula::mmExportClick()
         return;
     const ExportChoice choice = ChosenExport(request.FilterIndex);
     // the picture carries the formula, so that it can be opened and edited again, and says what it shows
-    const std::optional<PictureCaption> caption = CaptionOf(WholeFormulaTree(d_->formula_));
+    const std::optional<PictureCaption> caption = CaptionIfMemoryAllows(d_->formula_);
     WritePicture(d_->formula_, &d_->signs_, d_->dialogs_, chosen,
                  {choice.Format, choice.Mode, nullptr, static_cast<double>(d_->settings_.ExportScale),
                   d_->settings_.ExportTransparent, caption ? &*caption : nullptr});

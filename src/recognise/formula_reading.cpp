@@ -1,4 +1,4 @@
-#include "editor/formula_reading.h"
+#include "recognise/formula_reading.h"
 
 #include "mathtree/speech.h"
 #include "mathtree/tex_writer.h"
