@@ -301,8 +301,9 @@ std::vector<size_t> LimitRow(const std::vector<Element>& elements, size_t opInde
             }
         }
     }
+    // Centred on the operator, a hand's few pixels off let pass.
     const int32_t off = std::abs((band.Left + band.Right) - (op.Left + op.Right));
-    if (off > 5)
+    if (off > std::max<int32_t>(5, (op.Right - op.Left) / 3))
         return {};
     return row;
 }

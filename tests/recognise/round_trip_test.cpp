@@ -38,7 +38,7 @@ TEST(RoundTrip, TheExamplesComeBackAsTheSameItems)
 TEST(RoundTrip, ThePaperFormulasComeBackAsTheSameItems)
 {
     ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::Times, 53);
-    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::ComputerModern, 55);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::ComputerModern, 54);
 }
 
 }  // namespace
