@@ -377,7 +377,8 @@ std::optional<size_t> BaseUnder(const std::vector<Element>& elements, size_t a)
     return nearest;
 }
 
-void ClaimOneAccent(std::vector<Element>& elements, size_t a, size_t nearest)
+// Claims the accent at a over its base; gives how many of the claimed elements came before a.
+size_t ClaimOneAccent(std::vector<Element>& elements, size_t a, size_t nearest)
 {
     const TRect mark = elements[a].Ink;
     std::vector<bool> marked(elements.size(), false);
@@ -398,23 +399,27 @@ void ClaimOneAccent(std::vector<Element>& elements, size_t a, size_t nearest)
     accent.Tex = elements[a].Accent;
     accent.Color = elements[a].Node.Color;
     accent.Item = elements[a].Node.Item;
+    const auto before =
+        static_cast<size_t>(std::count(marked.begin(), marked.begin() + static_cast<std::ptrdiff_t>(a), true));
     std::vector<Element> taken = TakeMarked(elements, marked);
     ReadRow body = ReadStructure(std::move(base));
     accent.Children.push_back(std::move(body.Node));
     elements.push_back(Construct(std::move(accent), InkOf(taken), body.Baseline, body.Points));
+    return before;
 }
 
 }  // namespace
 
 void ClaimAccents(std::vector<Element>& elements)
 {
-    for (size_t a = 0; a < elements.size(); ++a) {
-        if (elements[a].Accent.empty())
+    for (size_t a = 0; a < elements.size();) {
+        const std::optional<size_t> base = elements[a].Accent.empty() ? std::nullopt : BaseUnder(elements, a);
+        if (!base) {
+            ++a;
             continue;
-        if (const std::optional<size_t> base = BaseUnder(elements, a)) {
-            ClaimOneAccent(elements, a, *base);
-            a = SIZE_MAX;  // the elements moved: look again from the first
         }
+        // The mark and its base leave: the next to look at moves up by those that were before it.
+        a -= ClaimOneAccent(elements, a, *base);
     }
 }
 

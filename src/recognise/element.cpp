@@ -202,9 +202,9 @@ void AddTextElements(const TFormulaItem& item, int index, const std::vector<std:
         element.Box = item.Rect;
         element.LayoutLeft = x + std::min(0, m.InkLeft);
         element.LayoutRight = x + std::max(m.Line.Advance, m.InkRight);
-        element.Points = item.FontSize;
+        element.Points = std::max(1, item.FontSize);  // a size a file gives as none or less is the least
         if (piece == " ")
-            element.Node = SpaceOfPixels(m.Line.Advance, item.FontSize);
+            element.Node = SpaceOfPixels(m.Line.Advance, element.Points);
         if (length == item.Text.size()) {
             const auto accents = AccentsDrawnBy(look, {font, item.Bold, item.Italic}, item.Text);
             if (!accents.empty())

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kRounds = 24;
+constexpr int kLayouts = 160;  // tries a formula may take before it is left as it stands
 
 struct Placed {
     std::vector<const TFormulaItem*> Items;
@@ -177,6 +178,8 @@ public:
 
     std::optional<Mismatch> MismatchOf(const MathNode& candidate) const
     {
+        if (++layouts_ > kLayouts)
+            return std::nullopt;
         const auto laid = LayoutTex(WriteTex(candidate), options_);
         const auto* fragment = std::get_if<TFormulaFragment>(&laid);
         if (fragment == nullptr)
@@ -232,6 +235,7 @@ private:
     const Placed& placed_;
     const TexLayoutOptions& options_;
     TexLook look_;
+    mutable int layouts_ = 0;
 };
 
 }  // namespace

@@ -140,7 +140,7 @@ private:
 
 }  // namespace
 
-ReadRow AssembleRow(std::vector<Element> elements)
+ReadRow AssembleRow(std::vector<Element> elements, bool tables)
 {
     if (elements.empty())
         return {Row(), 0, 0};
@@ -150,7 +150,7 @@ ReadRow AssembleRow(std::vector<Element> elements)
     int points = 0;
     for (const Element& e : elements)
         points = std::max(points, e.Points);
-    if (std::optional<ReadRow> table = ReadTable(elements, points))
+    if (std::optional<ReadRow> table = tables ? ReadTable(elements, points) : std::nullopt)
         return std::move(*table);
     const int32_t baseline = MainBaseline(elements, points);
     int textPoints = 0;
