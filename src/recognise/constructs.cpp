@@ -150,7 +150,7 @@ bool ClaimOneLine(std::vector<Element>& elements, size_t lineIndex)
     fraction.Item = lineItem;
     elements.push_back(Construct(std::move(fraction), ink, y + AxisAt(points), points));
     elements.back().OnAxis = true;
-    elements.back().InnerPoints = top.Points;
+    elements.back().InnerPoints = top.TextPoints;
     return true;
 }
 

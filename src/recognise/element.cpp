@@ -73,6 +73,7 @@ bool IsLetter(unsigned char byte) { return std::isalpha(byte) || byte >= 0xC0; }
 
 // How many bytes from the start of text make a run of words: letters, spaces and punctuation
 // holding two letters upright, or a letter of code page 1250 beyond ASCII; 0 when none starts there.
+// A lone letter or punctuation mark is no word: the layout draws those as symbols.
 size_t WordLength(const TFormulaItem& item, std::string_view font, std::string_view text)
 {
     if (item.Kind != fkText || (font != kTexTextFontName && font != "cmr10"))
@@ -89,8 +90,6 @@ size_t WordLength(const TFormulaItem& item, std::string_view font, std::string_v
             break;
         }
     }
-    if (end == 0 || !IsLetter(static_cast<unsigned char>(text[0])))
-        return 0;
     return wide || (letters > 1 && !item.Italic) ? end : 0;
 }
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <map>
 
 namespace {
 
@@ -34,21 +33,6 @@ Placed Drawn(std::span<const TFormulaItem* const> items)
         placed.Top = std::min(placed.Top, item->Rect.Top);
     }
     return placed;
-}
-
-// The size the formula was laid out at: that of most of its text.
-int FormulaPoints(const Placed& placed)
-{
-    std::map<int, int> votes;
-    for (const TFormulaItem* item : placed.Items) {
-        if (item->Kind == fkText || item->Kind == fkSymbol)
-            ++votes[item->FontSize];
-    }
-    if (votes.empty())
-        return 12;
-    return std::max_element(votes.begin(), votes.end(),
-                            [](const auto& a, const auto& b) { return a.second < b.second; })
-        ->first;
 }
 
 SignList SignsOf(const Placed& placed)
@@ -190,16 +174,21 @@ public:
     // A tree that lays out nearer the items than the mismatch says; none when no step helps.
     std::optional<std::pair<MathNode, Mismatch>> Step(const MathNode& tree, const Mismatch& now) const
     {
-        std::vector<size_t> here;
-        if (!PathTo(tree, placed_.Index[now.At], here))
-            return std::nullopt;
         std::vector<size_t> before;
-        if (now.At > 0)
-            PathTo(tree, placed_.Index[now.At - 1], before);
+        const bool hasBefore = now.At > 0 && PathTo(tree, placed_.Index[now.At - 1], before);
+        std::vector<size_t> here;
+        if (!PathTo(tree, placed_.Index[now.At], here)) {
+            // An item no node names (a closing bracket) belongs with the one drawn before it.
+            if (!hasBefore)
+                return std::nullopt;
+            return TryAlternatives(tree, now, before, 4);
+        }
         if (auto better = TryAlternatives(tree, now, here, 1))
             return better;
-        if (auto better = TryAlternatives(tree, now, before, 1))
-            return better;
+        if (hasBefore) {
+            if (auto better = TryAlternatives(tree, now, before, 1))
+                return better;
+        }
         if (now.OnlySideways) {
             MathNode candidate = tree;
             const TFormulaItem& off = *placed_.Items[now.At];
@@ -240,13 +229,13 @@ private:
 
 }  // namespace
 
-void FitToItems(MathNode& tree, std::span<const TFormulaItem* const> items, TexLook look)
+void FitToItems(MathNode& tree, std::span<const TFormulaItem* const> items, TexLook look, int points)
 {
     const Placed placed = Drawn(items);
     if (placed.Items.empty())
         return;
     const SignList signs = SignsOf(placed);
-    const TexLayoutOptions options{FormulaPoints(placed), true, &signs, look};
+    const TexLayoutOptions options{points, true, &signs, look};
     const Fitter fitter(placed, options, look);
     std::optional<Mismatch> now = fitter.MismatchOf(tree);
     for (int round = 0; round < kRounds && now && now->At < placed.Items.size(); ++round) {

@@ -91,7 +91,7 @@ private:
     // as that text, in text style when it is smaller; the writer spells what its place does not give.
     void MarkFractionStyle(const Element& e, MathNode& node) const
     {
-        if (node.Kind != MathNodeKind::Fraction || textPoints_ == 0)
+        if (node.Kind != MathNodeKind::Fraction || textPoints_ == 0 || e.InnerPoints == 0)
             return;
         node.Tex = e.InnerPoints >= textPoints_ ? "\\dfrac" : "\\tfrac";
     }
@@ -143,7 +143,7 @@ private:
 ReadRow AssembleRow(std::vector<Element> elements, bool tables)
 {
     if (elements.empty())
-        return {Row(), 0, 0};
+        return {Row(), 0, 0, 0};
     std::stable_sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) {
         return a.Ink.Left != b.Ink.Left ? a.Ink.Left < b.Ink.Left : a.Ink.Top < b.Ink.Top;
     });
@@ -161,5 +161,5 @@ ReadRow AssembleRow(std::vector<Element> elements, bool tables)
     Assembler assembler(points, textPoints, baseline, AxisAt(points));
     for (const Element& e : elements)
         assembler.Add(e);
-    return {assembler.Finish(), baseline, points};
+    return {assembler.Finish(), baseline, points, textPoints};
 }
