@@ -308,10 +308,24 @@ std::vector<size_t> LimitRow(const std::vector<Element>& elements, size_t opInde
     return row;
 }
 
+// What is over or under a relation is smaller than it, as \stackrel sets it; a line of a matrix
+// under another is not.
+bool SmallerThan(const std::vector<Element>& elements, const std::vector<size_t>& row, int points)
+{
+    return std::all_of(row.begin(), row.end(), [&](size_t i) { return elements[i].Points < points; });
+}
+
 void ClaimOneOperator(std::vector<Element>& elements, size_t opIndex)
 {
-    const std::vector<size_t> over = LimitRow(elements, opIndex, true);
-    const std::vector<size_t> under = LimitRow(elements, opIndex, false);
+    std::vector<size_t> over = LimitRow(elements, opIndex, true);
+    std::vector<size_t> under = LimitRow(elements, opIndex, false);
+    if (elements[opIndex].Node.Class != MathClass::Op) {
+        const int points = elements[opIndex].Points;
+        if (!SmallerThan(elements, over, points))
+            over.clear();
+        if (!SmallerThan(elements, under, points))
+            under.clear();
+    }
     elements[opIndex].Limits = false;
     if (over.empty() && under.empty())
         return;
@@ -381,14 +395,20 @@ std::optional<size_t> BaseUnder(const std::vector<Element>& elements, size_t a)
 size_t ClaimOneAccent(std::vector<Element>& elements, size_t a, size_t nearest)
 {
     const TRect mark = elements[a].Ink;
+    const std::vector<std::string>& accents = elements[a].Accents;
+    const auto wide =
+        std::find_if(accents.begin(), accents.end(), [](const std::string& t) { return t.starts_with("\\wide"); });
     std::vector<bool> marked(elements.size(), false);
     marked[a] = true;
     std::vector<Element> base;
+    size_t count = 0;
     for (size_t i = 0; i < elements.size(); ++i) {
         const TRect& ink = elements[i].Ink;
-        // The base, and what sits on its baseline under the mark with it (\widehat{xyz}).
-        const bool under = i == nearest || (i != a && elements[i].Baseline == elements[nearest].Baseline &&
-                                            CentreX(ink) > mark.Left && CentreX(ink) < mark.Right);
+        // The base, and for a wide accent what sits on its baseline under the mark with it (\widehat{xyz}).
+        const bool under =
+            i == nearest || (wide != accents.end() && i != a && elements[i].Baseline == elements[nearest].Baseline &&
+                             CentreX(ink) > mark.Left && CentreX(ink) < mark.Right);
+        count += under ? 1 : 0;
         if (under) {
             marked[i] = true;
             base.push_back(elements[i]);
@@ -396,7 +416,7 @@ size_t ClaimOneAccent(std::vector<Element>& elements, size_t a, size_t nearest)
     }
     MathNode accent;
     accent.Kind = MathNodeKind::Accent;
-    accent.Tex = elements[a].Accent;
+    accent.Tex = count > 1 && wide != accents.end() ? *wide : accents.front();
     accent.Color = elements[a].Node.Color;
     accent.Item = elements[a].Node.Item;
     const auto before =
@@ -413,7 +433,7 @@ size_t ClaimOneAccent(std::vector<Element>& elements, size_t a, size_t nearest)
 void ClaimAccents(std::vector<Element>& elements)
 {
     for (size_t a = 0; a < elements.size();) {
-        const std::optional<size_t> base = elements[a].Accent.empty() ? std::nullopt : BaseUnder(elements, a);
+        const std::optional<size_t> base = elements[a].Accents.empty() ? std::nullopt : BaseUnder(elements, a);
         if (!base) {
             ++a;
             continue;

@@ -93,6 +93,13 @@ size_t WordLength(const TFormulaItem& item, std::string_view font, std::string_v
     return wide || (letters > 1 && !item.Italic) ? end : 0;
 }
 
+// An upright text in parentheses, as a tag or a reference draws its label: "(1.3)".
+bool IsLabel(const TFormulaItem& item, std::string_view font)
+{
+    return item.Kind == fkText && !item.Italic && font == kTexTextFontName && item.Text.size() > 2 &&
+           item.Text.front() == '(' && item.Text.back() == ')';
+}
+
 // A word the layout draws as one text: a named function (\sin) when the table knows it whole,
 // else text.
 MathNode WordNode(const TFormulaItem& item, std::string_view word, const std::string& font, TexLook look, bool& limits)
@@ -178,7 +185,7 @@ void AddTextElements(const TFormulaItem& item, int index, const std::vector<std:
     size_t done = 0;
     while (!rest.empty()) {
         Element element;
-        size_t length = WordLength(item, font, rest);
+        size_t length = IsLabel(item, font) ? item.Text.size() : WordLength(item, font, rest);
         if (length > 0) {
             element.Node = WordNode(item, rest.substr(0, length), font, look, element.Limits);
         } else {
@@ -204,10 +211,11 @@ void AddTextElements(const TFormulaItem& item, int index, const std::vector<std:
         element.Points = std::max(1, item.FontSize);  // a size a file gives as none or less is the least
         if (piece == " ")
             element.Node = SpaceOfPixels(m.Line.Advance, element.Points);
+        // A relation may carry what is set over and under it (\stackrel, \underset).
+        element.Limits = element.Limits || element.Node.Class == MathClass::Rel;
         if (length == item.Text.size()) {
             const auto accents = AccentsDrawnBy(look, {font, item.Bold, item.Italic}, item.Text);
-            if (!accents.empty())
-                element.Accent = accents.front();
+            element.Accents.assign(accents.begin(), accents.end());
             PreferLargeOperator(element, look, formulaPoints);
         }
         out.push_back(std::move(element));
@@ -324,13 +332,19 @@ std::vector<Element> ElementsOf(std::span<const TFormulaItem* const> items, cons
 
 TexLook LookOf(std::span<const TFormulaItem* const> items, const std::vector<std::string>& fonts)
 {
+    // Letters are drawn in TeX's math italic only in that look, digits in its roman; the Times
+    // look takes a glyph or two of TeX's roman only for symbols its fonts lack.
+    bool roman = false;
+    bool times = false;
     for (const TFormulaItem* item : items) {
         if (item == nullptr || item->Kind != fkText)
             continue;
         const auto index = static_cast<size_t>(item->FontIndex);
-        // Letters and digits are drawn in TeX's own fonts only in that look.
-        if (index < fonts.size() && (fonts[index] == "cmmi10" || fonts[index] == "cmr10"))
+        const std::string_view font = index < fonts.size() ? std::string_view(fonts[index]) : kTexTextFontName;
+        if (font == "cmmi10")
             return TexLook::ComputerModern;
+        roman = roman || font == "cmr10";
+        times = times || font == kTexTextFontName;
     }
-    return TexLook::Times;
+    return roman && !times ? TexLook::ComputerModern : TexLook::Times;
 }

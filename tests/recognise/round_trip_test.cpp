@@ -37,8 +37,8 @@ TEST(RoundTrip, TheExamplesComeBackAsTheSameItems)
 
 TEST(RoundTrip, ThePaperFormulasComeBackAsTheSameItems)
 {
-    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::Times, 56);
-    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::ComputerModern, 56);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::Times, 65);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::ComputerModern, 65);
 }
 
 }  // namespace
