@@ -385,7 +385,9 @@ std::optional<size_t> BaseUnder(const std::vector<Element>& elements, size_t a)
             continue;
         if (ink.Top < mark.Bottom - 6 || ink.Top > mark.Bottom + 8)
             continue;
-        if (!nearest || ink.Top < elements[*nearest].Ink.Top)
+        // Under the mark's middle: a taller neighbour beside the base reaches nearer the mark.
+        const auto off = [&](size_t k) { return std::abs(CentreX(elements[k].Ink) - CentreX(mark)); };
+        if (!nearest || off(i) < off(*nearest))
             nearest = i;
     }
     return nearest;

@@ -181,7 +181,7 @@ public:
             // An item no node names (a closing bracket) belongs with the one drawn before it.
             if (!hasBefore)
                 return std::nullopt;
-            return TryAlternatives(tree, now, before, 4);
+            return TryAlternatives(tree, now, before, before.size() + 1);
         }
         if (auto better = TryAlternatives(tree, now, here, 1))
             return better;
@@ -198,12 +198,12 @@ public:
                     return std::pair{std::move(candidate), *next};
             }
         }
-        return TryAlternatives(tree, now, here, 4);
+        return TryAlternatives(tree, now, here, here.size() + 1);
     }
 
 private:
     // Each other spelling of the node on the path and of the constructs around it, up to levels
-    // of them, the nearest first.
+    // of them, the nearest first: a matrix's environment sets the style of what its cells hold.
     std::optional<std::pair<MathNode, Mismatch>> TryAlternatives(const MathNode& tree, const Mismatch& now,
                                                                  const std::vector<size_t>& path, size_t levels) const
     {

@@ -31,14 +31,14 @@ void ExpectRoundTrips(const std::string& file, TexLook look, int least)
 
 TEST(RoundTrip, TheExamplesComeBackAsTheSameItems)
 {
-    ExpectRoundTrips(FIXTURES_DIR "/tex_examples.txt", TexLook::Times, 94);
-    ExpectRoundTrips(FIXTURES_DIR "/tex_examples.txt", TexLook::ComputerModern, 95);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_examples.txt", TexLook::Times, 96);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_examples.txt", TexLook::ComputerModern, 97);
 }
 
 TEST(RoundTrip, ThePaperFormulasComeBackAsTheSameItems)
 {
-    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::Times, 65);
-    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::ComputerModern, 65);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::Times, 67);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::ComputerModern, 67);
 }
 
 }  // namespace
