@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 #include "platform/cp1250.h"
 #include "platform/symbol_encoding.h"
+#include "recognise/constructs.h"
 #include "recognise/glyph_meanings.h"
 #include "recognise/spaces.h"
 #include "tex/tex_font.h"
@@ -170,6 +171,10 @@ void PreferLargeOperator(Element& element, TexLook look, int formulaPoints)
         element.Node.Tex = meaning.Tex;
         element.Node.Class = meaning.Class;
         element.Limits = meaning.Limits;
+        // Drawn at the size its height asks, centred on the axis: the text beside it sets the row.
+        element.Points = formulaPoints;
+        element.OnAxis = true;
+        element.Baseline = (element.Ink.Top + element.Ink.Bottom) / 2 + AxisAt(formulaPoints);
         return;
     }
 }

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The size of scripts of scripts at the sizes formulas are set at; none are smaller.
+constexpr int kSmallest = 7;
+
 bool IsGlyph(const Element& e) { return e.Kind == fkText || e.Kind == fkSymbol; }
 
 MathNode Row(std::vector<MathNode> children = {})
@@ -78,8 +81,11 @@ public:
 private:
     bool IsScript(const Element& e) const
     {
-        if (e.Points == 0 || e.Points >= points_)
+        if (e.Points == 0 || e.Points > points_)
             return false;
+        // In scriptscript size scripts keep the size: raised or lowered clearly, they are scripts still.
+        if (e.Points == points_)
+            return e.Points <= kSmallest && !e.OnAxis && !children_.empty() && std::abs(e.Baseline - baseBaseline_) > 1;
         if (e.OnAxis) {
             // A fraction is raised or lowered as a whole: its axis off the row's.
             return std::abs(e.Baseline - baseBaseline_) > std::max(2, axis_ / 2);

@@ -31,8 +31,8 @@ void ExpectRoundTrips(const std::string& file, TexLook look, int least)
 
 TEST(RoundTrip, TheExamplesComeBackAsTheSameItems)
 {
-    ExpectRoundTrips(FIXTURES_DIR "/tex_examples.txt", TexLook::Times, 96);
-    ExpectRoundTrips(FIXTURES_DIR "/tex_examples.txt", TexLook::ComputerModern, 97);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_examples.txt", TexLook::Times, 98);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_examples.txt", TexLook::ComputerModern, 98);
 }
 
 TEST(RoundTrip, ThePaperFormulasComeBackAsTheSameItems)
