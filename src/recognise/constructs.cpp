@@ -482,3 +482,33 @@ void JoinIntegrals(std::vector<Element>& elements)
     }
     TakeMarked(elements, marked);
 }
+
+void JoinCorners(std::vector<Element>& elements)
+{
+    std::vector<bool> marked(elements.size(), false);
+    for (size_t stem = 0; stem < elements.size(); ++stem) {
+        if (elements[stem].Kind != fkVLine || marked[stem])
+            continue;
+        const TRect s = elements[stem].Ink;
+        for (size_t arm = 0; arm < elements.size(); ++arm) {
+            const TRect a = elements[arm].Ink;
+            if (elements[arm].Kind != fkHLine || marked[arm] || a.Right - a.Left > 2 * (s.Bottom - s.Top))
+                continue;
+            const bool foot = a.Top == s.Bottom - 1;
+            const bool head = a.Top == s.Top;
+            const bool right = a.Left == s.Right;  // the arm reaches right: an opening corner
+            const bool left = a.Right == s.Left;
+            if (!(foot || head) || !(right || left))
+                continue;
+            Element& corner = elements[stem];
+            corner.Node.Kind = MathNodeKind::Operator;
+            corner.Node.Tex = foot ? (right ? "\\lfloor" : "\\rfloor") : (right ? "\\lceil" : "\\rceil");
+            corner.Node.Class = right ? MathClass::Open : MathClass::Close;
+            corner.Kind = fkSelect;
+            corner.Ink = {std::min(s.Left, a.Left), s.Top, std::max(s.Right, a.Right), s.Bottom};
+            marked[arm] = true;
+            break;
+        }
+    }
+    TakeMarked(elements, marked);
+}

@@ -24,3 +24,5 @@ TRect InkOf(const std::vector<Element>& elements);
 void ClaimAccents(std::vector<Element>& elements);
 // Integral signs side by side as one multiple integral (\iint), a ring over one as \oint.
 void JoinIntegrals(std::vector<Element>& elements);
+// A bar with an arm at its foot or head: a floor or a ceiling bracket.
+void JoinCorners(std::vector<Element>& elements);

@@ -159,24 +159,25 @@ void SetUnknownGlyph(Element& element, const TFormulaItem& item, const std::stri
 // operator the fonts lack (\bigcup as a large \cup).
 void PreferLargeOperator(Element& element, TexLook look, int formulaPoints)
 {
-    if (element.Points <= formulaPoints + 2 || element.Node.Class == MathClass::Op)
+    if (element.Points <= formulaPoints + 2)
         return;
     const GlyphMeaning asRead{element.Node.Kind,  element.Node.Text,    element.Node.Tex,
                               element.Node.Class, element.Node.Variant, false};
     for (const GlyphMeaning& meaning : MeaningsAlike(look, asRead)) {
-        if (meaning.Class != MathClass::Op)
+        if (element.Node.Class == MathClass::Op || meaning.Class != MathClass::Op)
             continue;
         element.Node.Kind = meaning.Kind;
         element.Node.Text = meaning.Text;
         element.Node.Tex = meaning.Tex;
         element.Node.Class = meaning.Class;
         element.Limits = meaning.Limits;
-        // Drawn at the size its height asks, centred on the axis: the text beside it sets the row.
-        element.Points = formulaPoints;
-        element.OnAxis = true;
-        element.Baseline = (element.Ink.Top + element.Ink.Bottom) / 2 + AxisAt(formulaPoints);
-        return;
     }
+    if (element.Node.Class != MathClass::Op)
+        return;
+    // Drawn at the size its height asks, centred on the axis: the text beside it sets the row.
+    element.Points = formulaPoints;
+    element.OnAxis = true;
+    element.Baseline = (element.Ink.Top + element.Ink.Bottom) / 2 + AxisAt(formulaPoints);
 }
 
 void AddTextElements(const TFormulaItem& item, int index, const std::vector<std::string>& fonts, TexLook look,

@@ -31,8 +31,8 @@ void ExpectRoundTrips(const std::string& file, TexLook look, int least)
 
 TEST(RoundTrip, TheExamplesComeBackAsTheSameItems)
 {
-    ExpectRoundTrips(FIXTURES_DIR "/tex_examples.txt", TexLook::Times, 98);
-    ExpectRoundTrips(FIXTURES_DIR "/tex_examples.txt", TexLook::ComputerModern, 98);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_examples.txt", TexLook::Times, 99);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_examples.txt", TexLook::ComputerModern, 99);
 }
 
 TEST(RoundTrip, ThePaperFormulasComeBackAsTheSameItems)
