@@ -512,3 +512,26 @@ void JoinCorners(std::vector<Element>& elements)
     }
     TakeMarked(elements, marked);
 }
+
+void JoinNegations(std::vector<Element>& elements)
+{
+    std::vector<bool> marked(elements.size(), false);
+    for (size_t slash = 0; slash < elements.size(); ++slash) {
+        if (elements[slash].Kind != fkText || elements[slash].Node.Tex != "/")
+            continue;
+        const TRect s = elements[slash].Ink;
+        for (size_t i = 0; i < elements.size(); ++i) {
+            Element& crossed = elements[i];
+            const TRect& ink = crossed.Ink;
+            if (i == slash || marked[i] || crossed.Node.Class != MathClass::Rel || CentreX(s) <= ink.Left ||
+                CentreX(s) >= ink.Right || crossed.Node.Tex.starts_with("\\not"))
+                continue;
+            crossed.Node.Tex = "\\not" + (crossed.Node.Tex.empty() ? crossed.Node.Text : crossed.Node.Tex);
+            crossed.Ink = {std::min(ink.Left, s.Left), std::min(ink.Top, s.Top), std::max(ink.Right, s.Right),
+                           std::max(ink.Bottom, s.Bottom)};
+            marked[slash] = true;
+            break;
+        }
+    }
+    TakeMarked(elements, marked);
+}

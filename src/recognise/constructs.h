@@ -26,3 +26,5 @@ void ClaimAccents(std::vector<Element>& elements);
 void JoinIntegrals(std::vector<Element>& elements);
 // A bar with an arm at its foot or head: a floor or a ceiling bracket.
 void JoinCorners(std::vector<Element>& elements);
+// A slash over a relation: the relation negated (\not=).
+void JoinNegations(std::vector<Element>& elements);

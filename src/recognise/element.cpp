@@ -308,6 +308,61 @@ Element SignElement(const TFormulaItem& item, int index)
     return element;
 }
 
+// How many items from first draw one symbol of several texts, overlapping as the layout puts
+// them; 0 when none starts there.
+const CompositeGlyph* CompositeAt(std::span<const TFormulaItem* const> items, size_t first,
+                                  const std::vector<std::string>& fonts, TexLook look)
+{
+    for (const CompositeGlyph& composite : CompositeGlyphs(look)) {
+        const size_t count = composite.Parts.size();
+        if (first + count > items.size())
+            continue;
+        bool same = true;
+        for (size_t k = 0; k < count && same; ++k) {
+            const TFormulaItem* item = items[first + k];
+            const CompositeGlyph::Part& part = composite.Parts[k];
+            same = item != nullptr && (item->Kind == fkText || item->Kind == fkSymbol) &&
+                   FontName(*item, fonts) == part.Font && item->Bold == part.Bold && item->Italic == part.Italic &&
+                   item->Text == part.Bytes &&
+                   (k == 0 || (item->Rect.Left < items[first + k - 1]->Rect.Right &&
+                               item->Rect.Right > items[first + k - 1]->Rect.Left));
+        }
+        if (same)
+            return &composite;
+    }
+    return nullptr;
+}
+
+Element CompositeElement(std::span<const TFormulaItem* const> items, size_t first, const CompositeGlyph& composite,
+                         const std::vector<std::string>& fonts, TexFonts& measures)
+{
+    Element element;
+    SetMeaning(element, composite.Meaning);
+    const TFormulaItem& head = *items[first];
+    element.Node.Color = head.Color;
+    element.Node.Item = static_cast<int>(first);
+    element.Points = std::max(1, head.FontSize);
+    element.Box = head.Rect;
+    for (size_t k = 0; k < composite.Parts.size(); ++k) {
+        const TFormulaItem& item = *items[first + k];
+        const TFont drawn{FontName(item, fonts), item.FontSize, item.Bold, item.Italic, kColorBlack};
+        const TexTextMeasure& m = measures.Measure(drawn, item.Text);
+        const int32_t penX = item.Rect.Left + kTextInset;
+        const int32_t baseline = item.Rect.Top + kTextInset + m.Line.Ascent;
+        const TRect ink = OffsetRect(InkFrom(m), penX, baseline);
+        if (k == 0) {
+            element.Baseline = baseline;
+            element.Ink = ink;
+            element.LayoutLeft = penX + std::min(0, m.InkLeft);
+        }
+        element.Ink = {std::min(element.Ink.Left, ink.Left), std::min(element.Ink.Top, ink.Top),
+                       std::max(element.Ink.Right, ink.Right), std::max(element.Ink.Bottom, ink.Bottom)};
+        element.LayoutRight = std::max(element.LayoutRight, penX + std::max(m.Line.Advance, m.InkRight));
+    }
+    element.Limits = element.Limits || element.Node.Class == MathClass::Rel;
+    return element;
+}
+
 }  // namespace
 
 std::vector<Element> ElementsOf(std::span<const TFormulaItem* const> items, const std::vector<std::string>& fonts,
@@ -328,6 +383,11 @@ std::vector<Element> ElementsOf(std::span<const TFormulaItem* const> items, cons
         const TFormulaItem* item = items[i];
         if (item == nullptr || item->Kind == fkBound || item->Kind == fkSelect)
             continue;
+        if (const CompositeGlyph* composite = CompositeAt(items, i, fonts, look)) {
+            elements.push_back(CompositeElement(items, i, *composite, fonts, measures));
+            i += composite->Parts.size() - 1;
+            continue;
+        }
         if (item->Kind == fkText || item->Kind == fkSymbol)
             AddTextElements(*item, static_cast<int>(i), fonts, look, measures, formulaPoints, elements);
         else if (IsSignKind(item->Kind) || item->Kind == fkUser)

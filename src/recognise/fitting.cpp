@@ -211,12 +211,17 @@ private:
             return std::nullopt;
         for (size_t up = 0; up < levels && up <= path.size(); ++up) {
             const std::span<const size_t> to = std::span(path).first(path.size() - up);
+            // The spelling that brings the layout nearest, of those that bring it nearer at all.
+            std::optional<std::pair<MathNode, Mismatch>> best;
             for (MathNode& other : AlternativesOf(At(tree, to), look_)) {
                 MathNode candidate = tree;
                 At(candidate, to) = std::move(other);
-                if (auto next = MismatchOf(candidate); next && next->At > now.At)
-                    return std::pair{std::move(candidate), *next};
+                const std::optional<Mismatch> next = MismatchOf(candidate);
+                if (next && next->At > (best ? best->second.At : now.At))
+                    best = std::pair{std::move(candidate), *next};
             }
+            if (best)
+                return best;
         }
         return std::nullopt;
     }

@@ -12,6 +12,7 @@ MathNode RecogniseItems(std::span<const TFormulaItem* const> items, const std::v
     std::vector<Element> elements = ElementsOf(items, fonts, look);
     JoinIntegrals(elements);
     JoinCorners(elements);
+    JoinNegations(elements);
     ReadRow read = ReadStructure(std::move(elements));
     FitToItems(read.Node, items, look, read.Points > 0 ? read.Points : 12);
     return std::move(read.Node);
