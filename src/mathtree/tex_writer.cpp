@@ -32,12 +32,19 @@ std::string_view VariantCommand(MathVariant variant)
     return {};
 }
 
+// Whether the text ends in a control word (\alpha), which a letter after it would lengthen: its
+// backslash is not itself escaped, as the one of a line break (\\) is.
 bool EndsWithControlWord(const std::string& out)
 {
     size_t i = out.size();
     while (i > 0 && std::isalpha(static_cast<unsigned char>(out[i - 1])))
         --i;
-    return i < out.size() && i > 0 && out[i - 1] == '\\' && (i < 2 || out[i - 2] != '\\');
+    if (i == out.size())
+        return false;
+    size_t backslashes = 0;
+    while (i > backslashes && out[i - 1 - backslashes] == '\\')
+        ++backslashes;
+    return backslashes % 2 == 1;
 }
 
 class Writer {

@@ -37,8 +37,8 @@ TEST(RoundTrip, TheExamplesComeBackAsTheSameItems)
 
 TEST(RoundTrip, ThePaperFormulasComeBackAsTheSameItems)
 {
-    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::Times, 71);
-    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::ComputerModern, 69);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::Times, 72);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::ComputerModern, 70);
 }
 
 }  // namespace
