@@ -146,6 +146,11 @@ void SetUnknownGlyph(Element& element, const TFormulaItem& item, const std::stri
         element.Node.Variant = item.Italic ? MathVariant::Italic : MathVariant::Upright;
         return;
     }
+    if (look == TexLook::ComputerModern && item.Kind == fkText && font == kTexTextFontName) {
+        // The Computer Modern look draws only text in the text font: \textit{N}.
+        element.Node = WordNode(item, one, font, look, element.Limits);
+        return;
+    }
     if (const std::optional<TexSymbol> symbol = AsciiSymbol(byte); symbol && item.Kind == fkText) {
         const MathClass c = static_cast<MathClass>(static_cast<uint8_t>(symbol->atomClass));
         SetMeaning(element, {c == MathClass::Ord ? MathNodeKind::Identifier : MathNodeKind::Operator, one, one, c,
@@ -399,7 +404,7 @@ std::vector<Element> ElementsOf(std::span<const TFormulaItem* const> items, cons
 TexLook LookOf(std::span<const TFormulaItem* const> items, const std::vector<std::string>& fonts)
 {
     // Letters are drawn in TeX's math italic only in that look, digits in its roman; the Times
-    // look takes a glyph or two of TeX's roman only for symbols its fonts lack.
+    // look takes glyphs of TeX's fonts only for symbols its own fonts lack (\ell, \models).
     bool roman = false;
     bool times = false;
     for (const TFormulaItem* item : items) {
@@ -407,7 +412,11 @@ TexLook LookOf(std::span<const TFormulaItem* const> items, const std::vector<std
             continue;
         const auto index = static_cast<size_t>(item->FontIndex);
         const std::string_view font = index < fonts.size() ? std::string_view(fonts[index]) : kTexTextFontName;
-        if (font == "cmmi10")
+        const auto has = [&](int (*is)(int)) {
+            return std::any_of(item->Text.begin(), item->Text.end(),
+                               [is](char c) { return is(static_cast<unsigned char>(c)) != 0; });
+        };
+        if ((font == "cmmi10" && has(std::isalpha)) || (font == "cmr10" && has(std::isdigit)))
             return TexLook::ComputerModern;
         roman = roman || font == "cmr10";
         times = times || font == kTexTextFontName;

@@ -226,10 +226,10 @@ const MeaningTable& TableOf(TexLook look)
 GlyphMatch MatchGlyph(TexLook look, const GlyphKey& key, std::string_view bytes)
 {
     const GlyphMatch match = TableOf(look).Match(key, bytes);
-    if (match.Meaning != nullptr)
+    if (match.Meaning != nullptr || look != TexLook::Times)
         return match;
-    // A glyph only the other look draws in this font, as a symbol of TeX's roman in the Times look.
-    return TableOf(look == TexLook::Times ? TexLook::ComputerModern : TexLook::Times).Match(key, bytes);
+    // A glyph the Times look takes from TeX's fonts for a symbol its own fonts lack.
+    return TableOf(TexLook::ComputerModern).Match(key, bytes);
 }
 
 std::span<const GlyphMeaning> MeaningsAlike(TexLook look, const GlyphMeaning& meaning)
