@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -14,15 +16,17 @@ constexpr int kRounds = 24;
 constexpr int kLayouts = 160;  // tries a formula may take before it is left as it stands
 
 struct Placed {
+    const std::vector<std::string>* Fonts = nullptr;  // the items' FontIndex counts in these
     std::vector<const TFormulaItem*> Items;
     std::vector<int> Index;  // each one's place among the items given
     int32_t Left = INT32_MAX;
     int32_t Top = INT32_MAX;
 };
 
-Placed Drawn(std::span<const TFormulaItem* const> items)
+Placed Drawn(std::span<const TFormulaItem* const> items, const std::vector<std::string>& fonts)
 {
     Placed placed;
+    placed.Fonts = &fonts;
     for (size_t i = 0; i < items.size(); ++i) {
         const TFormulaItem* item = items[i];
         if (item == nullptr || item->Kind == fkBound || item->Kind == fkSelect)
@@ -53,10 +57,18 @@ struct Mismatch {
     bool OnlySideways = false;
 };
 
-bool SameButPlace(const TFormulaItem& a, const TFormulaItem& b)
+std::string_view FontOf(const TFormulaItem& item, const std::vector<std::string>& fonts)
+{
+    const auto index = static_cast<size_t>(item.FontIndex);
+    const bool text = item.Kind == fkText || item.Kind == fkSymbol;
+    return text && index < fonts.size() ? std::string_view(fonts[index]) : std::string_view();
+}
+
+bool SameButPlace(const TFormulaItem& a, const std::vector<std::string>& aFonts, const TFormulaItem& b,
+                  const std::vector<std::string>& bFonts)
 {
     return a.Kind == b.Kind && a.Text == b.Text && a.FontSize == b.FontSize && a.Bold == b.Bold &&
-           a.Italic == b.Italic && a.Color == b.Color;
+           a.Italic == b.Italic && a.Color == b.Color && FontOf(a, aFonts) == FontOf(b, bFonts);
 }
 
 // Compared with the first items put on each other, so that a difference shows where it is and
@@ -73,11 +85,12 @@ Mismatch Compare(const Placed& placed, const TFormulaFragment& laid)
         const TFormulaItem& want = *placed.Items[m.At];
         const TFormulaItem& got = *laid.Items[m.At];
         const TRect at = OffsetRect(want.Rect, dx, dy);
-        if (SameButPlace(want, got) && at == got.Rect)
+        const bool same = SameButPlace(want, *placed.Fonts, got, laid.Fonts);
+        if (same && at == got.Rect)
             continue;
         m.Sideways = at.Left - got.Rect.Left;
-        m.OnlySideways = SameButPlace(want, got) && at.Top == got.Rect.Top &&
-                         at.Right - at.Left == got.Rect.Right - got.Rect.Left && at.Bottom == got.Rect.Bottom;
+        m.OnlySideways = same && at.Top == got.Rect.Top && at.Right - at.Left == got.Rect.Right - got.Rect.Left &&
+                         at.Bottom == got.Rect.Bottom;
         return m;
     }
     if (placed.Items.size() != laid.Items.size())
@@ -153,6 +166,19 @@ bool InsertSpace(MathNode& tree, const std::vector<size_t>& path, int32_t pixels
     return true;
 }
 
+// The tree without the explicit space right before the node at path, or as it is when there is none.
+MathNode WithoutSpaceBefore(MathNode tree, std::span<const size_t> path)
+{
+    if (path.empty())
+        return tree;
+    MathNode& parent = At(tree, path.first(path.size() - 1));
+    const size_t at = path.back();
+    if (parent.Kind == MathNodeKind::Row && at > 0 && at <= parent.Children.size() &&
+        parent.Children[at - 1].Kind == MathNodeKind::Space)
+        parent.Children.erase(parent.Children.begin() + static_cast<std::ptrdiff_t>(at) - 1);
+    return tree;
+}
+
 class Fitter {
 public:
     Fitter(const Placed& placed, const TexLayoutOptions& options, TexLook look)
@@ -216,9 +242,12 @@ private:
             for (MathNode& other : AlternativesOf(At(tree, to), look_)) {
                 MathNode candidate = tree;
                 At(candidate, to) = std::move(other);
-                const std::optional<Mismatch> next = MismatchOf(candidate);
-                if (next && next->At > (best ? best->second.At : now.At))
-                    best = std::pair{std::move(candidate), *next};
+                // A spelling that makes its own space (\tag's gap) wants the one read before it gone.
+                for (MathNode tried : {candidate, WithoutSpaceBefore(candidate, to)}) {
+                    const std::optional<Mismatch> next = MismatchOf(tried);
+                    if (next && next->At > (best ? best->second.At : now.At))
+                        best = std::pair{std::move(tried), *next};
+                }
             }
             if (best)
                 return best;
@@ -234,9 +263,10 @@ private:
 
 }  // namespace
 
-void FitToItems(MathNode& tree, std::span<const TFormulaItem* const> items, TexLook look, int points)
+void FitToItems(MathNode& tree, std::span<const TFormulaItem* const> items, const std::vector<std::string>& fonts,
+                TexLook look, int points)
 {
-    const Placed placed = Drawn(items);
+    const Placed placed = Drawn(items, fonts);
     if (placed.Items.empty())
         return;
     const SignList signs = SignsOf(placed);

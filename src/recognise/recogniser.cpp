@@ -14,7 +14,7 @@ MathNode RecogniseItems(std::span<const TFormulaItem* const> items, const std::v
     JoinCorners(elements);
     JoinNegations(elements);
     ReadRow read = ReadStructure(std::move(elements));
-    FitToItems(read.Node, items, look, read.Points > 0 ? read.Points : 12);
+    FitToItems(read.Node, items, fonts, look, read.Points > 0 ? read.Points : 12);
     return std::move(read.Node);
 }
 

@@ -27,7 +27,7 @@ const std::map<std::string, NotYet>& NotYetReadBack()
         "lines aligned elsewhere than at their first relation, multline's shifted "
         "lines and tags at the right of lines are not read";
     static const char* const kRules = "the rules of an array read as bars and fraction lines";
-    static const char* const kTag = "a label in the text font in the Computer Modern look is not read as a tag";
+    static const char* const kTag = "a reference's label in the text font in the Computer Modern look is not read";
     static const std::map<std::string, NotYet> list = {
         {R"(f(x) \overset{!}{=} 0, \quad x \underset{n\to\infty}{\rightarrow} x_0)",
          {kTimes, "the arrow of a limit under an arrow is read as the accent \\vec"}},
@@ -52,8 +52,6 @@ const std::map<std::string, NotYet>& NotYetReadBack()
         {R"(\begin{array}{ll} a & b \\ \cline{1-2} c & d \end{array})", {kBoth, kRules}},
         {R"(\sum_{\substack{i,j \\ i\neq j}} V_{ij})", {kBoth, "the lines of a limit (\\substack) are not read"}},
         {R"({N \atop k} + {n \brack m})", {kBoth, "a stack without a bar beside other terms is read as a matrix"}},
-        {R"(E = \hbar\omega \tag{1.3})", {kModern, kTag}},
-        {R"(F = ma \tag*{(N2)})", {kModern, kTag}},
         {R"(\text{by } \eqref{eq:h} \text{ and } (\ref{eq:l}))", {kModern, kTag}},
     };
     return list;
