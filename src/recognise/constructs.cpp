@@ -383,7 +383,8 @@ std::optional<size_t> BaseUnder(const std::vector<Element>& elements, size_t a)
         const TRect& ink = elements[i].Ink;
         if (i == a || ink.Right <= mark.Left || ink.Left >= mark.Right || CentreY(ink) <= mark.Bottom)
             continue;
-        if (ink.Top < mark.Bottom - 6 || ink.Top > mark.Bottom + 8)
+        // A mark is never drawn larger than its base: a relation over a smaller one is no accent.
+        if (ink.Top < mark.Bottom - 6 || ink.Top > mark.Bottom + 8 || elements[i].Points < elements[a].Points)
             continue;
         // Under the mark's middle: a taller neighbour beside the base reaches nearer the mark.
         const auto off = [&](size_t k) { return std::abs(CentreX(elements[k].Ink) - CentreX(mark)); };
@@ -394,31 +395,57 @@ std::optional<size_t> BaseUnder(const std::vector<Element>& elements, size_t a)
 }
 
 // Claims the accent at a over its base; gives how many of the claimed elements came before a.
+// The base of the mark at a over nearest: nearest alone, or for a wide accent as large as its
+// text the longest run on nearest's baseline the mark is centred over (\widehat{xyz}).
+std::vector<size_t> BaseRun(const std::vector<Element>& elements, size_t a, size_t nearest, bool wide)
+{
+    if (!wide)
+        return {nearest};
+    std::vector<size_t> line;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (i != a && elements[i].Baseline == elements[nearest].Baseline)
+            line.push_back(i);
+    }
+    std::sort(line.begin(), line.end(),
+              [&](size_t x, size_t y) { return elements[x].Ink.Left < elements[y].Ink.Left; });
+    const auto at = static_cast<size_t>(std::find(line.begin(), line.end(), nearest) - line.begin());
+    const int32_t middle = CentreX(elements[a].Ink);
+    constexpr size_t kLongest = 16;
+    std::vector<size_t> best = {nearest};
+    for (size_t first = at >= kLongest ? at - kLongest : 0; first <= at; ++first) {
+        TRect run = elements[line[first]].Ink;
+        for (size_t last = first; last < line.size() && last - first < kLongest; ++last) {
+            const TRect& ink = elements[line[last]].Ink;
+            if (last > first && ink.Left > run.Right + 3)
+                break;
+            run = Joined(run, ink);
+            if (last >= at && last - first + 1 > best.size() && std::abs(CentreX(run) - middle) <= 2)
+                best.assign(line.begin() + static_cast<std::ptrdiff_t>(first),
+                            line.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        }
+    }
+    return best;
+}
+
 size_t ClaimOneAccent(std::vector<Element>& elements, size_t a, size_t nearest)
 {
-    const TRect mark = elements[a].Ink;
     const std::vector<std::string>& accents = elements[a].Accents;
     const auto wide =
         std::find_if(accents.begin(), accents.end(), [](const std::string& t) { return t.starts_with("\\wide"); });
+    const bool large = wide != accents.end() && elements[a].Points >= elements[nearest].Points;
     std::vector<bool> marked(elements.size(), false);
     marked[a] = true;
+    const std::vector<size_t> run = BaseRun(elements, a, nearest, large);
     std::vector<Element> base;
-    size_t count = 0;
     for (size_t i = 0; i < elements.size(); ++i) {
-        const TRect& ink = elements[i].Ink;
-        // The base, and for a wide accent what sits on its baseline under the mark with it (\widehat{xyz}).
-        const bool under =
-            i == nearest || (wide != accents.end() && i != a && elements[i].Baseline == elements[nearest].Baseline &&
-                             CentreX(ink) > mark.Left && CentreX(ink) < mark.Right);
-        count += under ? 1 : 0;
-        if (under) {
+        if (std::find(run.begin(), run.end(), i) != run.end()) {
             marked[i] = true;
             base.push_back(elements[i]);
         }
     }
     MathNode accent;
     accent.Kind = MathNodeKind::Accent;
-    accent.Tex = count > 1 && wide != accents.end() ? *wide : accents.front();
+    accent.Tex = large ? *wide : accents.front();
     accent.Color = elements[a].Node.Color;
     accent.Item = elements[a].Node.Item;
     const auto before =

@@ -29,14 +29,10 @@ const std::map<std::string, NotYet>& NotYetReadBack()
     static const char* const kRules = "the rules of an array read as bars and fraction lines";
     static const char* const kTag = "a reference's label in the text font in the Computer Modern look is not read";
     static const std::map<std::string, NotYet> list = {
-        {R"(f(x) \overset{!}{=} 0, \quad x \underset{n\to\infty}{\rightarrow} x_0)",
-         {kTimes, "the arrow of a limit under an arrow is read as the accent \\vec"}},
         {R"(\underbrace{1+1+\cdots+1}_{n\ \rm times} = n)", {kBoth, kBraces}},
         {R"(\overbrace{a_1 a_2 \cdots a_k}^{k} \underline{x} + \underline{\underline{\sigma}})", {kBoth, kBraces}},
         {R"(\overrightarrow{AB} + \overleftarrow{CD} = \vec{0})", {kBoth, kArrows}},
         {R"(A \xrightarrow{f} B \xleftarrow[\sim]{g} C)", {kBoth, kArrows}},
-        {R"(\breve{u} + \check{v} + \acute{e} + \grave{a} + \mathring{A} + \widehat{xyz} + \widetilde{M})",
-         {kBoth, "a wide accent over letters of one text cuts the text"}},
         {R"(\mathop{\rm Tr}\nolimits_{A} \rho = \mathop{\sum\nolimits'}_{k} c_k)", {kBoth, kMathop}},
         {R"(\mathop{\mathrm{arg\,max}}\limits_{\theta} L(\theta) = \operatorname*{arg\,min}_x f(x))", {kBoth, kMathop}},
         {R"({\tiny a} {\scriptsize b} {\footnotesize c} {\small d} {\normalsize e} {\large f} {\Large g} {\LARGE h} {\huge i} {\Huge j})",
