@@ -62,6 +62,15 @@ public:
         case MathNodeKind::Space: Space(node.Em); break;
         case MathNodeKind::Scripts: Scripts(node, display); break;
         case MathNodeKind::Fraction:
+            if (!node.Bar && (node.Tex == "\\atop" || node.Tex == "\\brack" || node.Tex == "\\brace")) {
+                // The infix stacks of plain TeX: {n \atop k}.
+                Put("{");
+                Node(node.Children[0], false);
+                Put(node.Tex);
+                Node(node.Children[1], false);
+                Put("}");
+                break;
+            }
             Put(FractionCommand(node, display));
             Group(node.Children[0], false);
             Group(node.Children[1], false);

@@ -91,15 +91,23 @@ std::optional<MathNode> SplitAtRelations(const MathNode& node, bool relationApar
 std::vector<MathNode> TableAlternatives(const MathNode& node)
 {
     std::vector<MathNode> others;
-    // \binom's two lines in brackets are a matrix too.
-    if (node.Environment == "pmatrix" && node.Cells.size() == 2 && node.Cells[0].size() == 1) {
-        MathNode binom;
-        binom.Kind = MathNodeKind::Fraction;
-        binom.Bar = false;
-        binom.Color = node.Color;
-        binom.Item = node.Item;
-        binom.Children = {node.Cells[0][0], node.Cells[1][0]};
-        others.push_back(std::move(binom));
+    // Two lines stacked without a bar (\binom, \atop, \brack) are a matrix too.
+    if (node.Cells.size() == 2 && node.Cells[0].size() == 1 && node.Cells[1].size() == 1) {
+        const std::string_view stack = node.Environment == "pmatrix"   ? "\\binom"
+                                       : node.Environment == "bmatrix" ? "\\brack"
+                                       : node.Environment == "Bmatrix" ? "\\brace"
+                                       : node.Environment == "matrix"  ? "\\atop"
+                                                                       : "";
+        if (!stack.empty()) {
+            MathNode fraction;
+            fraction.Kind = MathNodeKind::Fraction;
+            fraction.Bar = false;
+            fraction.Tex = std::string(stack);
+            fraction.Color = node.Color;
+            fraction.Item = node.Item;
+            fraction.Children = {node.Cells[0][0], node.Cells[1][0]};
+            others.push_back(std::move(fraction));
+        }
     }
     // Lines of a formula, which matrices and arrays look like; aligned at their relations.
     if (node.Environment == "matrix" || node.Environment == "array") {

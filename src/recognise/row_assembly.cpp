@@ -150,12 +150,14 @@ ReadRow AssembleRow(std::vector<Element> elements, bool tables)
 {
     if (elements.empty())
         return {Row(), 0, 0, 0};
-    std::stable_sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) {
-        return a.Ink.Left != b.Ink.Left ? a.Ink.Left < b.Ink.Left : a.Ink.Top < b.Ink.Top;
-    });
     int points = 0;
     for (const Element& e : elements)
         points = std::max(points, e.Points);
+    if (tables)
+        ClaimStacks(elements, points);
+    std::stable_sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) {
+        return a.Ink.Left != b.Ink.Left ? a.Ink.Left < b.Ink.Left : a.Ink.Top < b.Ink.Top;
+    });
     if (std::optional<ReadRow> table = tables ? ReadTable(elements, points) : std::nullopt)
         return std::move(*table);
     const int32_t baseline = MainBaseline(elements, points);

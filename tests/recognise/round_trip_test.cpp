@@ -47,7 +47,6 @@ const std::map<std::string, NotYet>& NotYetReadBack()
         {R"(\begin{array}{c|cc} & 1 & 2 \\ \hline 1 & a & b \\ 2 & c & d \end{array})", {kBoth, kRules}},
         {R"(\begin{array}{ll} a & b \\ \cline{1-2} c & d \end{array})", {kBoth, kRules}},
         {R"(\sum_{\substack{i,j \\ i\neq j}} V_{ij})", {kBoth, "the lines of a limit (\\substack) are not read"}},
-        {R"({N \atop k} + {n \brack m})", {kBoth, "a stack without a bar beside other terms is read as a matrix"}},
         {R"(\text{by } \eqref{eq:h} \text{ and } (\ref{eq:l}))", {kModern, kTag}},
     };
     return list;
