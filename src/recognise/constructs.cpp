@@ -110,6 +110,11 @@ bool ClaimOneLine(std::vector<Element>& elements, size_t lineIndex)
     const int32_t leading = 12;
     above = Contiguous(elements, above, y, false, leading);
     below = Contiguous(elements, below, bar.Bottom, true, leading);
+    // Another line alone on one side is no numerator: a double underline is two underlines.
+    for (std::vector<size_t>* side : {&above, &below}) {
+        if (std::all_of(side->begin(), side->end(), [&](size_t i) { return elements[i].Kind == fkHLine; }))
+            side->clear();
+    }
     if (above.empty() && below.empty())
         return false;
     std::vector<bool> marked(elements.size(), false);
@@ -121,6 +126,7 @@ bool ClaimOneLine(std::vector<Element>& elements, size_t lineIndex)
         marked[i] = true;
     const ColorValue color = line.Node.Color;
     const int lineItem = line.Node.Item;
+    const std::string braceTex = line.Brace;  // the line leaves the elements below
     std::vector<Element> numerator;
     std::vector<Element> denominator;
     for (size_t i = 0; i < elements.size(); ++i) {
@@ -133,6 +139,23 @@ bool ClaimOneLine(std::vector<Element>& elements, size_t lineIndex)
     for (const Element& e : taken)
         ink = Joined(ink, e.Ink);
     const int points = std::max(MaxPoints(numerator), MaxPoints(denominator));
+    if (!braceTex.empty()) {
+        // A brace under (or over) what it spans, its label beyond it as a script.
+        const bool under = braceTex == "\\underbrace";
+        ReadRow body = ReadStructure(under ? std::move(numerator) : std::move(denominator));
+        MathNode brace = Node(MathNodeKind::Accent, {std::move(body.Node)});
+        brace.Tex = braceTex;
+        brace.Color = color;
+        brace.Item = lineItem;
+        MathNode label = ReadStructure(under ? std::move(denominator) : std::move(numerator)).Node;
+        MathNode node =
+            label.Children.empty()
+                ? std::move(brace)
+                : Node(MathNodeKind::Scripts, under ? std::vector<MathNode>{brace, label, Node(MathNodeKind::Row, {})}
+                                                    : std::vector<MathNode>{brace, Node(MathNodeKind::Row, {}), label});
+        elements.push_back(Construct(std::move(node), ink, body.Baseline, body.Points));
+        return true;
+    }
     if (numerator.empty() || denominator.empty()) {
         const bool overline = numerator.empty();
         ReadRow body = ReadStructure(overline ? std::move(denominator) : std::move(numerator));
@@ -559,6 +582,39 @@ void JoinNegations(std::vector<Element>& elements)
             marked[slash] = true;
             break;
         }
+    }
+    TakeMarked(elements, marked);
+}
+
+void JoinBraces(std::vector<Element>& elements)
+{
+    std::vector<bool> marked(elements.size(), false);
+    for (Element& line : elements) {
+        if (line.Kind != fkHLine)
+            continue;
+        const TRect h = line.Ink;
+        // The ticks: one at each end towards what the brace spans, one in the middle away from it.
+        std::optional<size_t> left, right, middle;
+        bool up = false;
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const TRect& v = elements[i].Ink;
+            if (elements[i].Kind != fkVLine || marked[i] || v.Bottom - v.Top > 4)
+                continue;
+            const bool above = std::abs(v.Bottom - h.Top) <= 1 && v.Top < h.Top;
+            const bool below = std::abs(v.Top - h.Bottom) <= 1 && v.Bottom > h.Bottom;
+            if (!above && !below)
+                continue;
+            if (std::abs(v.Left - h.Left) <= 1 || std::abs(v.Right - h.Right) <= 1) {
+                (std::abs(v.Left - h.Left) <= 1 ? left : right) = i;
+                up = above;
+            } else if (std::abs(CentreX(v) - CentreX(h)) <= 1) {
+                middle = i;
+            }
+        }
+        if (!left || !right || !middle || (elements[*middle].Ink.Top >= h.Top) != up)
+            continue;
+        line.Brace = up ? "\\underbrace" : "\\overbrace";
+        marked[*left] = marked[*right] = marked[*middle] = true;
     }
     TakeMarked(elements, marked);
 }

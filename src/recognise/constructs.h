@@ -28,3 +28,5 @@ void JoinIntegrals(std::vector<Element>& elements);
 void JoinCorners(std::vector<Element>& elements);
 // A slash over a relation: the relation negated (\not=).
 void JoinNegations(std::vector<Element>& elements);
+// A line with ticks at its ends towards a row and one in its middle away from it: a brace.
+void JoinBraces(std::vector<Element>& elements);

@@ -11,6 +11,7 @@ MathNode RecogniseItems(std::span<const TFormulaItem* const> items, const std::v
     const TexLook look = LookOf(items, fonts);
     std::vector<Element> elements = ElementsOf(items, fonts, look);
     JoinIntegrals(elements);
+    JoinBraces(elements);
     JoinCorners(elements);
     JoinNegations(elements);
     ReadRow read = ReadStructure(std::move(elements));

@@ -20,7 +20,6 @@ struct NotYet {
 // lacks. A formula that comes back fails the test until it is taken off the list.
 const std::map<std::string, NotYet>& NotYetReadBack()
 {
-    static const char* const kBraces = "braces drawn of lines over and under a row read as bars and brackets";
     static const char* const kArrows = "arrows stretched over, under or between rows are not read";
     static const char* const kMathop = "\\mathop of a word, and of an operator with a prime, is not read";
     static const char* const kLines =
@@ -29,8 +28,6 @@ const std::map<std::string, NotYet>& NotYetReadBack()
     static const char* const kRules = "the rules of an array read as bars and fraction lines";
     static const char* const kTag = "a reference's label in the text font in the Computer Modern look is not read";
     static const std::map<std::string, NotYet> list = {
-        {R"(\underbrace{1+1+\cdots+1}_{n\ \rm times} = n)", {kBoth, kBraces}},
-        {R"(\overbrace{a_1 a_2 \cdots a_k}^{k} \underline{x} + \underline{\underline{\sigma}})", {kBoth, kBraces}},
         {R"(\overrightarrow{AB} + \overleftarrow{CD} = \vec{0})", {kBoth, kArrows}},
         {R"(A \xrightarrow{f} B \xleftarrow[\sim]{g} C)", {kBoth, kArrows}},
         {R"(\mathop{\rm Tr}\nolimits_{A} \rho = \mathop{\sum\nolimits'}_{k} c_k)", {kBoth, kMathop}},
