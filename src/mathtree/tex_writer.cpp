@@ -92,6 +92,12 @@ public:
             break;
         case MathNodeKind::Accent:
             Put(node.Tex);
+            // An arrow that stretches under its label takes the one under it first: \xrightarrow[n]{f}.
+            if (node.Children.size() > 1 && !node.Children[1].Children.empty()) {
+                Put("[");
+                Node(node.Children[1], false);
+                Put("]");
+            }
             Group(node.Children[0], display);
             break;
         case MathNodeKind::Enclose:

@@ -126,7 +126,7 @@ bool ClaimOneLine(std::vector<Element>& elements, size_t lineIndex)
         marked[i] = true;
     const ColorValue color = line.Node.Color;
     const int lineItem = line.Node.Item;
-    const std::string braceTex = line.Brace;  // the line leaves the elements below
+    const std::string braceTex = line.LineMark;  // the line leaves the elements below
     std::vector<Element> numerator;
     std::vector<Element> denominator;
     for (size_t i = 0; i < elements.size(); ++i) {
@@ -139,6 +139,27 @@ bool ClaimOneLine(std::vector<Element>& elements, size_t lineIndex)
     for (const Element& e : taken)
         ink = Joined(ink, e.Ink);
     const int points = std::max(MaxPoints(numerator), MaxPoints(denominator));
+    if (braceTex.find("arrow") != std::string::npos) {
+        // An arrow over a row (\overrightarrow{AB}), or one of a row with labels over and under it
+        // (\xrightarrow[n]{f}).
+        const bool over = numerator.empty();
+        ReadRow body = ReadStructure(over ? std::move(denominator) : std::move(numerator));
+        MathNode arrow = Node(MathNodeKind::Accent, {std::move(body.Node)});
+        arrow.Color = color;
+        arrow.Item = lineItem;
+        const bool right = braceTex.find("right") != std::string::npos;
+        if (over) {
+            arrow.Tex = braceTex;
+            elements.push_back(Construct(std::move(arrow), ink, body.Baseline, body.Points));
+            return true;
+        }
+        arrow.Tex = right ? "\\xrightarrow" : "\\xleftarrow";
+        arrow.Class = MathClass::Rel;
+        arrow.Children.push_back(ReadStructure(std::move(denominator)).Node);
+        elements.push_back(Construct(std::move(arrow), ink, y + AxisAt(points), 0));
+        elements.back().OnAxis = true;
+        return true;
+    }
     if (!braceTex.empty()) {
         // A brace under (or over) what it spans, its label beyond it as a script.
         const bool under = braceTex == "\\underbrace";
@@ -613,8 +634,35 @@ void JoinBraces(std::vector<Element>& elements)
         }
         if (!left || !right || !middle || (elements[*middle].Ink.Top >= h.Top) != up)
             continue;
-        line.Brace = up ? "\\underbrace" : "\\overbrace";
+        line.LineMark = up ? "\\underbrace" : "\\overbrace";
         marked[*left] = marked[*right] = marked[*middle] = true;
+    }
+    TakeMarked(elements, marked);
+}
+
+void JoinArrows(std::vector<Element>& elements)
+{
+    std::vector<bool> marked(elements.size(), false);
+    for (Element& line : elements) {
+        if (line.Kind != fkHLine || !line.LineMark.empty())
+            continue;
+        const TRect h = line.Ink;
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const Element& head = elements[i];
+            const bool right = head.Node.Tex == "\\to" || head.Node.Tex == "\\rightarrow" || head.Node.Text == "→";
+            const bool left = head.Node.Tex == "\\leftarrow" || head.Node.Tex == "\\gets" || head.Node.Text == "←";
+            if (marked[i] || (!right && !left) || std::abs(CentreY(head.Ink) - h.Top) > 1)
+                continue;
+            // The head's glyph overlaps the line's end it points to.
+            const bool atEnd = right ? head.Ink.Right >= h.Right && head.Ink.Left < h.Right
+                                     : head.Ink.Left <= h.Left && head.Ink.Right > h.Left;
+            if (!atEnd)
+                continue;
+            line.LineMark = right ? "\\overrightarrow" : "\\overleftarrow";
+            line.Ink = {std::min(h.Left, head.Ink.Left), h.Top, std::max(h.Right, head.Ink.Right), h.Bottom};
+            marked[i] = true;
+            break;
+        }
     }
     TakeMarked(elements, marked);
 }

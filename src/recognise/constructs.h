@@ -30,3 +30,5 @@ void JoinCorners(std::vector<Element>& elements);
 void JoinNegations(std::vector<Element>& elements);
 // A line with ticks at its ends towards a row and one in its middle away from it: a brace.
 void JoinBraces(std::vector<Element>& elements);
+// A line with an arrow head at one end: an arrow over a row, or one that labels stretch.
+void JoinArrows(std::vector<Element>& elements);

@@ -24,7 +24,7 @@ struct Element {
     bool OnAxis = false;               // a sign centred on the math axis, whose baseline follows its row
     bool Limits = false;               // an operator that takes limits above and below
     int InnerPoints = 0;               // a fraction's: the size of its numerator
-    std::string Brace;                 // a line drawn as \underbrace or \overbrace with its ticks
+    std::string LineMark;              // a line drawn with ticks or an arrow head: \underbrace, \overrightarrow ...
     std::vector<std::string> Accents;  // what the glyph draws over a base: \hat, \widehat ...
 };
 

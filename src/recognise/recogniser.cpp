@@ -12,6 +12,7 @@ MathNode RecogniseItems(std::span<const TFormulaItem* const> items, const std::v
     std::vector<Element> elements = ElementsOf(items, fonts, look);
     JoinIntegrals(elements);
     JoinBraces(elements);
+    JoinArrows(elements);
     JoinCorners(elements);
     JoinNegations(elements);
     ReadRow read = ReadStructure(std::move(elements));

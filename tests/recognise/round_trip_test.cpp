@@ -20,7 +20,6 @@ struct NotYet {
 // lacks. A formula that comes back fails the test until it is taken off the list.
 const std::map<std::string, NotYet>& NotYetReadBack()
 {
-    static const char* const kArrows = "arrows stretched over, under or between rows are not read";
     static const char* const kMathop = "\\mathop of a word, and of an operator with a prime, is not read";
     static const char* const kLines =
         "lines aligned elsewhere than at their first relation, multline's shifted "
@@ -28,8 +27,6 @@ const std::map<std::string, NotYet>& NotYetReadBack()
     static const char* const kRules = "the rules of an array read as bars and fraction lines";
     static const char* const kTag = "a reference's label in the text font in the Computer Modern look is not read";
     static const std::map<std::string, NotYet> list = {
-        {R"(\overrightarrow{AB} + \overleftarrow{CD} = \vec{0})", {kBoth, kArrows}},
-        {R"(A \xrightarrow{f} B \xleftarrow[\sim]{g} C)", {kBoth, kArrows}},
         {R"(\mathop{\rm Tr}\nolimits_{A} \rho = \mathop{\sum\nolimits'}_{k} c_k)", {kBoth, kMathop}},
         {R"(\mathop{\mathrm{arg\,max}}\limits_{\theta} L(\theta) = \operatorname*{arg\,min}_x f(x))", {kBoth, kMathop}},
         {R"({\tiny a} {\scriptsize b} {\footnotesize c} {\small d} {\normalsize e} {\large f} {\Large g} {\LARGE h} {\huge i} {\Huge j})",
