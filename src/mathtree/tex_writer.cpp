@@ -300,7 +300,7 @@ private:
         const bool simple = base.Kind == MathNodeKind::Identifier || base.Kind == MathNodeKind::Number ||
                             base.Kind == MathNodeKind::Operator || base.Kind == MathNodeKind::Fraction ||
                             base.Kind == MathNodeKind::Root || base.Kind == MathNodeKind::Fenced ||
-                            base.Kind == MathNodeKind::Accent;
+                            base.Kind == MathNodeKind::Accent || base.Kind == MathNodeKind::Text;
         if (simple && base.Kind != MathNodeKind::Row)
             Node(base, display);
         else

@@ -60,16 +60,19 @@ std::vector<MathNode> WordAlternatives(const MathNode& node)
 }
 
 // The lines of a one-column table cut before the first relation of each (and after it too for
-// eqnarray), as align's & cuts them; none when the table has more columns.
-std::optional<MathNode> SplitAtRelations(const MathNode& node, bool relationApart)
+// eqnarray), as align's & cuts them, a line without one wholly on the left or, when
+// continuedRight, on the right (&\quad + d); none when the table has more columns.
+std::optional<MathNode> SplitAtRelations(const MathNode& node, bool relationApart, bool continuedRight)
 {
     MathNode split = node;
     for (auto& row : split.Cells) {
         if (row.size() != 1)
             return std::nullopt;
         std::vector<MathNode>& line = row.front().Children;
-        const auto relation =
+        auto relation =
             std::find_if(line.begin(), line.end(), [](const MathNode& n) { return n.Class == MathClass::Rel; });
+        if (relation == line.end() && continuedRight)
+            relation = line.begin();
         MathNode left;
         left.Children.assign(line.begin(), relation);
         MathNode right;
@@ -111,10 +114,13 @@ std::vector<MathNode> TableAlternatives(const MathNode& node)
     }
     // Lines of a formula, which matrices and arrays look like; aligned at their relations.
     if (node.Environment == "matrix" || node.Environment == "array") {
-        for (std::string_view environment : {"align*", "aligned", "eqnarray*"}) {
-            if (std::optional<MathNode> split = SplitAtRelations(node, environment == "eqnarray*")) {
-                split->Environment = std::string(environment);
-                others.push_back(std::move(*split));
+        for (std::string_view environment : {"align*", "aligned", "eqnarray*", "split"}) {
+            for (const bool continuedRight : {false, true}) {
+                if (std::optional<MathNode> split =
+                        SplitAtRelations(node, environment == "eqnarray*", continuedRight)) {
+                    split->Environment = std::string(environment);
+                    others.push_back(std::move(*split));
+                }
             }
         }
         for (std::string_view environment :

@@ -97,8 +97,8 @@ size_t WordLength(const TFormulaItem& item, std::string_view font, std::string_v
 // An upright text in parentheses, as a tag or a reference draws its label: "(1.3)".
 bool IsLabel(const TFormulaItem& item, std::string_view font)
 {
-    return item.Kind == fkText && !item.Italic && font == kTexTextFontName && item.Text.size() > 2 &&
-           item.Text.front() == '(' && item.Text.back() == ')';
+    return item.Kind == fkText && !item.Italic && (font == kTexTextFontName || font == "cmr10") &&
+           item.Text.size() > 2 && item.Text.front() == '(' && item.Text.back() == ')';
 }
 
 // A word the layout draws as one text: a named function (\sin) when the table knows it whole,

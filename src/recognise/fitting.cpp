@@ -64,6 +64,17 @@ std::string_view FontOf(const TFormulaItem& item, const std::vector<std::string>
     return text && index < fonts.size() ? std::string_view(fonts[index]) : std::string_view();
 }
 
+// Nearer the items: differing later, or where it differed before only in its place across (which
+// a space then mends: a line's start that an environment moves), or less far across.
+bool Nearer(const Mismatch& a, const Mismatch& b)
+{
+    if (a.At != b.At)
+        return a.At > b.At;
+    if (a.OnlySideways != b.OnlySideways)
+        return a.OnlySideways;
+    return a.OnlySideways && std::abs(a.Sideways) < std::abs(b.Sideways);
+}
+
 bool SameButPlace(const TFormulaItem& a, const std::vector<std::string>& aFonts, const TFormulaItem& b,
                   const std::vector<std::string>& bFonts)
 {
@@ -245,7 +256,7 @@ private:
                 // A spelling that makes its own space (\tag's gap) wants the one read before it gone.
                 for (MathNode tried : {candidate, WithoutSpaceBefore(candidate, to)}) {
                     const std::optional<Mismatch> next = MismatchOf(tried);
-                    if (next && next->At > (best ? best->second.At : now.At))
+                    if (next && Nearer(*next, best ? best->second : now))
                         best = std::pair{std::move(tried), *next};
                 }
             }
