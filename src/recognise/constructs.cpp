@@ -556,6 +556,11 @@ void JoinIntegrals(std::vector<Element>& elements)
 
 void JoinCorners(std::vector<Element>& elements)
 {
+    int points = 0;
+    for (const Element& e : elements)
+        points = std::max(points, e.Points);
+    // Taller than the text's own bracket: grown about what it holds, as \left\lfloor draws it.
+    const int32_t grown = static_cast<int32_t>((points > 0 ? points : 12) * 96 / 72 * 13 / 10);
     std::vector<bool> marked(elements.size(), false);
     for (size_t stem = 0; stem < elements.size(); ++stem) {
         if (elements[stem].Kind != fkVLine || marked[stem])
@@ -577,6 +582,8 @@ void JoinCorners(std::vector<Element>& elements)
             corner.Node.Class = right ? MathClass::Open : MathClass::Close;
             corner.Kind = fkSelect;
             corner.Ink = {std::min(s.Left, a.Left), s.Top, std::max(s.Right, a.Right), s.Bottom};
+            if (s.Bottom - s.Top > grown)
+                corner.Delimiter = corner.Node.Tex;
             marked[arm] = true;
             break;
         }

@@ -55,6 +55,10 @@ struct Mismatch {
     size_t At = 0;         // the first item in the layout's order that differs; all of them when none
     int32_t Sideways = 0;  // how far right it should be, when only its place across differs
     bool OnlySideways = false;
+    // The first item after it that a node was read from and that stands off only sideways: a
+    // closing bracket, which no node names, moves with what its body lacks.
+    size_t Inner = SIZE_MAX;
+    int32_t InnerSideways = 0;
 };
 
 std::string_view FontOf(const TFormulaItem& item, const std::vector<std::string>& fonts)
@@ -83,8 +87,8 @@ bool SameButPlace(const TFormulaItem& a, const std::vector<std::string>& aFonts,
 }
 
 // Compared with the first items put on each other, so that a difference shows where it is and
-// not as everything moved.
-Mismatch Compare(const Placed& placed, const TFormulaFragment& laid)
+// not as everything moved. named tells the items a node of the tree was read from.
+Mismatch Compare(const Placed& placed, const TFormulaFragment& laid, const std::vector<bool>& named)
 {
     Mismatch m;
     const size_t n = std::min(placed.Items.size(), laid.Items.size());
@@ -92,23 +96,47 @@ Mismatch Compare(const Placed& placed, const TFormulaFragment& laid)
         return m;
     const int64_t dx = int64_t{laid.Items[0]->Rect.Left} - placed.Items[0]->Rect.Left;
     const int64_t dy = int64_t{laid.Items[0]->Rect.Top} - placed.Items[0]->Rect.Top;
-    for (; m.At < n; ++m.At) {
-        const TFormulaItem& want = *placed.Items[m.At];
-        const TFormulaItem& got = *laid.Items[m.At];
+    bool found = false;
+    for (size_t i = 0; i < n; ++i) {
+        const TFormulaItem& want = *placed.Items[i];
+        const TFormulaItem& got = *laid.Items[i];
         const TRect at = OffsetRect(want.Rect, dx, dy);
         const bool same = SameButPlace(want, *placed.Fonts, got, laid.Fonts);
         if (same && at == got.Rect)
             continue;
-        m.Sideways = at.Left - got.Rect.Left;
-        m.OnlySideways = same && at.Top == got.Rect.Top && at.Right - at.Left == got.Rect.Right - got.Rect.Left &&
-                         at.Bottom == got.Rect.Bottom;
-        return m;
+        const bool sideways = same && at.Top == got.Rect.Top && at.Right - at.Left == got.Rect.Right - got.Rect.Left &&
+                              at.Bottom == got.Rect.Bottom;
+        if (!found) {
+            found = true;
+            m.At = i;
+            m.Sideways = at.Left - got.Rect.Left;
+            m.OnlySideways = sideways;
+            if (named[i])
+                return m;
+        } else if (named[i]) {
+            if (sideways) {
+                m.Inner = i;
+                m.InnerSideways = at.Left - got.Rect.Left;
+            }
+            return m;
+        }
     }
-    if (placed.Items.size() != laid.Items.size())
-        m.OnlySideways = false;
-    else
-        m.At = SIZE_MAX;
+    if (found)
+        return m;
+    m.At = placed.Items.size() != laid.Items.size() ? n : SIZE_MAX;
+    m.OnlySideways = false;
     return m;
+}
+
+void CollectItems(const MathNode& node, std::vector<int>& items)
+{
+    if (node.Item >= 0)
+        items.push_back(node.Item);
+    for (const MathNode& child : node.Children)
+        CollectItems(child, items);
+    for (const auto& row : node.Cells)
+        for (const MathNode& cell : row)
+            CollectItems(cell, items);
 }
 
 // A node's children, then its cells row by row, by one count.
@@ -205,7 +233,13 @@ public:
         const auto* fragment = std::get_if<TFormulaFragment>(&laid);
         if (fragment == nullptr)
             return std::nullopt;
-        return Compare(placed_, *fragment);
+        std::vector<int> read;
+        CollectItems(candidate, read);
+        std::sort(read.begin(), read.end());
+        std::vector<bool> named(placed_.Items.size());
+        for (size_t i = 0; i < named.size(); ++i)
+            named[i] = std::binary_search(read.begin(), read.end(), placed_.Index[i]);
+        return Compare(placed_, *fragment, named);
     }
 
     // A tree that lays out nearer the items than the mismatch says; none when no step helps.
@@ -215,10 +249,20 @@ public:
         const bool hasBefore = now.At > 0 && PathTo(tree, placed_.Index[now.At - 1], before);
         std::vector<size_t> here;
         if (!PathTo(tree, placed_.Index[now.At], here)) {
-            // An item no node names (a closing bracket) belongs with the one drawn before it.
-            if (!hasBefore)
+            // An item no node names (a closing bracket) moves with what comes before it or with
+            // what its body lacks.
+            if (hasBefore) {
+                if (auto better = TryAlternatives(tree, now, before, before.size() + 1))
+                    return better;
+            }
+            std::vector<size_t> inner;
+            MathNode candidate = tree;
+            if (now.Inner == SIZE_MAX || !PathTo(tree, placed_.Index[now.Inner], inner) ||
+                !InsertSpace(candidate, inner, now.InnerSideways, PointsOf(*placed_.Items[now.Inner])))
                 return std::nullopt;
-            return TryAlternatives(tree, now, before, before.size() + 1);
+            if (auto next = MismatchOf(candidate); next && next->At > now.At)
+                return std::pair{std::move(candidate), *next};
+            return std::nullopt;
         }
         if (auto better = TryAlternatives(tree, now, here, 1))
             return better;
@@ -228,9 +272,7 @@ public:
         }
         if (now.OnlySideways) {
             MathNode candidate = tree;
-            const TFormulaItem& off = *placed_.Items[now.At];
-            const int points = off.Kind == fkText || off.Kind == fkSymbol ? off.FontSize : options_.PointSize;
-            if (InsertSpace(candidate, here, now.Sideways, points)) {
+            if (InsertSpace(candidate, here, now.Sideways, PointsOf(*placed_.Items[now.At]))) {
                 if (auto next = MismatchOf(candidate); next && next->At > now.At)
                     return std::pair{std::move(candidate), *next};
             }
@@ -239,6 +281,12 @@ public:
     }
 
 private:
+    // The size a space before the item is measured at.
+    int PointsOf(const TFormulaItem& item) const
+    {
+        return item.Kind == fkText || item.Kind == fkSymbol ? std::max(1, item.FontSize) : options_.PointSize;
+    }
+
     // Each other spelling of the node on the path and of the constructs around it, up to levels
     // of them, the nearest first: a matrix's environment sets the style of what its cells hold.
     std::optional<std::pair<MathNode, Mismatch>> TryAlternatives(const MathNode& tree, const Mismatch& now,
