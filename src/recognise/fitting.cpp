@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 #include <string_view>
 
 namespace {
 
 constexpr int kRounds = 24;
+constexpr size_t kLaterMismatches = 12;
 constexpr int kLayouts = 160;  // tries a formula may take before it is left as it stands
 
 struct Placed {
@@ -55,10 +57,10 @@ struct Mismatch {
     size_t At = 0;         // the first item in the layout's order that differs; all of them when none
     int32_t Sideways = 0;  // how far right it should be, when only its place across differs
     bool OnlySideways = false;
-    // The first item after it that a node was read from and that stands off only sideways: a
-    // closing bracket, which no node names, moves with what its body lacks.
-    size_t Inner = SIZE_MAX;
-    int32_t InnerSideways = 0;
+    // The next few items after it that nodes were read from and that stand off only sideways,
+    // with how far: a closing bracket, which no node names, moves with what its body lacks, and a
+    // numerator with the width of its denominator.
+    std::vector<std::pair<size_t, int32_t>> Later;
 };
 
 std::string_view FontOf(const TFormulaItem& item, const std::vector<std::string>& fonts)
@@ -111,14 +113,10 @@ Mismatch Compare(const Placed& placed, const TFormulaFragment& laid, const std::
             m.At = i;
             m.Sideways = at.Left - got.Rect.Left;
             m.OnlySideways = sideways;
-            if (named[i])
-                return m;
         } else if (named[i]) {
-            if (sideways) {
-                m.Inner = i;
-                m.InnerSideways = at.Left - got.Rect.Left;
-            }
-            return m;
+            if (!sideways || m.Later.size() == kLaterMismatches)
+                return m;
+            m.Later.emplace_back(i, at.Left - got.Rect.Left);
         }
     }
     if (found)
@@ -218,6 +216,26 @@ MathNode WithoutSpaceBefore(MathNode tree, std::span<const size_t> path)
     return tree;
 }
 
+// Runs of explicit spaces as one space of their width at the size.
+void JoinSpaces(MathNode& node, int points)
+{
+    std::vector<MathNode> children;
+    const double em = points * 96.0 / 72.0;
+    for (MathNode& child : node.Children) {
+        if (child.Kind == MathNodeKind::Space && !children.empty() && children.back().Kind == MathNodeKind::Space) {
+            const auto pixels = static_cast<int32_t>(std::lround(children.back().Em * em) + std::lround(child.Em * em));
+            children.back() = SpaceOfPixels(pixels, points);
+            continue;
+        }
+        JoinSpaces(child, points);
+        children.push_back(std::move(child));
+    }
+    node.Children = std::move(children);
+    for (auto& row : node.Cells)
+        for (MathNode& cell : row)
+            JoinSpaces(cell, points);
+}
+
 class Fitter {
 public:
     Fitter(const Placed& placed, const TexLayoutOptions& options, TexLook look)
@@ -255,14 +273,7 @@ public:
                 if (auto better = TryAlternatives(tree, now, before, before.size() + 1))
                     return better;
             }
-            std::vector<size_t> inner;
-            MathNode candidate = tree;
-            if (now.Inner == SIZE_MAX || !PathTo(tree, placed_.Index[now.Inner], inner) ||
-                !InsertSpace(candidate, inner, now.InnerSideways, PointsOf(*placed_.Items[now.Inner])))
-                return std::nullopt;
-            if (auto next = MismatchOf(candidate); next && next->At > now.At)
-                return std::pair{std::move(candidate), *next};
-            return std::nullopt;
+            return SpaceLater(tree, now);
         }
         if (auto better = TryAlternatives(tree, now, here, 1))
             return better;
@@ -277,10 +288,28 @@ public:
                     return std::pair{std::move(candidate), *next};
             }
         }
-        return TryAlternatives(tree, now, here, here.size() + 1);
+        if (auto better = TryAlternatives(tree, now, here, here.size() + 1))
+            return better;
+        return SpaceLater(tree, now);
     }
 
 private:
+    // A space before one of the items further on that stand off sideways, which the first
+    // difference follows from: it differs no more once that space is there.
+    std::optional<std::pair<MathNode, Mismatch>> SpaceLater(const MathNode& tree, const Mismatch& now) const
+    {
+        for (const auto& [at, sideways] : now.Later) {
+            std::vector<size_t> path;
+            MathNode candidate = tree;
+            if (!PathTo(tree, placed_.Index[at], path) ||
+                !InsertSpace(candidate, path, sideways, PointsOf(*placed_.Items[at])))
+                continue;
+            if (auto next = MismatchOf(candidate); next && next->At > now.At)
+                return std::pair{std::move(candidate), *next};
+        }
+        return std::nullopt;
+    }
+
     // The size a space before the item is measured at.
     int PointsOf(const TFormulaItem& item) const
     {
@@ -332,11 +361,22 @@ void FitToItems(MathNode& tree, std::span<const TFormulaItem* const> items, cons
     const TexLayoutOptions options{points, true, &signs, look};
     const Fitter fitter(placed, options, look);
     std::optional<Mismatch> now = fitter.MismatchOf(tree);
+    bool spaced = false;
     for (int round = 0; round < kRounds && now && now->At < placed.Items.size(); ++round) {
         auto better = fitter.Step(tree, *now);
         if (!better)
             return;
         tree = std::move(better->first);
         now = better->second;
+        spaced = true;
+    }
+    if (!spaced || !now || now->At != SIZE_MAX)
+        return;
+    // Spaces put one after another in steps, as one where that still lays out the same: \, for 2 + 1 px.
+    MathNode joined = tree;
+    JoinSpaces(joined, points);
+    if (joined != tree) {
+        if (const std::optional<Mismatch> again = fitter.MismatchOf(joined); again && again->At == SIZE_MAX)
+            tree = std::move(joined);
     }
 }
