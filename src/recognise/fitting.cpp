@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int kRounds = 24;
 constexpr size_t kLaterMismatches = 12;
-constexpr int kLayouts = 160;  // tries a formula may take before it is left as it stands
+constexpr int kLayouts = 80;  // tries a formula may take before it is left as it stands
 
 struct Placed {
     const std::vector<std::string>* Fonts = nullptr;  // the items' FontIndex counts in these
@@ -245,9 +246,20 @@ public:
 
     std::optional<Mismatch> MismatchOf(const MathNode& candidate) const
     {
+        // Spellings that write the same TeX lay out the same: each is laid out once.
+        std::string tex = WriteTex(candidate);
+        if (const auto known = tried_.find(tex); known != tried_.end())
+            return known->second;
+        std::optional<Mismatch> mismatch = Measured(candidate, tex);
+        tried_.emplace(std::move(tex), mismatch);
+        return mismatch;
+    }
+
+    std::optional<Mismatch> Measured(const MathNode& candidate, const std::string& tex) const
+    {
         if (++layouts_ > kLayouts)
             return std::nullopt;
-        const auto laid = LayoutTex(WriteTex(candidate), options_);
+        const auto laid = LayoutTex(tex, options_);
         const auto* fragment = std::get_if<TFormulaFragment>(&laid);
         if (fragment == nullptr)
             return std::nullopt;
@@ -347,6 +359,7 @@ private:
     const TexLayoutOptions& options_;
     TexLook look_;
     mutable int layouts_ = 0;
+    mutable std::map<std::string, std::optional<Mismatch>> tried_;
 };
 
 }  // namespace
