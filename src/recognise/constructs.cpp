@@ -673,3 +673,25 @@ void JoinArrows(std::vector<Element>& elements)
     }
     TakeMarked(elements, marked);
 }
+
+void JoinDoubleBars(std::vector<Element>& elements)
+{
+    std::vector<bool> marked(elements.size(), false);
+    for (size_t first = 0; first < elements.size(); ++first) {
+        Element& bar = elements[first];
+        if (bar.Kind != fkVLine || marked[first] || !bar.Delimiter.empty())
+            continue;
+        for (size_t second = 0; second < elements.size(); ++second) {
+            const TRect& other = elements[second].Ink;
+            const int32_t gap = other.Left - bar.Ink.Right;
+            if (second == first || marked[second] || elements[second].Kind != fkVLine || gap < 1 || gap > 4 ||
+                other.Top != bar.Ink.Top || other.Bottom != bar.Ink.Bottom)
+                continue;
+            bar.Delimiter = "\\|";
+            bar.Ink.Right = other.Right;
+            marked[second] = true;
+            break;
+        }
+    }
+    TakeMarked(elements, marked);
+}

@@ -56,11 +56,12 @@ std::vector<Pair> Pairs(const std::vector<Element>& elements)
         const Element& e = elements[i];
         bool closes = IsClosing(e.Kind) || e.Delimiter.starts_with("\\r");
         if (e.Kind == fkVLine) {
-            const bool barOpen =
-                !open.empty() && elements[open.back()].Kind == fkVLine && SameHeight(elements[open.back()].Ink, e.Ink);
-            const bool laterBar = std::any_of(
-                order.begin() + static_cast<std::ptrdiff_t>(n) + 1, order.end(),
-                [&](size_t j) { return elements[j].Kind == fkVLine && SameHeight(elements[j].Ink, e.Ink); });
+            const auto sameBar = [&](size_t j) {
+                return elements[j].Kind == fkVLine && elements[j].Delimiter == e.Delimiter &&
+                       SameHeight(elements[j].Ink, e.Ink);
+            };
+            const bool barOpen = !open.empty() && sameBar(open.back());
+            const bool laterBar = std::any_of(order.begin() + static_cast<std::ptrdiff_t>(n) + 1, order.end(), sameBar);
             // A lone bar closes what precedes it, unless nothing does.
             const bool preceded = std::any_of(elements.begin(), elements.end(),
                                               [&](const Element& other) { return other.Ink.Right <= e.Ink.Left; });

@@ -14,6 +14,7 @@ MathNode RecogniseItems(std::span<const TFormulaItem* const> items, const std::v
     JoinBraces(elements);
     JoinArrows(elements);
     JoinCorners(elements);
+    JoinDoubleBars(elements);
     JoinNegations(elements);
     ReadRow read = ReadStructure(std::move(elements));
     FitToItems(read.Node, items, fonts, look, read.Points > 0 ? read.Points : 12);
