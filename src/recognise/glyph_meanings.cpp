@@ -22,7 +22,9 @@ constexpr std::array<std::string_view, 32> kFunctions = {
     "det",  "gcd",  "lim", "liminf", "limsup", "max", "min",    "sup",    "inf",    "Pr"};
 constexpr std::array<std::string_view, 10> kLimitFunctions = {"det", "gcd", "lim", "liminf", "limsup",
                                                               "max", "min", "sup", "inf",    "Pr"};
-constexpr std::array<std::string_view, 5> kLargeOperators = {"sum", "prod", "bigcup", "bigcap", "coprod"};
+constexpr std::array<std::string_view, 13> kLargeOperators = {
+    "sum",      "prod",      "bigcup",   "bigcap",  "coprod",   "bigvee",  "bigwedge",
+    "biguplus", "bigotimes", "bigoplus", "bigodot", "bigsqcup", "smallint"};
 
 // The accents drawn as a glyph over their base.
 constexpr std::array<std::string_view, 12> kAccents = {"hat",  "widehat", "tilde", "widetilde", "vec",   "dot",
@@ -100,6 +102,13 @@ std::vector<Probe> Probes()
                               {c >= '0' && c <= '9' ? MathNodeKind::Number : MathNodeKind::Identifier, letter(c), "",
                                MathClass::Ord, variant}});
     }
+    for (const TexSymbol& symbol : NamedSymbols()) {
+        const std::string tex = "\\" + std::string(symbol.name);
+        if (symbol.shape != SymbolShape::Sign || symbol.atomClass == AtomClass::Ord)
+            probes.push_back(
+                {"\\boldsymbol{" + tex + "}",
+                 {MathNodeKind::Identifier, Utf8Of(symbol.unicode), tex, MathClass::Ord, MathVariant::BoldItalic}});
+    }
     const QString textLetters = QString::fromUtf8(kTextLetters.data(), static_cast<qsizetype>(kTextLetters.size()));
     for (const QChar c : textLetters) {
         const std::string utf8 = QString(c).toStdString();
@@ -116,8 +125,12 @@ public:
         for (Probe& probe : Probes()) {
             const auto laid = LayoutTex(probe.Tex, {12, true, nullptr, look});
             const auto* fragment = std::get_if<TFormulaFragment>(&laid);
-            if (fragment == nullptr || fragment->Items.size() != 1)
+            if (fragment == nullptr || fragment->Items.empty())
                 continue;
+            if (fragment->Items.size() > 1) {
+                AddComposite(*fragment, std::move(probe.Meaning));
+                continue;
+            }
             const TFormulaItem& item = *fragment->Items.front();
             if (item.Kind != fkText && item.Kind != fkSymbol)
                 continue;
@@ -161,6 +174,8 @@ public:
         return {};
     }
 
+    std::span<const CompositeGlyph> Composites() const { return composites_; }
+
     std::span<const GlyphMeaning> Alike(const GlyphMeaning& meaning) const
     {
         const auto found = alike_.find(SpellingOf(meaning));
@@ -176,12 +191,26 @@ public:
     }
 
 private:
+    // A symbol of several texts, when all its items are texts; the first such wins.
+    void AddComposite(const TFormulaFragment& fragment, GlyphMeaning meaning)
+    {
+        CompositeGlyph composite{std::move(meaning), {}};
+        for (const auto& item : fragment.Items) {
+            if (item->Kind != fkText && item->Kind != fkSymbol)
+                return;
+            composite.Parts.push_back(
+                {fragment.Fonts[static_cast<size_t>(item->FontIndex)], item->Bold, item->Italic, item->Text});
+        }
+        composites_.push_back(std::move(composite));
+    }
+
     using Spelling = std::tuple<std::string, std::string, MathVariant>;
     static Spelling SpellingOf(const GlyphMeaning& m) { return {m.Tex, m.Text, m.Variant}; }
 
     std::map<MeaningKey, std::vector<GlyphMeaning>> meanings_;
     std::map<Spelling, const std::vector<GlyphMeaning>*> alike_;
     std::map<MeaningKey, std::vector<std::string>> accents_;
+    std::vector<CompositeGlyph> composites_;
     size_t longest_ = 1;
 };
 
@@ -196,7 +225,11 @@ const MeaningTable& TableOf(TexLook look)
 
 GlyphMatch MatchGlyph(TexLook look, const GlyphKey& key, std::string_view bytes)
 {
-    return TableOf(look).Match(key, bytes);
+    const GlyphMatch match = TableOf(look).Match(key, bytes);
+    if (match.Meaning != nullptr || look != TexLook::Times)
+        return match;
+    // A glyph the Times look takes from TeX's fonts for a symbol its own fonts lack.
+    return TableOf(TexLook::ComputerModern).Match(key, bytes);
 }
 
 std::span<const GlyphMeaning> MeaningsAlike(TexLook look, const GlyphMeaning& meaning)
@@ -208,3 +241,5 @@ std::span<const std::string> AccentsDrawnBy(TexLook look, const GlyphKey& key, s
 {
     return TableOf(look).Accents(key, bytes);
 }
+
+std::span<const CompositeGlyph> CompositeGlyphs(TexLook look) { return TableOf(look).Composites(); }
