@@ -1,4 +1,5 @@
 // Delimiters drawn at the height asked, and sized to what they enclose.
+#include "formula/tex_symbol_glyphs.h"
 #include "tex/tex_layouter.h"
 #include "tex/tex_sign_items.h"
 #include "tex/tex_symbols.h"
@@ -109,7 +110,9 @@ int TexLayouter::HeightToCover(const TexBox& body, TexStyle style)
     const int cover = 2 * std::max(body.Height - axis, body.Depth + axis);
     const auto scaled = static_cast<int>(std::lround(cover * p.Value(TexParam::DelimiterFactor)));
     const int needed = std::max(scaled, cover - p.Px(TexParam::DelimiterShortfall));
-    const TexTextMeasure& paren = fonts_.Measure({kTexTextFontName, p.Points(), false, false, kColorBlack}, "(");
+    // the smallest is TeX's text-size parenthesis, the one both looks draw for a "("
+    const TexTextMeasure& paren =
+        fonts_.Measure({std::string(TexFontName(TexFontId::Roman)), p.Points(), false, false, kColorBlack}, "(");
     return TexDelimiterSize(needed, paren.InkHeight + paren.InkDepth, p);
 }
 

@@ -1,6 +1,7 @@
 // Over and under a base: \stackrel, \overset, \underset; \underline; \overbrace and \underbrace,
 // whose scripts go over and under them; the arrows \overrightarrow, \overleftarrow, \xrightarrow,
 // \xleftarrow; and \not, a slash over the symbol after it.
+#include "formula/tex_symbol_glyphs.h"
 #include "tex/tex_fn.h"
 #include "tex/tex_layouter.h"
 #include "tex/tex_nodes.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -215,14 +217,16 @@ struct NotNucleus final : Nucleus {
 
 TexBox NotNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePosition) const
 {
-    TexFonts& fonts = layouter.Fonts();
-    const int points = fonts.PointsOf(style);
-    const TexTextMeasure& m = fonts.Measure({kTexTextFontName, points, false, false, kColorBlack}, "/");
+    // TeX's slash, on the baseline as TeX sets it, reaching below the symbol and above it
+    const TexSymbolGlyph& slash = *FindTexSymbolGlyph("\\notChar");
+    const std::string bytes = TexSymbolText(slash);
+    const std::string font(TexFontName(slash.Font));
+    const int points = layouter.Fonts().PointsOf(style);
+    const TexTextMeasure& m = layouter.Fonts().Measure({font, points, false, false, kColorBlack}, bytes);
     TexBox box = TexBox::Around(layouter.List(base, style), "not");
     const int32_t x = CentreOffset(box.Width, m.InkRight - m.InkLeft) - m.InkLeft;
-    const int32_t y = (box.Depth - box.Height) / 2 - (m.InkDepth - m.InkHeight) / 2;
-    box.Cover(x + m.InkRight, y - m.InkHeight, y + m.InkDepth);
-    box.Put(layouter.Text("/", false, FontStyle::Upright, points), x, y);
+    box.Cover(x + m.InkRight, -m.InkHeight, m.InkDepth);
+    box.Put(layouter.TextInFont(bytes, font, FontStyle::Upright, points), x, 0);
     return box;
 }
 

@@ -1,5 +1,7 @@
 #include "tex/tex_font.h"
 
+#include "formula/tex_symbol_glyphs.h"
+
 #include "platform/geometry.h"
 #include "platform/qt_canvas.h"
 #include "platform/text_metrics.h"
@@ -162,9 +164,11 @@ const TexSizeParams& TexFonts::Params(TexStyle style)
     const auto found = params_.find(points);
     if (found != params_.end())
         return found->second;
-    const TFont font{kTexTextFontName, points, false, false, kColorBlack};
-    const TexTextMeasure& plus = Measure(font, "+");
-    const TexSizeParams p(points, Measure(font, "x").InkHeight, (plus.InkHeight - plus.InkDepth) / 2);
+    // The axis is the middle of TeX's "+", the sign both looks draw.
+    const TexTextMeasure& plus =
+        Measure({std::string(TexFontName(TexFontId::Roman)), points, false, false, kColorBlack}, "+");
+    const TexTextMeasure& x = Measure({kTexTextFontName, points, false, false, kColorBlack}, "x");
+    const TexSizeParams p(points, x.InkHeight, (plus.InkHeight - plus.InkDepth) / 2);
     return params_.emplace(points, p).first->second;
 }
 

@@ -89,6 +89,8 @@ TexBox TexLayouter::TextInFont(const std::string& bytes, std::string_view fontNa
 
 TexBox TexLayouter::GlyphBox(const Glyph& asked, FontStyle askedFont, TexStyle style, SourcePosition where)
 {
+    if (const TexCompositeSymbol* composite = ComposedInLook(asked, askedFont))
+        return CompositeBox(*composite, style);
     const auto [glyph, font] = Drawn(asked, askedFont);
     if (glyph.source == GlyphSource::Missing)
         return StandIn(glyph, style, where);
@@ -176,19 +178,24 @@ std::optional<TexBox> TexLayouter::TexSymbolBox(std::string_view name, TexStyle 
     const int points = fonts_.PointsOf(style);
     if (const TexSymbolGlyph* glyph = FindTexSymbolGlyph(name))
         return TextInFont(TexSymbolText(*glyph), TexFontName(glyph->Font), FontStyle::Upright, points);
-    const TexCompositeSymbol* composite = FindTexCompositeSymbol(name);
-    if (composite == nullptr)
-        return std::nullopt;
+    if (const TexCompositeSymbol* composite = FindTexCompositeSymbol(name))
+        return CompositeBox(*composite, style);
+    return std::nullopt;
+}
+
+TexBox TexLayouter::CompositeBox(const TexCompositeSymbol& composite, TexStyle style)
+{
+    const int points = fonts_.PointsOf(style);
     const TexSizeParams& p = fonts_.Params(style);
     TexBox box("composite");
-    for (uint8_t i = 0; i < composite->Count; ++i) {
-        const TexGlyphPlace& place = composite->Places[i];
+    for (uint8_t i = 0; i < composite.Count; ++i) {
+        const TexGlyphPlace& place = composite.Places[i];
         TexBox part = TextInFont(TexPlaceText(place), TexFontName(place.Font), FontStyle::Upright, points);
         const int32_t x = p.Of(place.X / 1000.0);
         const int32_t y = -p.Of(place.Raise / 1000.0);
         box.Cover(x + part.Width, y - part.Height, y + part.Depth);
         box.Put(std::move(part), x, y);
     }
-    box.Width = std::max(box.Width, p.Of(composite->Advance / 1000.0));
+    box.Width = std::max(box.Width, p.Of(composite.Advance / 1000.0));
     return box;
 }

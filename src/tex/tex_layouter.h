@@ -41,6 +41,8 @@ public:
     // A symbol of plain TeX in TeX's own fonts, by its name as typed (\\star): its glyph, or the
     // glyphs it is built of at their places; none for a name TeX has no glyph for.
     std::optional<TexBox> TexSymbolBox(std::string_view name, TexStyle style);
+    // The glyphs of a symbol TeX builds of several, at their places.
+    TexBox CompositeBox(const TexCompositeSymbol& composite, TexStyle style);
     TexBox GlyphBox(const Glyph& glyph, FontStyle font, TexStyle style, SourcePosition where);
     // A character the fonts lack, drawn from a glyph that stands in or a sign of the library.
     TexBox StandIn(const Glyph& glyph, TexStyle style, SourcePosition where);

@@ -58,7 +58,7 @@ TEST(TexBoxTree, ConstructsKeepTheirPartsInBoxesOfTheirOwn)
               "    list\n"
               "      text: \"i\" 8pt\n"
               "  kern\n"
-              "  text: \"+\" 12pt\n"
+              "  text: \"+\" 12pt cmr10\n"
               "  kern\n"
               "  frac\n"
               "    list\n"

@@ -21,10 +21,12 @@ void ExpectLaidOutOrPlacedError(const std::string& tex, size_t drawnY)
         return;
     }
     size_t ys = 0;
-    for (const auto& item : std::get<TFormulaFragment>(result).Items) {
+    const TFormulaFragment& fragment = std::get<TFormulaFragment>(result);
+    for (const auto& item : fragment.Items) {
         EXPECT_LE(item->Rect.Left, item->Rect.Right) << tex;
         EXPECT_LE(item->Rect.Top, item->Rect.Bottom) << tex;
-        if (item->Kind == fkText)
+        // cmsy10 holds \dagger at y
+        if (item->Kind == fkText && fragment.Fonts.at(static_cast<size_t>(item->FontIndex)) != "cmsy10")
             ys += std::count(item->Text.begin(), item->Text.end(), 'y');
     }
     EXPECT_EQ(ys, drawnY) << tex;

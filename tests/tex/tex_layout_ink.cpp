@@ -11,20 +11,21 @@
 
 namespace {
 
-TFont FontOf(const TFormulaItem& item)
+TFont FontOf(const TFormulaItem& item, const std::vector<std::string>& fonts)
 {
-    return {item.Kind == fkSymbol ? "Symbol" : "Times New Roman", item.FontSize, item.Bold, item.Italic, kColorBlack};
+    return {fonts.at(static_cast<size_t>(item.FontIndex)), item.FontSize, item.Bold, item.Italic, kColorBlack};
 }
 
 }  // namespace
 
-TRect InkOf(const TFormulaItem& item)
+TRect InkOf(const TFormulaItem& item, const std::vector<std::string>& fonts)
 {
     if (item.Kind != fkText && item.Kind != fkSymbol)
         return item.Kind == fkUser ? item.Rect : SignInkBox(item.Kind, item.Rect);
-    const TRect ink = TextInk(FontOf(item), item.Text);
+    const TFont font = FontOf(item, fonts);
+    const TRect ink = TextInk(font, item.Text);
     const int penX = item.Rect.Left + kTextInset;
-    const int baseline = item.Rect.Top + kTextInset + MeasureText(FontOf(item), item.Text).Ascent;
+    const int baseline = item.Rect.Top + kTextInset + MeasureText(font, item.Text).Ascent;
     return OffsetRect(ink, penX, baseline);
 }
 
@@ -32,9 +33,9 @@ std::vector<InkedItem> Inked(const TFormulaFragment& fragment)
 {
     std::vector<InkedItem> result;
     for (const auto& item : fragment.Items) {
-        InkedItem inked{item.get(), InkOf(*item), 0, 0, 0};
+        InkedItem inked{item.get(), InkOf(*item, fragment.Fonts), 0, 0, 0};
         if (item->Kind == fkText || item->Kind == fkSymbol) {
-            const TTextMetrics metrics = MeasureText(FontOf(*item), item->Text);
+            const TTextMetrics metrics = MeasureText(FontOf(*item, fragment.Fonts), item->Text);
             inked.Baseline = item->Rect.Top + kTextInset + metrics.Ascent;
             inked.PenX = item->Rect.Left + kTextInset;
             inked.Advance = metrics.Advance;

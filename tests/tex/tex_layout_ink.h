@@ -17,7 +17,8 @@ struct InkedItem {
     int Advance;   // text items only
 };
 
-TRect InkOf(const TFormulaItem& item);
+// fonts: the list the item's FontIndex counts in.
+TRect InkOf(const TFormulaItem& item, const std::vector<std::string>& fonts);
 std::vector<InkedItem> Inked(const TFormulaFragment& fragment);
 
 // The fragment of a formula that must lay out; a failure is reported with its message.

@@ -52,6 +52,22 @@ TEST(TexLayout, FractionPartsAreCentredUnderABarATenthOfAnEmPastTheWiderPartEach
     }
 }
 
+// The axis is the middle of the signs both looks draw: a fraction's bar lies across the middle
+// of a plus and a minus beside it.
+TEST(TexLayout, AFractionsBarLiesOnTheMiddleOfThePlusAndMinusBesideIt)
+{
+    for (const TexLook look : {TexLook::Times, TexLook::ComputerModern}) {
+        for (const char* tex : {"x+\\frac{a}{b}", "x-\\frac{a}{b}"}) {
+            const TFormulaFragment fragment = LaidOut(tex, 24, true, look);
+            const auto items = Inked(fragment);
+            const auto bars = OfKind(items, fkHLine);
+            ASSERT_EQ(bars.size(), 1u) << tex;
+            const TRect sign = items[1].Ink;
+            EXPECT_NEAR(sign.Top + sign.Bottom, bars[0].Ink.Top + bars[0].Ink.Bottom, 2) << tex;
+        }
+    }
+}
+
 // A display fraction keeps its parts three rule thicknesses off the bar, a smaller one one rule
 // thickness: parts that reach down or up (a nested fraction, an index, a root) set the distance.
 TEST(TexLayout, AFractionsPartsKeepTheirClearanceFromTheBar)
@@ -140,7 +156,10 @@ TEST(TexLayout, TheRadicandLiesInsideTheRootsOpening)
             if (items[k].Item == roots[0].Item || (indexed && k == index))
                 continue;
             const TRect& ink = items[k].Ink;
-            EXPECT_EQ(IntersectRect(ink, opening), ink) << tex << ": item " << k;
+            // a minus's ink may be a row thin: inside, not intersected
+            EXPECT_TRUE(ink.Left >= opening.Left && ink.Right <= opening.Right && ink.Top >= opening.Top &&
+                        ink.Bottom <= opening.Bottom)
+                << tex << ": item " << k;
             EXPECT_GE(ink.Top, opening.Top + 1) << tex << ": no clearance under the bar";
         }
         if (indexed) {  // the index stays left of the bar, above the check

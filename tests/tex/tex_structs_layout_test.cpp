@@ -1,5 +1,6 @@
 #include "tex_layout_ink.h"
 
+#include "formula/tex_symbol_glyphs.h"
 #include "tex/tex_font.h"
 
 #include <gtest/gtest.h>
@@ -71,13 +72,14 @@ TEST(TexStructsLayout, MarksOverAndUnderLieClearOfTheirBase)
     }
 }
 
-// \not puts its slash across the middle of the relation.
+// \not puts TeX's slash across the middle of the relation, reaching past it above and below.
 TEST(TexStructsLayout, NotCrossesTheMiddleOfItsSymbol)
 {
+    const std::string slashText = TexSymbolText(*FindTexSymbolGlyph("\\notChar"));
     for (const char* tex : {"a\\not=b", "\\not<", "x\\not{=}y"}) {
         const TFormulaFragment fragment = LaidOut(tex);
         const auto items = Inked(fragment);
-        const TRect slash = InkNamed(items, "/");
+        const TRect slash = InkNamed(items, slashText);
         const TRect relation =
             InkNamed(items, std::string(1, std::string(tex).find('<') != std::string::npos ? '<' : '='));
         EXPECT_NEAR((slash.Left + slash.Right) / 2, (relation.Left + relation.Right) / 2, 1) << tex;

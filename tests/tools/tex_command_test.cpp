@@ -92,19 +92,19 @@ TEST_F(FormulatoolTest, TexBatchLaysOutEveryLineAndNamesEachFailureByFileLineAnd
 // program without one draws with TeX's glyph.
 TEST_F(FormulatoolTest, TexTakesTheProgramsOwnLibraryWhenNoneIsGiven)
 {
-    const std::string frm = (dir_ / "mp.frm").string();
-    const ToolRun run = RunTool({"tex", "x\\mp y", frm});
+    const std::string frm = (dir_ / "mapsto.frm").string();
+    const ToolRun run = RunTool({"tex", "x\\mapsto y", frm});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
-    EXPECT_THAT(RunTool({"info", frm}).Out, HasSubstr("minuszplusz"));
+    EXPECT_THAT(RunTool({"info", frm}).Out, HasSubstr("lekepez"));
 
     const fs::path bare = dir_ / "bare";
     fs::create_directory(bare);
     fs::copy_file(kTool, bare / "formulatool");
     const std::string glyph = (dir_ / "glyph.frm").string();
-    const ProcessRun copied = RunProgram((bare / "formulatool").string(), {"tex", "x\\mp y", glyph});
+    const ProcessRun copied = RunProgram((bare / "formulatool").string(), {"tex", "x\\mapsto y", glyph});
     ASSERT_EQ(copied.ExitCode, 0) << copied.Err;
     const std::string info = RunTool({"info", glyph}).Out;
-    EXPECT_THAT(info, testing::Not(HasSubstr("minuszplusz")));
+    EXPECT_THAT(info, testing::Not(HasSubstr("lekepez")));
     EXPECT_THAT(info, HasSubstr("cmsy10"));
 }
 
