@@ -1,7 +1,6 @@
 // Lays out any bytes as TeX math, as the TeX dialog and formulatool tex do with what is typed:
 // either an error placed inside the text, or no more items than the limit, each in a sane box and
 // all of them together with their top-left corner at (0, 0).
-#include "formula/formula_file.h"
 #include "fuzz_checks.h"
 #include "tex/tex_layout.h"
 
@@ -14,13 +13,6 @@
 #include <string_view>
 
 namespace {
-
-// The library formulatool tex is given, so that characters the fonts lack come as signs.
-SignList& Library()
-{
-    static SignList signs;
-    return signs;
-}
 
 // An error's line lies in the text and its column at most one past the line's end.
 bool PlacedInside(const SourcePosition& where, std::string_view text)
@@ -68,8 +60,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char name[] = "fuzz_tex_layout";
     static char* argv[] = {name, nullptr};
     static QGuiApplication application(argc, argv);
-    std::error_code error;
-    Check(ReadSignLibraryFile(LIBRARY_FILE, Library(), error));
     return 0;
 }
 
@@ -78,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     // Every formula in both looks: they draw characters through different fonts.
     for (const TexLook look : {TexLook::Times, TexLook::ComputerModern}) {
-        const auto result = LayoutTex(text, {12, true, &Library(), look});
+        const auto result = LayoutTex(text, {12, true, look});
         if (const auto* error = std::get_if<TexError>(&result))
             Check(PlacedInside(error->where, text) && !TexErrorMessage(*error).empty());
         else

@@ -11,8 +11,7 @@
 bool TFormFormula::mmTexInputClick()
 {
     const TexLook look = d_->settings_.TexFonts ? TexLook::ComputerModern : TexLook::Times;
-    TFormTex dialog(
-        this, {&d_->signs_, d_->settings_.TexPointSize, d_->settings_.TexDisplay, look, d_->settings_.TexHistory});
+    TFormTex dialog(this, {d_->settings_.TexPointSize, d_->settings_.TexDisplay, look, d_->settings_.TexHistory});
     if (dialog.exec() != kModalOk)
         return false;
     d_->settings_.TexPointSize = dialog.PointSize();

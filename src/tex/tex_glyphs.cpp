@@ -14,13 +14,6 @@
 
 namespace {
 
-// The library signs that draw characters neither font has, by their names in the default library.
-constexpr std::array<std::pair<char32_t, std::string_view>, 3> kSignNames = {{
-    {U'\u21A6', "lekepez"},
-    {U'\u2213', "minuszplusz"},
-    {U'\u27F6', "hosszunyil"},
-}};
-
 constexpr char32_t kCdots = U'\u22EF';
 constexpr char32_t kEllipsis = U'\u2026';
 
@@ -110,42 +103,11 @@ TexBox TexLayouter::StandIn(const Glyph& glyph, TexStyle style, SourcePosition w
             fonts_.Measure({kTexTextFontName, fonts_.PointsOf(style), false, false, kColorBlack}, "(");
         return DelimiterBox(delimiter, paren.InkHeight + paren.InkDepth, style);
     }
-    if (signs_ != nullptr) {
-        for (const auto& [c, name] : kSignNames) {
-            if (c != glyph.unicode)
-                continue;
-            if (const TLibItem* sign = FindSign(*signs_, name))
-                return SignBox(*sign, style);
-        }
-    }
     if (const TexSymbol* symbol = FindSymbolByUnicode(glyph.unicode)) {
         if (std::optional<TexBox> box = TexSymbolBox(std::string(1, '\\').append(symbol->name), style))
             return std::move(*box);
     }
     FailTex(TexErrorKind::NoSign, TypedAs(glyph.unicode), where);
-}
-
-TexBox TexLayouter::SignBox(const TLibItem& sign, TexStyle style)
-{
-    const TexSizeParams& p = fonts_.Params(style);
-    // A sign draws into its box less a tenth on every side; its ink is as tall as an x.
-    const int32_t height = std::max(p.Px(TexParam::XHeight), 3);
-    const int32_t width = sign.Height > 0 ? std::max<int32_t>(1, height * sign.Width / sign.Height) : height;
-    const int32_t mx = std::max(width / 10, 1);
-    const int32_t my = std::max(height / 10, 1);
-    const int32_t bearing = p.Of(0.1);
-    auto item = std::make_unique<TFormulaItem>();
-    item->Kind = fkUser;
-    item->Sign = std::make_unique<TLibItem>();
-    item->Sign->Assign(sign);
-    const int32_t top = -p.Px(TexParam::AxisHeight) - height / 2;
-    item->Rect = {bearing, top - my, bearing + width + 2 * mx, top + height + my};
-    TexBox box("sign");
-    box.Width = width + 2 * mx + 2 * bearing;
-    box.Height = -top;
-    box.Depth = top + height;
-    box.AddItem(std::move(item));
-    return box;
 }
 
 TexBox TexLayouter::GlyphOfHeight(const Glyph& glyph, int inkHeight, TexStyle style)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "signs/sign_library.h"
 #include "tex/tex_box.h"
 #include "tex/tex_font.h"
 #include "tex/tex_look.h"
@@ -21,12 +20,9 @@ int TexDelimiterSize(int needed, int smallest, const TexSizeParams& p);
 
 class TexLayouter {
 public:
-    TexLayouter(int points, const SignList* signs, TexLook look = TexLook::Times)
-        : fonts_(points), signs_(signs), look_(look)
-    {
-    }
+    explicit TexLayouter(int points, TexLook look = TexLook::Times) : fonts_(points), look_(look) {}
 
-    // Stops with a TexFailure for a character that neither a font nor a sign can draw.
+    // Stops with a TexFailure for a character that no font draws.
     TexBox List(const MathList& list, TexStyle style);
     TexFonts& Fonts() { return fonts_; }
     // The glyph and style a character is drawn in, in the formula's look.
@@ -44,7 +40,7 @@ public:
     // The glyphs of a symbol TeX builds of several, at their places.
     TexBox CompositeBox(const TexCompositeSymbol& composite, TexStyle style);
     TexBox GlyphBox(const Glyph& glyph, FontStyle font, TexStyle style, SourcePosition where);
-    // A character the fonts lack, drawn from a glyph that stands in or a sign of the library.
+    // A character the fonts lack, drawn from a glyph that stands in.
     TexBox StandIn(const Glyph& glyph, TexStyle style, SourcePosition where);
     // A glyph drawn at the size that gives its ink the height asked, centred on the axis.
     TexBox GlyphOfHeight(const Glyph& glyph, int inkHeight, TexStyle style);
@@ -62,10 +58,8 @@ private:
     TexBox Limits(TexBox base, const Atom& atom, TexStyle style);
     // Counts the items laid out so far, those of box after the count before it; stops past the limit.
     void CountItems(size_t before, const TexBox& box, SourcePosition where);
-    TexBox SignBox(const TLibItem& sign, TexStyle style);
 
     TexFonts fonts_;
-    const SignList* signs_;
     TexLook look_;
     size_t items_ = 0;
 };

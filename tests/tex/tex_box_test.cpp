@@ -18,7 +18,7 @@ namespace {
 
 TexBox BoxesOf(const std::string& tex, bool display = true)
 {
-    auto result = LayoutTexBoxes(tex, {12, display, nullptr});
+    auto result = LayoutTexBoxes(tex, {12, display});
     if (const auto* error = std::get_if<TexError>(&result)) {
         ADD_FAILURE() << tex << ": " << TexErrorMessage(*error);
         return {};

@@ -14,7 +14,7 @@ namespace {
 // many y are drawn as asked: no construct lays out as nothing or loses what it encloses.
 void ExpectLaidOutOrPlacedError(const std::string& tex, size_t drawnY)
 {
-    const auto result = LayoutTex(tex, {12, true, &EditorSignLibrary()});
+    const auto result = LayoutTex(tex, {12, true});
     if (const auto* error = std::get_if<TexError>(&result)) {
         EXPECT_EQ(error->where.line, 1) << tex;
         EXPECT_LE(error->where.column, static_cast<int>(tex.size()) + 1) << tex << ": " << TexErrorMessage(*error);

@@ -1,6 +1,5 @@
 #include "tex_layout_ink.h"
 
-#include "formula/formula_file.h"
 #include "formula/item_geometry.h"
 #include "formula/text_box.h"
 #include "platform/qt_canvas.h"
@@ -47,7 +46,7 @@ std::vector<InkedItem> Inked(const TFormulaFragment& fragment)
 
 TFormulaFragment LaidOut(std::string_view tex, int points, bool display, TexLook look)
 {
-    auto result = LayoutTex(tex, {points, display, nullptr, look});
+    auto result = LayoutTex(tex, {points, display, look});
     if (const auto* error = std::get_if<TexError>(&result)) {
         ADD_FAILURE() << tex << ": " << TexErrorMessage(*error);
         return {};
@@ -55,20 +54,9 @@ TFormulaFragment LaidOut(std::string_view tex, int points, bool display, TexLook
     return std::move(std::get<TFormulaFragment>(result));
 }
 
-const SignList& EditorSignLibrary()
+std::string LayoutMessage(std::string_view tex)
 {
-    static const SignList signs = [] {
-        SignList read;
-        std::error_code error;
-        EXPECT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", read, error)) << error.message();
-        return read;
-    }();
-    return signs;
-}
-
-std::string LayoutMessage(std::string_view tex, const SignList* signs)
-{
-    const auto result = LayoutTex(tex, {12, true, signs});
+    const auto result = LayoutTex(tex, {12, true});
     const auto* error = std::get_if<TexError>(&result);
     return error != nullptr ? TexErrorMessage(*error) : std::string();
 }

@@ -88,24 +88,17 @@ TEST_F(FormulatoolTest, TexBatchLaysOutEveryLineAndNamesEachFailureByFileLineAnd
     EXPECT_EQ(Entries(), (std::vector<std::string>{"formulas.txt", "out", "out/formulas-2.svg", "out/formulas-6.svg"}));
 }
 
-// As the editor, the tool takes the signs of the library beside the program; a copy of the
-// program without one draws with TeX's glyph.
-TEST_F(FormulatoolTest, TexTakesTheProgramsOwnLibraryWhenNoneIsGiven)
+// TeX's layout draws its signs from TeX's glyphs, the default library's \mp among them: no user
+// sign comes into the file, and tex takes no library.
+TEST_F(FormulatoolTest, TexDrawsTeXsGlyphsAndTakesNoLibrary)
 {
-    const std::string frm = (dir_ / "mapsto.frm").string();
-    const ToolRun run = RunTool({"tex", "x\\mapsto y", frm});
+    const std::string frm = (dir_ / "mp.frm").string();
+    const ToolRun run = RunTool({"tex", "x\\mp y\\mapsto z\\longrightarrow w", frm});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
-    EXPECT_THAT(RunTool({"info", frm}).Out, HasSubstr("lekepez"));
-
-    const fs::path bare = dir_ / "bare";
-    fs::create_directory(bare);
-    fs::copy_file(kTool, bare / "formulatool");
-    const std::string glyph = (dir_ / "glyph.frm").string();
-    const ProcessRun copied = RunProgram((bare / "formulatool").string(), {"tex", "x\\mapsto y", glyph});
-    ASSERT_EQ(copied.ExitCode, 0) << copied.Err;
-    const std::string info = RunTool({"info", glyph}).Out;
-    EXPECT_THAT(info, testing::Not(HasSubstr("lekepez")));
+    const std::string info = RunTool({"info", frm}).Out;
     EXPECT_THAT(info, HasSubstr("cmsy10"));
+    EXPECT_THAT(info, HasSubstr("\"signs\":[]"));
+    EXPECT_EQ(RunTool({"tex", "--library", "x.tlb", "x", frm}).ExitCode, 2);
 }
 
 TEST_F(FormulatoolTest, TexBatchWritesFormulaFilesWhenAsked)

@@ -47,11 +47,10 @@ std::optional<std::string> LayOutAndWrite(const TexJob& job, const TexLayoutOpti
     formula.InsertFragment(std::move(fragment));
     formula.DeselectAll();
     formula.EnsureFrame();
-    const SignList noSigns;
-    const SignList& signs = options.Signs != nullptr ? *options.Signs : noSigns;
+    const SignList noSigns;  // TeX's layout draws no user signs
     const std::string path = job.Output.string();
     if (const auto format = PictureFormatOfFile(job.Output)) {
-        const TextLines text = FormulaTextWithSigns(formula, signs);
+        const TextLines text = FormulaTextWithSigns(formula, noSigns);
         std::error_code error;
         const PictureOptions picture{*format, -1, &text, command.Scale.value_or(1), command.Transparent};
         const FileSync sync = command.OutDir ? FileSync::ByCaller : FileSync::BeforeRename;
@@ -60,7 +59,7 @@ std::optional<std::string> LayOutAndWrite(const TexJob& job, const TexLayoutOpti
         return std::nullopt;
     }
     std::error_code error;
-    if (!WriteFormulaFile(job.Output, formula, signs, error))
+    if (!WriteFormulaFile(job.Output, formula, noSigns, error))
         return "formulatool: cannot write " + path + ": " + error.message();
     return std::nullopt;
 }
@@ -101,9 +100,9 @@ std::optional<std::vector<TexJob>> ReadTexFiles(const ToolCommand& command, std:
 
 }  // namespace
 
-int RunTexCommand(const ToolCommand& command, const SignList& library)
+int RunTexCommand(const ToolCommand& command)
 {
-    const TexLayoutOptions options{command.PointSize.value_or(12), !command.Inline, &library, command.Look};
+    const TexLayoutOptions options{command.PointSize.value_or(12), !command.Inline, command.Look};
     if (!command.OutDir) {
         const TexJob job{command.Files[0], {}, command.Files[1]};
         if (!PictureFormatOfFile(job.Output) && !IsFormulaFileName(job.Output)) {
