@@ -126,8 +126,10 @@ TRect TextInk(const TFont& font, std::string_view text)
     if (ink.isEmpty())
         return {};
     const auto px = [](double v) { return static_cast<int32_t>(std::lround(v)); };
-    return {static_cast<int32_t>(std::floor(ink.left())), px(ink.top()), static_cast<int32_t>(std::ceil(ink.right())),
-            px(ink.bottom())};
+    const int32_t top = px(ink.top());
+    // a rule thinner than a pixel, as a minus at a small size, still draws a row
+    const int32_t bottom = std::max(px(ink.bottom()), top + 1);
+    return {static_cast<int32_t>(std::floor(ink.left())), top, static_cast<int32_t>(std::ceil(ink.right())), bottom};
 }
 
 TexSizeParams::TexSizeParams(int points, int xHeight, int axisHeight)

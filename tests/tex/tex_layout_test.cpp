@@ -156,10 +156,7 @@ TEST(TexLayout, TheRadicandLiesInsideTheRootsOpening)
             if (items[k].Item == roots[0].Item || (indexed && k == index))
                 continue;
             const TRect& ink = items[k].Ink;
-            // a minus's ink may be a row thin: inside, not intersected
-            EXPECT_TRUE(ink.Left >= opening.Left && ink.Right <= opening.Right && ink.Top >= opening.Top &&
-                        ink.Bottom <= opening.Bottom)
-                << tex << ": item " << k;
+            EXPECT_EQ(IntersectRect(ink, opening), ink) << tex << ": item " << k;
             EXPECT_GE(ink.Top, opening.Top + 1) << tex << ": no clearance under the bar";
         }
         if (indexed) {  // the index stays left of the bar, above the check
