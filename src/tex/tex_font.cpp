@@ -1,7 +1,6 @@
 #include "tex/tex_font.h"
 
 #include "formula/tex_symbol_glyphs.h"
-
 #include "platform/geometry.h"
 #include "platform/qt_canvas.h"
 #include "platform/text_metrics.h"
@@ -33,6 +32,11 @@ const std::array<std::string_view, 12> kItemFonts = {
 }  // namespace
 
 std::span<const std::string_view> TexItemFonts() { return kItemFonts; }
+
+TFont TexRomanFont(int points)
+{
+    return {std::string(TexFontName(TexFontId::Roman)), points, false, false, kColorBlack};
+}
 
 std::string_view GlyphFontName(const Glyph& glyph)
 {
@@ -167,8 +171,7 @@ const TexSizeParams& TexFonts::Params(TexStyle style)
     if (found != params_.end())
         return found->second;
     // The axis is the middle of TeX's "+", the sign both looks draw.
-    const TexTextMeasure& plus =
-        Measure({std::string(TexFontName(TexFontId::Roman)), points, false, false, kColorBlack}, "+");
+    const TexTextMeasure& plus = Measure(TexRomanFont(points), "+");
     const TexTextMeasure& x = Measure({kTexTextFontName, points, false, false, kColorBlack}, "x");
     const TexSizeParams p(points, x.InkHeight, (plus.InkHeight - plus.InkDepth) / 2);
     return params_.emplace(points, p).first->second;

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -98,11 +97,8 @@ TexBox TexLayouter::StandIn(const Glyph& glyph, TexStyle style, SourcePosition w
         if (ellipsis.source != GlyphSource::Missing)
             return CentredOnAxis(GlyphBox(ellipsis, FontStyle::Upright, style, where), style);
     }
-    if (const Delimiter delimiter = FloorOrCeiling(glyph.unicode); delimiter != Delimiter::None) {
-        const TexTextMeasure& paren =
-            fonts_.Measure({kTexTextFontName, fonts_.PointsOf(style), false, false, kColorBlack}, "(");
-        return DelimiterBox(delimiter, paren.InkHeight + paren.InkDepth, style);
-    }
+    if (const Delimiter delimiter = FloorOrCeiling(glyph.unicode); delimiter != Delimiter::None)
+        return DelimiterBox(delimiter, SmallestDelimiter(style), style);
     if (const TexSymbol* symbol = FindSymbolByUnicode(glyph.unicode)) {
         if (std::optional<TexBox> box = TexSymbolBox(std::string(1, '\\').append(symbol->name), style))
             return std::move(*box);

@@ -48,6 +48,8 @@ public:
 
     // A delimiter whose ink is height pixels tall, centred on the axis.
     TexBox DelimiterBox(Delimiter delimiter, int height, TexStyle style);
+    // The ink height of the smallest delimiter, the text size's.
+    int SmallestDelimiter(TexStyle style);
     // The height a delimiter needs to cover body about the axis.
     int HeightToCover(const TexBox& body, TexStyle style);
     TexBox Fenced(TexBox body, Delimiter left, Delimiter right, TexStyle style);
