@@ -22,18 +22,6 @@ constexpr double kGoalSeconds = 100e-6;  // a formula recognised
 constexpr size_t kBatch = 1200;          // formulas read back in one batch ...
 constexpr double kBatchGoalSeconds = 2;  // ... within this
 
-const SignList& Library()
-{
-    static const SignList signs = [] {
-        SignList read;
-        std::error_code error;
-        if (!ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", read, error))
-            std::fprintf(stderr, "warning: no sign library: %s\n", error.message().c_str());
-        return read;
-    }();
-    return signs;
-}
-
 struct Formula {
     std::string Tex;
     TFormulaFragment Laid;
@@ -50,7 +38,7 @@ const std::vector<Formula>& Corpus()
             for (std::string line; std::getline(file, line);) {
                 if (line.empty() || line.starts_with('#'))
                     continue;
-                auto laid = LayoutTex(line, {12, true, &Library()});
+                auto laid = LayoutTex(line, {12, true});
                 if (auto* fragment = std::get_if<TFormulaFragment>(&laid)) {
                     Formula& f = formulas.emplace_back();
                     f.Tex = line;
@@ -77,7 +65,7 @@ void BM_RecogniseCorpus(benchmark::State& state)
 // The floor: laying the same formulas out from their TeX.
 void BM_LayoutCorpus(benchmark::State& state)
 {
-    const TexLayoutOptions options{12, true, &Library()};
+    const TexLayoutOptions options{12, true};
     for (auto _ : state) {
         for (const Formula& f : Corpus())
             benchmark::DoNotOptimize(LayoutTex(f.Tex, options));

@@ -1,7 +1,6 @@
 // Laying out the TeX examples, parse and layout without drawing, against parsing them alone.
 #include "bench_summary.h"
 
-#include "formula/formula_file.h"
 #include "tex/tex_layout.h"
 #include "tex/tex_parser.h"
 
@@ -33,22 +32,9 @@ const std::vector<std::string>& Examples()
     return lines;
 }
 
-// The library the TeX dialog and formulatool tex are given, for the characters the fonts lack.
-const SignList& Library()
-{
-    static const SignList signs = [] {
-        SignList read;
-        std::error_code error;
-        if (!ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", read, error))
-            std::fprintf(stderr, "warning: no sign library: %s\n", error.message().c_str());
-        return read;
-    }();
-    return signs;
-}
-
 void BM_LayoutExamples(benchmark::State& state)
 {
-    const TexLayoutOptions options{12, true, &Library()};
+    const TexLayoutOptions options{12, true};
     for (auto _ : state) {
         for (const std::string& line : Examples())
             benchmark::DoNotOptimize(LayoutTex(line, options));
@@ -71,7 +57,7 @@ BENCHMARK(BM_ParseExamples)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void PrintSummary(const SummaryReporter& reporter)
 {
-    const TexLayoutOptions options{12, true, &Library()};
+    const TexLayoutOptions options{12, true};
     size_t laidOut = 0;
     for (const std::string& line : Examples())
         laidOut += std::holds_alternative<TFormulaFragment>(LayoutTex(line, options)) ? 1 : 0;

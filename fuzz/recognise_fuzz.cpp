@@ -14,18 +14,12 @@
 
 namespace {
 
-SignList& Library()
-{
-    static SignList signs;
-    return signs;
-}
-
 // The TeX read back from the items lays out in the look, or fails with a message.
 void CheckReadBack(std::span<const TFormulaItem* const> items, const std::vector<std::string>& fonts, TexLook look)
 {
     const MathNode tree = RecogniseItems(items, fonts);
     const std::string tex = WriteTex(tree);
-    const auto again = LayoutTex(tex, {12, true, &Library(), look});
+    const auto again = LayoutTex(tex, {12, true, look});
     if (const auto* error = std::get_if<TexError>(&again))
         Check(!TexErrorMessage(*error).empty());
 }
@@ -42,7 +36,7 @@ std::vector<const TFormulaItem*> ItemsOf(const std::vector<std::unique_ptr<TForm
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    StartApplicationWithLibrary(Library());
+    StartFontApplication();
     return 0;
 }
 
@@ -60,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     for (const TexLook look : {TexLook::Times, TexLook::ComputerModern}) {
-        const auto laid = LayoutTex(bytes, {12, true, &Library(), look});
+        const auto laid = LayoutTex(bytes, {12, true, look});
         if (const auto* fragment = std::get_if<TFormulaFragment>(&laid))
             CheckReadBack(ItemsOf(fragment->Items), fragment->Fonts, look);
     }

@@ -12,13 +12,6 @@
 
 namespace {
 
-// The library formulatool tex is given, so that characters the fonts lack come as signs.
-SignList& Library()
-{
-    static SignList signs;
-    return signs;
-}
-
 // An error's line lies in the text and its column at most one past the line's end.
 bool PlacedInside(const SourcePosition& where, std::string_view text)
 {
@@ -55,7 +48,7 @@ void CheckFragment(const TFormulaFragment& fragment)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    StartApplicationWithLibrary(Library());
+    StartFontApplication();
     return 0;
 }
 
@@ -64,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     // Every formula in both looks: they draw characters through different fonts.
     for (const TexLook look : {TexLook::Times, TexLook::ComputerModern}) {
-        const auto result = LayoutTex(text, {12, true, &Library(), look});
+        const auto result = LayoutTex(text, {12, true, look});
         if (const auto* error = std::get_if<TexError>(&result))
             Check(PlacedInside(error->where, text) && !TexErrorMessage(*error).empty());
         else

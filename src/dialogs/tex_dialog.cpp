@@ -235,7 +235,7 @@ void TFormTex::Relayout()
 {
     laidOut_.reset();
     errorAt_.reset();
-    auto result = LayoutTex(Text(), {PointSize(), Display(), setup_.Signs, Look()});
+    auto result = LayoutTex(Text(), {PointSize(), Display(), Look()});
     if (auto* error = std::get_if<TexError>(&result)) {
         ShowError(*error);
         return;

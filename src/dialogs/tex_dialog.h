@@ -2,7 +2,6 @@
 
 #include "dialogs/modal_result.h"
 #include "formula/formula_fragment.h"
-#include "signs/sign_library.h"
 #include "tex/tex_error.h"
 #include "tex/tex_look.h"
 
@@ -24,7 +23,6 @@ class TIntEdit;
 
 // What a formula typed in TeX is laid out with, and the lines confirmed before.
 struct TTexDialogSetup {
-    const SignList* Signs = nullptr;  // the user signs drawn where a font has no glyph
     int PointSize = 12;
     bool Display = true;  // display style; text style when off
     TexLook Look = TexLook::Times;

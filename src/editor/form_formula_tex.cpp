@@ -81,7 +81,6 @@ TTexDialogSetup TFormFormula::TexDialogSetup() const
 {
     const TEditorSettings& s = d_->settings_;
     TTexDialogSetup setup;
-    setup.Signs = &d_->signs_;
     setup.PointSize = s.TexPointSize;
     setup.Display = s.TexDisplay;
     setup.Look = s.TexFonts ? TexLook::ComputerModern : TexLook::Times;
@@ -159,7 +158,7 @@ bool TFormFormula::mmPasteTexClick()
         return false;
     }
     const TTexDialogSetup setup = TexDialogSetup();
-    auto laid = LayoutTex(std::get<std::string>(tex), {setup.PointSize, setup.Display, setup.Signs, setup.Look});
+    auto laid = LayoutTex(std::get<std::string>(tex), {setup.PointSize, setup.Display, setup.Look});
     if (const auto* error = std::get_if<TexError>(&laid)) {
         ShowMessage(d_->dialogs_, MessageKind::Error,
                     LangText("177", "A vágólap TeX képlete nem rendezhető el: %s").replace("%s", TexErrorText(*error)));

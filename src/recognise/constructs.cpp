@@ -595,7 +595,7 @@ void JoinNegations(std::vector<Element>& elements)
 {
     std::vector<bool> marked(elements.size(), false);
     for (size_t slash = 0; slash < elements.size(); ++slash) {
-        if (elements[slash].Kind != fkText || elements[slash].Node.Tex != "/")
+        if (elements[slash].Kind != fkText || (elements[slash].Node.Tex != "/" && elements[slash].Node.Tex != "\\not"))
             continue;
         const TRect s = elements[slash].Ink;
         for (size_t i = 0; i < elements.size(); ++i) {
@@ -670,6 +670,97 @@ void JoinArrows(std::vector<Element>& elements)
             marked[i] = true;
             break;
         }
+    }
+    TakeMarked(elements, marked);
+}
+
+namespace {
+
+// The arrow head TeX ends a stretched arrow with; right tells which way it points.
+bool IsArrowHead(const Element& e, bool& right)
+{
+    const std::string& tex = e.Node.Tex;
+    right = tex == "\\to" || tex == "\\rightarrow" || tex == "\\longrightarrow";
+    return e.Kind == fkText && (right || tex == "\\leftarrow" || tex == "\\gets" || tex == "\\longleftarrow");
+}
+
+bool IsShaftPiece(const Element& e) { return e.Kind == fkText && e.Node.Tex == "-"; }
+
+// The minus signs that overlap the arrow in a chain from its head, on the head's middle.
+std::vector<size_t> ShaftOf(const std::vector<Element>& elements, size_t head, const std::vector<bool>& marked)
+{
+    std::vector<size_t> shaft;
+    TRect span = elements[head].Ink;
+    std::vector<bool> taken(elements.size(), false);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const TRect& ink = elements[i].Ink;
+            if (i == head || marked[i] || taken[i] || !IsShaftPiece(elements[i]) ||
+                std::abs(CentreY(ink) - CentreY(elements[head].Ink)) > 1 || ink.Left > span.Right ||
+                ink.Right < span.Left)
+                continue;
+            span.Left = std::min(span.Left, ink.Left);
+            span.Right = std::max(span.Right, ink.Right);
+            taken[i] = grew = true;
+            shaft.push_back(i);
+        }
+    }
+    return shaft;
+}
+
+// Whether the nearest element over or under the span, close to it, is a row the arrow labels
+// or spans rather than a fraction's bar: what tells a stretched arrow from a long one in a row.
+bool SpansARow(const std::vector<Element>& elements, const TRect& span, const std::vector<size_t>& parts)
+{
+    const int32_t reach = span.Bottom - span.Top;
+    for (const bool above : {true, false}) {
+        const Element* nearest = nullptr;
+        int32_t gap = 0;
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const TRect& ink = elements[i].Ink;
+            if (std::find(parts.begin(), parts.end(), i) != parts.end() || CentreX(ink) < span.Left ||
+                CentreX(ink) > span.Right)
+                continue;
+            const int32_t distance = above ? span.Top - ink.Bottom : ink.Top - span.Bottom;
+            if (distance >= -1 && (nearest == nullptr || distance < gap)) {
+                nearest = &elements[i];
+                gap = distance;
+            }
+        }
+        if (nearest != nullptr && nearest->Kind != fkHLine && gap <= reach)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void JoinArrowFills(std::vector<Element>& elements)
+{
+    std::vector<bool> marked(elements.size(), false);
+    for (size_t h = 0; h < elements.size(); ++h) {
+        bool right = false;
+        if (marked[h] || !IsArrowHead(elements[h], right))
+            continue;
+        const std::vector<size_t> shaft = ShaftOf(elements, h, marked);
+        const bool composed = elements[h].Node.Tex.starts_with("\\long");
+        if (shaft.empty() && !composed)
+            continue;
+        TRect span = elements[h].Ink;
+        for (size_t i : shaft)
+            span = Joined(span, elements[i].Ink);
+        std::vector<size_t> parts = shaft;
+        parts.push_back(h);
+        if (!SpansARow(elements, span, parts))
+            continue;
+        const int32_t middle = shaft.empty() ? CentreY(span) : elements[shaft.front()].Ink.Top;
+        Element& line = elements[h];
+        line.Kind = fkHLine;
+        line.LineMark = right ? "\\overrightarrow" : "\\overleftarrow";
+        line.Ink = {span.Left, middle, span.Right, middle + 1};
+        for (size_t i : shaft)
+            marked[i] = true;
     }
     TakeMarked(elements, marked);
 }

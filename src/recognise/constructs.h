@@ -32,5 +32,8 @@ void JoinNegations(std::vector<Element>& elements);
 void JoinBraces(std::vector<Element>& elements);
 // A line with an arrow head at one end: an arrow over a row, or one that labels stretch.
 void JoinArrows(std::vector<Element>& elements);
+// An arrow head with minus signs joined to it, as TeX stretches an arrow, over or under a row or
+// with labels: read as a line with a head.
+void JoinArrowFills(std::vector<Element>& elements);
 // Two bars side by side, as tall, close: one double bar (\|).
 void JoinDoubleBars(std::vector<Element>& elements);

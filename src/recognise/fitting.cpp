@@ -42,18 +42,6 @@ Placed Drawn(std::span<const TFormulaItem* const> items, const std::vector<std::
     return placed;
 }
 
-SignList SignsOf(const Placed& placed)
-{
-    SignList signs;
-    for (const TFormulaItem* item : placed.Items) {
-        if (item->Sign != nullptr && FindSign(signs, item->Sign->Name) == nullptr) {
-            signs.emplace_back();
-            signs.back().Assign(*item->Sign);
-        }
-    }
-    return signs;
-}
-
 struct Mismatch {
     size_t At = 0;         // the first item in the layout's order that differs; all of them when none
     int32_t Sideways = 0;  // how far right it should be, when only its place across differs
@@ -370,8 +358,7 @@ void FitToItems(MathNode& tree, std::span<const TFormulaItem* const> items, cons
     const Placed placed = Drawn(items, fonts);
     if (placed.Items.empty())
         return;
-    const SignList signs = SignsOf(placed);
-    const TexLayoutOptions options{points, true, &signs, look};
+    const TexLayoutOptions options{points, true, look};
     const Fitter fitter(placed, options, look);
     std::optional<Mismatch> now = fitter.MismatchOf(tree);
     bool spaced = false;

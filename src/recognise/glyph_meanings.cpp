@@ -84,6 +84,8 @@ std::vector<Probe> Probes()
         probes.push_back(
             {tex, {letterLike ? MathNodeKind::Identifier : MathNodeKind::Operator, Utf8Of(symbol.unicode), tex, c}});
     }
+    // \not's slash alone, which a relation it stands over makes its negation
+    probes.push_back({"\\not{}", {MathNodeKind::Operator, "", "\\not", MathClass::Rel}});
     for (std::string_view name : kFunctions) {
         const bool limits = std::find(kLimitFunctions.begin(), kLimitFunctions.end(), name) != kLimitFunctions.end();
         probes.push_back({"\\" + std::string(name),
@@ -123,7 +125,7 @@ public:
     explicit MeaningTable(TexLook look)
     {
         for (Probe& probe : Probes()) {
-            const auto laid = LayoutTex(probe.Tex, {12, true, nullptr, look});
+            const auto laid = LayoutTex(probe.Tex, {12, true, look});
             const auto* fragment = std::get_if<TFormulaFragment>(&laid);
             if (fragment == nullptr || fragment->Items.empty())
                 continue;
@@ -144,7 +146,7 @@ public:
         IndexAlike();
         for (std::string_view accent : kAccents) {
             const std::string tex = "\\" + std::string(accent);
-            const auto laid = LayoutTex(tex + "{x}", {12, true, nullptr, look});
+            const auto laid = LayoutTex(tex + "{x}", {12, true, look});
             const auto* fragment = std::get_if<TFormulaFragment>(&laid);
             if (fragment == nullptr)
                 continue;

@@ -13,6 +13,7 @@ MathNode RecogniseItems(std::span<const TFormulaItem* const> items, const std::v
     JoinIntegrals(elements);
     JoinBraces(elements);
     JoinArrows(elements);
+    JoinArrowFills(elements);
     JoinCorners(elements);
     JoinDoubleBars(elements);
     JoinNegations(elements);

@@ -109,8 +109,14 @@ int TexLayouter::HeightToCover(const TexBox& body, TexStyle style)
     const int cover = 2 * std::max(body.Height - axis, body.Depth + axis);
     const auto scaled = static_cast<int>(std::lround(cover * p.Value(TexParam::DelimiterFactor)));
     const int needed = std::max(scaled, cover - p.Px(TexParam::DelimiterShortfall));
-    const TexTextMeasure& paren = fonts_.Measure({kTexTextFontName, p.Points(), false, false, kColorBlack}, "(");
-    return TexDelimiterSize(needed, paren.InkHeight + paren.InkDepth, p);
+    return TexDelimiterSize(needed, SmallestDelimiter(style), p);
+}
+
+// TeX's text-size parenthesis, the one both looks draw for a "(".
+int TexLayouter::SmallestDelimiter(TexStyle style)
+{
+    const TexTextMeasure& paren = fonts_.Measure(TexRomanFont(fonts_.PointsOf(style)), "(");
+    return paren.InkHeight + paren.InkDepth;
 }
 
 // The sizes of TeX's extension font, the smallest that reaches; past the largest it grows as an

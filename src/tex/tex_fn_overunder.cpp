@@ -1,6 +1,7 @@
 // Over and under a base: \stackrel, \overset, \underset; \underline; \overbrace and \underbrace,
 // whose scripts go over and under them; the arrows \overrightarrow, \overleftarrow, \xrightarrow,
 // \xleftarrow; and \not, a slash over the symbol after it.
+#include "formula/tex_symbol_glyphs.h"
 #include "tex/tex_fn.h"
 #include "tex/tex_layouter.h"
 #include "tex/tex_nodes.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -96,29 +98,53 @@ TexBox BraceNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePositio
     return box;
 }
 
-// An arrow at least width long, its shaft on the box's baseline: a rule and the head of the font's
-// arrow at the end it points to.
+// A glyph of TeX's fonts as text and its font's name, and where its ink lies.
+struct TexGlyphText {
+    std::string Bytes;
+    std::string Font;
+    const TexTextMeasure* Ink;
+};
+
+TexGlyphText GlyphText(TexFonts& fonts, TexGlyphPlace place, int points)
+{
+    TexGlyphText text{TexPlaceText(place), std::string(TexFontName(place.Font)), nullptr};
+    text.Ink = &fonts.Measure({text.Font, points, false, false, kColorBlack}, text.Bytes);
+    return text;
+}
+
+// cmsy10's arrows and minus, of which TeX builds its arrows of any length.
+constexpr TexGlyphPlace kRightArrow = {TexFontId::Symbols, 0x21, 0, 0};
+constexpr TexGlyphPlace kLeftArrow = {TexFontId::Symbols, 0x20, 0, 0};
+constexpr TexGlyphPlace kMinus = {TexFontId::Symbols, 0x00, 0, 0};
+
+// An arrow at least width long, its shaft on the box's baseline, as TeX's \rightarrowfill draws
+// it: TeX's arrow at the end it points to, minus signs overlapping along the rest of the shaft.
 TexBox ArrowBox(TexLayouter& layouter, TexStyle style, int32_t width, bool right)
 {
     TexFonts& fonts = layouter.Fonts();
     const int points = fonts.PointsOf(style);
-    const Glyph head = GlyphFor(right ? U'\u2192' : U'\u2190');
-    const bool symbol = head.source == GlyphSource::Symbol;
-    const std::string bytes(1, static_cast<char>(head.byte));
-    const TexTextMeasure& m =
-        fonts.Measure({symbol ? kTexSymbolFontName : kTexTextFontName, points, false, false, kColorBlack}, bytes);
+    const TexGlyphText head = GlyphText(fonts, right ? kRightArrow : kLeftArrow, points);
+    const TexGlyphText bar = GlyphText(fonts, kMinus, points);
+    const TexTextMeasure& m = *head.Ink;
     const int32_t inkWidth = m.InkRight - m.InkLeft;
     const int32_t shaft = (m.InkDepth - m.InkHeight) / 2;  // the glyph's middle row, from its baseline
-    const int32_t rule = RuleOf(fonts.Params(style));
     TexBox box("arrow");
     box.Width = std::max(width, inkWidth);
     box.Height = m.InkHeight + shaft;
-    box.Depth = std::max(m.InkDepth - shaft, rule);
+    box.Depth = m.InkDepth - shaft;
+    // the minus signs reach from the far end into the arrow's own shaft, overlapping by a quarter
+    const int32_t barInk = std::max(1, bar.Ink->InkRight - bar.Ink->InkLeft);
     const int32_t from = right ? 0 : inkWidth / 2;
     const int32_t to = right ? box.Width - inkWidth / 2 : box.Width;
-    box.AddItem(SignItemWithInk(fkHLine, {from, 0, to, rule}));
-    box.Put(layouter.Text(bytes, symbol, FontStyle::Upright, points), right ? box.Width - m.InkRight : -m.InkLeft,
-            -shaft);
+    for (int32_t x = from; x < to;) {
+        const int32_t left = std::max(from, std::min(x, to - barInk));
+        box.Put(layouter.TextInFont(bar.Bytes, bar.Font, FontStyle::Upright, points), left - bar.Ink->InkLeft, -shaft);
+        if (left + barInk >= to)
+            break;
+        x = left + std::max(1, 3 * barInk / 4);
+    }
+    box.Put(layouter.TextInFont(head.Bytes, head.Font, FontStyle::Upright, points),
+            right ? box.Width - m.InkRight : -m.InkLeft, -shaft);
     return box;
 }
 
@@ -132,13 +158,13 @@ struct OverArrowNucleus final : Nucleus {
     MathList base;
 };
 
-// The arrow as wide as the base, its ink a gap over it as an accent's is.
+// The arrow as wide as the base, over it as a limit is over an operator (TeX's bigOpSpacing3).
 TexBox OverArrowNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePosition) const
 {
     const TexSizeParams& p = layouter.Fonts().Params(style);
     TexBox baseBox = layouter.List(base, style.Cramp());
     TexBox arrow = ArrowBox(layouter, style, baseBox.Width, right);
-    const int32_t y = -baseBox.Height - std::max(RuleOf(p), p.Of(0.08)) - arrow.Depth;
+    const int32_t y = -baseBox.Height - p.Px(TexParam::BigOpSpacing3) - arrow.Depth;
     TexBox box("overarrow");
     box.Width = arrow.Width;
     box.Height = arrow.Height - y;
@@ -163,6 +189,7 @@ struct ExtensibleArrowNucleus final : Nucleus {
     std::optional<MathList> below;
 };
 
+// The texts are the arrow's limits, spaced as an operator's (amsmath sets them with \limits).
 TexBox ExtensibleArrowNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePosition) const
 {
     const TexSizeParams& p = layouter.Fonts().Params(style);
@@ -173,18 +200,19 @@ TexBox ExtensibleArrowNucleus::Layout(TexLayouter& layouter, TexStyle style, Sou
     const int32_t text = std::max(over.Width, under ? under->Width : 0);
     TexBox arrow = ArrowBox(layouter, style, std::max(text + p.Of(0.56), p.Of(1.0)), right);
     const int32_t axis = -p.Px(TexParam::AxisHeight);
-    const int32_t gap = p.Of(0.1);
     TexBox box("xarrow");
     box.Width = arrow.Width;
     box.Height = arrow.Height - axis;
     box.Depth = std::max(0, arrow.Depth + axis);
-    const int32_t overY = axis - arrow.Height - gap - over.Depth;
+    const int32_t overY =
+        axis - arrow.Height - std::max(p.Px(TexParam::BigOpSpacing1) + over.Depth, p.Px(TexParam::BigOpSpacing3));
     if (!over.Parts.empty())
-        box.Height = std::max(box.Height, over.Height - overY);
+        box.Height = std::max(box.Height, over.Height - overY + p.Px(TexParam::BigOpSpacing5));
     box.Put(std::move(over), CentreOffset(box.Width, over.Width), overY);
     if (under) {
-        const int32_t underY = axis + arrow.Depth + gap + under->Height;
-        box.Depth = std::max(box.Depth, underY + under->Depth);
+        const int32_t underY =
+            axis + arrow.Depth + std::max(p.Px(TexParam::BigOpSpacing2) + under->Height, p.Px(TexParam::BigOpSpacing4));
+        box.Depth = std::max(box.Depth, underY + under->Depth + p.Px(TexParam::BigOpSpacing5));
         box.Put(std::move(*under), CentreOffset(box.Width, under->Width), underY);
     }
     box.Put(std::move(arrow), 0, axis, TexLayer::Beneath);
@@ -215,14 +243,16 @@ struct NotNucleus final : Nucleus {
 
 TexBox NotNucleus::Layout(TexLayouter& layouter, TexStyle style, SourcePosition) const
 {
-    TexFonts& fonts = layouter.Fonts();
-    const int points = fonts.PointsOf(style);
-    const TexTextMeasure& m = fonts.Measure({kTexTextFontName, points, false, false, kColorBlack}, "/");
+    // TeX's slash, on the baseline as TeX sets it, reaching below the symbol and above it
+    const TexSymbolGlyph& slash = *FindTexSymbolGlyph("\\notChar");
+    const std::string bytes = TexSymbolText(slash);
+    const std::string font(TexFontName(slash.Font));
+    const int points = layouter.Fonts().PointsOf(style);
+    const TexTextMeasure& m = layouter.Fonts().Measure({font, points, false, false, kColorBlack}, bytes);
     TexBox box = TexBox::Around(layouter.List(base, style), "not");
     const int32_t x = CentreOffset(box.Width, m.InkRight - m.InkLeft) - m.InkLeft;
-    const int32_t y = (box.Depth - box.Height) / 2 - (m.InkDepth - m.InkHeight) / 2;
-    box.Cover(x + m.InkRight, y - m.InkHeight, y + m.InkDepth);
-    box.Put(layouter.Text("/", false, FontStyle::Upright, points), x, y);
+    box.Cover(x + m.InkRight, -m.InkHeight, m.InkDepth);
+    box.Put(layouter.TextInFont(bytes, font, FontStyle::Upright, points), x, 0);
     return box;
 }
 

@@ -1,5 +1,6 @@
 #include "tex/tex_font.h"
 
+#include "formula/tex_symbol_glyphs.h"
 #include "platform/geometry.h"
 #include "platform/qt_canvas.h"
 #include "platform/text_metrics.h"
@@ -31,6 +32,11 @@ const std::array<std::string_view, 12> kItemFonts = {
 }  // namespace
 
 std::span<const std::string_view> TexItemFonts() { return kItemFonts; }
+
+TFont TexRomanFont(int points)
+{
+    return {std::string(TexFontName(TexFontId::Roman)), points, false, false, kColorBlack};
+}
 
 std::string_view GlyphFontName(const Glyph& glyph)
 {
@@ -124,8 +130,10 @@ TRect TextInk(const TFont& font, std::string_view text)
     if (ink.isEmpty())
         return {};
     const auto px = [](double v) { return static_cast<int32_t>(std::lround(v)); };
-    return {static_cast<int32_t>(std::floor(ink.left())), px(ink.top()), static_cast<int32_t>(std::ceil(ink.right())),
-            px(ink.bottom())};
+    const int32_t top = px(ink.top());
+    // a rule thinner than a pixel, as a minus at a small size, still draws a row
+    const int32_t bottom = std::max(px(ink.bottom()), top + 1);
+    return {static_cast<int32_t>(std::floor(ink.left())), top, static_cast<int32_t>(std::ceil(ink.right())), bottom};
 }
 
 TexSizeParams::TexSizeParams(int points, int xHeight, int axisHeight)
@@ -162,9 +170,10 @@ const TexSizeParams& TexFonts::Params(TexStyle style)
     const auto found = params_.find(points);
     if (found != params_.end())
         return found->second;
-    const TFont font{kTexTextFontName, points, false, false, kColorBlack};
-    const TexTextMeasure& plus = Measure(font, "+");
-    const TexSizeParams p(points, Measure(font, "x").InkHeight, (plus.InkHeight - plus.InkDepth) / 2);
+    // The axis is the middle of TeX's "+", the sign both looks draw.
+    const TexTextMeasure& plus = Measure(TexRomanFont(points), "+");
+    const TexTextMeasure& x = Measure({kTexTextFontName, points, false, false, kColorBlack}, "x");
+    const TexSizeParams p(points, x.InkHeight, (plus.InkHeight - plus.InkDepth) / 2);
     return params_.emplace(points, p).first->second;
 }
 

@@ -76,5 +76,7 @@ std::span<const std::string_view> TexItemFonts();
 int TexItemFontIndex(std::string_view name);
 // The font of TexItemFonts that draws a glyph that is not missing.
 std::string_view GlyphFontName(const Glyph& glyph);
+// cmr10 at the size, where TeX's signs in both looks are measured ("+", "(").
+TFont TexRomanFont(int points);
 extern const char* const kTexSansFontName;
 extern const char* const kTexTypewriterFontName;

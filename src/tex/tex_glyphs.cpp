@@ -8,18 +8,10 @@
 #include <QString>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
 namespace {
-
-// The library signs that draw characters neither font has, by their names in the default library.
-constexpr std::array<std::pair<char32_t, std::string_view>, 3> kSignNames = {{
-    {U'\u21A6', "lekepez"},
-    {U'\u2213', "minuszplusz"},
-    {U'\u27F6', "hosszunyil"},
-}};
 
 constexpr char32_t kCdots = U'\u22EF';
 constexpr char32_t kEllipsis = U'\u2026';
@@ -89,6 +81,8 @@ TexBox TexLayouter::TextInFont(const std::string& bytes, std::string_view fontNa
 
 TexBox TexLayouter::GlyphBox(const Glyph& asked, FontStyle askedFont, TexStyle style, SourcePosition where)
 {
+    if (const TexCompositeSymbol* composite = ComposedInLook(asked, askedFont))
+        return CompositeBox(*composite, style);
     const auto [glyph, font] = Drawn(asked, askedFont);
     if (glyph.source == GlyphSource::Missing)
         return StandIn(glyph, style, where);
@@ -103,47 +97,13 @@ TexBox TexLayouter::StandIn(const Glyph& glyph, TexStyle style, SourcePosition w
         if (ellipsis.source != GlyphSource::Missing)
             return CentredOnAxis(GlyphBox(ellipsis, FontStyle::Upright, style, where), style);
     }
-    if (const Delimiter delimiter = FloorOrCeiling(glyph.unicode); delimiter != Delimiter::None) {
-        const TexTextMeasure& paren =
-            fonts_.Measure({kTexTextFontName, fonts_.PointsOf(style), false, false, kColorBlack}, "(");
-        return DelimiterBox(delimiter, paren.InkHeight + paren.InkDepth, style);
-    }
-    if (signs_ != nullptr) {
-        for (const auto& [c, name] : kSignNames) {
-            if (c != glyph.unicode)
-                continue;
-            if (const TLibItem* sign = FindSign(*signs_, name))
-                return SignBox(*sign, style);
-        }
-    }
+    if (const Delimiter delimiter = FloorOrCeiling(glyph.unicode); delimiter != Delimiter::None)
+        return DelimiterBox(delimiter, SmallestDelimiter(style), style);
     if (const TexSymbol* symbol = FindSymbolByUnicode(glyph.unicode)) {
         if (std::optional<TexBox> box = TexSymbolBox(std::string(1, '\\').append(symbol->name), style))
             return std::move(*box);
     }
     FailTex(TexErrorKind::NoSign, TypedAs(glyph.unicode), where);
-}
-
-TexBox TexLayouter::SignBox(const TLibItem& sign, TexStyle style)
-{
-    const TexSizeParams& p = fonts_.Params(style);
-    // A sign draws into its box less a tenth on every side; its ink is as tall as an x.
-    const int32_t height = std::max(p.Px(TexParam::XHeight), 3);
-    const int32_t width = sign.Height > 0 ? std::max<int32_t>(1, height * sign.Width / sign.Height) : height;
-    const int32_t mx = std::max(width / 10, 1);
-    const int32_t my = std::max(height / 10, 1);
-    const int32_t bearing = p.Of(0.1);
-    auto item = std::make_unique<TFormulaItem>();
-    item->Kind = fkUser;
-    item->Sign = std::make_unique<TLibItem>();
-    item->Sign->Assign(sign);
-    const int32_t top = -p.Px(TexParam::AxisHeight) - height / 2;
-    item->Rect = {bearing, top - my, bearing + width + 2 * mx, top + height + my};
-    TexBox box("sign");
-    box.Width = width + 2 * mx + 2 * bearing;
-    box.Height = -top;
-    box.Depth = top + height;
-    box.AddItem(std::move(item));
-    return box;
 }
 
 TexBox TexLayouter::GlyphOfHeight(const Glyph& glyph, int inkHeight, TexStyle style)
@@ -176,19 +136,24 @@ std::optional<TexBox> TexLayouter::TexSymbolBox(std::string_view name, TexStyle 
     const int points = fonts_.PointsOf(style);
     if (const TexSymbolGlyph* glyph = FindTexSymbolGlyph(name))
         return TextInFont(TexSymbolText(*glyph), TexFontName(glyph->Font), FontStyle::Upright, points);
-    const TexCompositeSymbol* composite = FindTexCompositeSymbol(name);
-    if (composite == nullptr)
-        return std::nullopt;
+    if (const TexCompositeSymbol* composite = FindTexCompositeSymbol(name))
+        return CompositeBox(*composite, style);
+    return std::nullopt;
+}
+
+TexBox TexLayouter::CompositeBox(const TexCompositeSymbol& composite, TexStyle style)
+{
+    const int points = fonts_.PointsOf(style);
     const TexSizeParams& p = fonts_.Params(style);
     TexBox box("composite");
-    for (uint8_t i = 0; i < composite->Count; ++i) {
-        const TexGlyphPlace& place = composite->Places[i];
+    for (uint8_t i = 0; i < composite.Count; ++i) {
+        const TexGlyphPlace& place = composite.Places[i];
         TexBox part = TextInFont(TexPlaceText(place), TexFontName(place.Font), FontStyle::Upright, points);
         const int32_t x = p.Of(place.X / 1000.0);
         const int32_t y = -p.Of(place.Raise / 1000.0);
         box.Cover(x + part.Width, y - part.Height, y + part.Depth);
         box.Put(std::move(part), x, y);
     }
-    box.Width = std::max(box.Width, p.Of(composite->Advance / 1000.0));
+    box.Width = std::max(box.Width, p.Of(composite.Advance / 1000.0));
     return box;
 }

@@ -274,7 +274,7 @@ std::variant<TexBox, TexError> LayoutTexBoxes(std::string_view utf8, const TexLa
         return *error;
     const TexFormula& formula = std::get<TexFormula>(parsed);
     const TexStyle style(formula.style.value_or(options.Display ? MathStyle::Display : MathStyle::Text));
-    TexLayouter layouter(std::max(options.PointSize, 1), options.Signs, options.Look);
+    TexLayouter layouter(std::max(options.PointSize, 1), options.Look);
     try {
         return layouter.List(formula.list, style);
     } catch (TexFailure& failure) {

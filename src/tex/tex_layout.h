@@ -1,7 +1,6 @@
 #pragma once
 
 #include "formula/formula_fragment.h"
-#include "signs/sign_library.h"
 #include "tex/tex_box.h"
 #include "tex/tex_error.h"
 #include "tex/tex_look.h"
@@ -12,8 +11,6 @@
 struct TexLayoutOptions {
     int PointSize = 12;
     bool Display = true;  // display style, else text style, unless the formula asks with $ or $$
-    // The signs that stand in for characters the fonts lack; none when null.
-    const SignList* Signs = nullptr;
     TexLook Look = TexLook::Times;
 };
 

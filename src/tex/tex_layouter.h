@@ -1,6 +1,5 @@
 #pragma once
 
-#include "signs/sign_library.h"
 #include "tex/tex_box.h"
 #include "tex/tex_font.h"
 #include "tex/tex_look.h"
@@ -21,12 +20,9 @@ int TexDelimiterSize(int needed, int smallest, const TexSizeParams& p);
 
 class TexLayouter {
 public:
-    TexLayouter(int points, const SignList* signs, TexLook look = TexLook::Times)
-        : fonts_(points), signs_(signs), look_(look)
-    {
-    }
+    explicit TexLayouter(int points, TexLook look = TexLook::Times) : fonts_(points), look_(look) {}
 
-    // Stops with a TexFailure for a character that neither a font nor a sign can draw.
+    // Stops with a TexFailure for a character that no font draws.
     TexBox List(const MathList& list, TexStyle style);
     TexFonts& Fonts() { return fonts_; }
     // The glyph and style a character is drawn in, in the formula's look.
@@ -41,8 +37,10 @@ public:
     // A symbol of plain TeX in TeX's own fonts, by its name as typed (\\star): its glyph, or the
     // glyphs it is built of at their places; none for a name TeX has no glyph for.
     std::optional<TexBox> TexSymbolBox(std::string_view name, TexStyle style);
+    // The glyphs of a symbol TeX builds of several, at their places.
+    TexBox CompositeBox(const TexCompositeSymbol& composite, TexStyle style);
     TexBox GlyphBox(const Glyph& glyph, FontStyle font, TexStyle style, SourcePosition where);
-    // A character the fonts lack, drawn from a glyph that stands in or a sign of the library.
+    // A character the fonts lack, drawn from a glyph that stands in.
     TexBox StandIn(const Glyph& glyph, TexStyle style, SourcePosition where);
     // A glyph drawn at the size that gives its ink the height asked, centred on the axis.
     TexBox GlyphOfHeight(const Glyph& glyph, int inkHeight, TexStyle style);
@@ -50,6 +48,8 @@ public:
 
     // A delimiter whose ink is height pixels tall, centred on the axis.
     TexBox DelimiterBox(Delimiter delimiter, int height, TexStyle style);
+    // The ink height of the smallest delimiter, the text size's.
+    int SmallestDelimiter(TexStyle style);
     // The height a delimiter needs to cover body about the axis.
     int HeightToCover(const TexBox& body, TexStyle style);
     TexBox Fenced(TexBox body, Delimiter left, Delimiter right, TexStyle style);
@@ -60,10 +60,8 @@ private:
     TexBox Limits(TexBox base, const Atom& atom, TexStyle style);
     // Counts the items laid out so far, those of box after the count before it; stops past the limit.
     void CountItems(size_t before, const TexBox& box, SourcePosition where);
-    TexBox SignBox(const TLibItem& sign, TexStyle style);
 
     TexFonts fonts_;
-    const SignList* signs_;
     TexLook look_;
     size_t items_ = 0;
 };

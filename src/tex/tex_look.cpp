@@ -46,15 +46,20 @@ Glyph Slanted(Glyph glyph, unsigned char position)
     return glyph;
 }
 
-// A symbol's single glyph in cmr10, cmmi10 or cmsy10, by its TeX name or as typed ("(", "<").
+// TeX's glyph for a character by its control word, else as typed ("(", "/").
+const TexSymbolGlyph* GlyphNamed(char32_t c)
+{
+    const TexSymbol* symbol = FindSymbolByUnicode(c);
+    if (const TexSymbolGlyph* glyph =
+            symbol != nullptr ? FindTexSymbolGlyph(std::string(1, '\\').append(symbol->name)) : nullptr)
+        return glyph;
+    return c < 0x80 ? FindTexSymbolGlyph(std::string(1, static_cast<char>(c))) : nullptr;
+}
+
+// A symbol's single glyph in cmr10, cmmi10 or cmsy10.
 std::optional<Glyph> NamedSymbol(char32_t c, FontStyle font)
 {
-    std::string name;
-    if (const TexSymbol* symbol = FindSymbolByUnicode(c))
-        name = std::string(1, '\\').append(symbol->name);
-    else if (c < 0x80)
-        name = std::string(1, static_cast<char>(c));
-    const TexSymbolGlyph* glyph = name.empty() ? nullptr : FindTexSymbolGlyph(name);
+    const TexSymbolGlyph* glyph = GlyphNamed(c);
     if (glyph == nullptr || glyph->Positions.size() != 1 || glyph->DisplayPosition != 0)
         return std::nullopt;
     if (glyph->Font != TexFontId::Roman && glyph->Font != TexFontId::MathItalic && glyph->Font != TexFontId::Symbols)
@@ -77,18 +82,40 @@ std::optional<Glyph> ComputerModern(const Glyph& glyph, FontStyle font)
     return NamedSymbol(c, font);
 }
 
+// Letters (Latin and Greek) and digits, which each look draws in its own fonts.
+bool IsLetterOrDigit(char32_t c)
+{
+    if (IsAsciiLetter(c) || IsDigit(c))
+        return true;
+    const TexSymbol* symbol = FindSymbolByUnicode(c);
+    return symbol != nullptr && symbol->shape != SymbolShape::Sign;
+}
+
+// Bold has no face among TeX's fonts here, and a glyph already in a font of its own keeps it.
+bool InTexFonts(const Glyph& glyph, FontStyle font)
+{
+    return glyph.source != GlyphSource::OwnFont && (font == FontStyle::Upright || font == FontStyle::Italic);
+}
+
 }  // namespace
 
 LookGlyph InLook(TexLook look, const Glyph& glyph, FontStyle font)
 {
-    // Bold has no face among TeX's fonts here, and a glyph already in a font of its own keeps it.
-    const bool asked = look == TexLook::ComputerModern && glyph.source != GlyphSource::OwnFont &&
-                       (font == FontStyle::Upright || font == FontStyle::Italic);
-    if (asked) {
+    // The signs are TeX's in the Times look too: the text and Greek fonts' signs sit higher and
+    // reach less far than the axis and the delimiter sizes of TeX's layout expect.
+    if (InTexFonts(glyph, font) && (look == TexLook::ComputerModern || !IsLetterOrDigit(glyph.unicode))) {
         if (std::optional<Glyph> drawn = ComputerModern(glyph, font))
             return {*drawn, FontStyle::Upright};
     }
     return {glyph, font};
+}
+
+const TexCompositeSymbol* ComposedInLook(const Glyph& glyph, FontStyle font)
+{
+    const TexSymbol* symbol = FindSymbolByUnicode(glyph.unicode);
+    if (!InTexFonts(glyph, font) || symbol == nullptr || symbol->shape != SymbolShape::Sign)
+        return nullptr;
+    return FindTexCompositeSymbol(std::string(1, '\\').append(symbol->name));
 }
 
 std::optional<std::string_view> WordFontInLook(TexLook look, std::string_view bytes, FontStyle font)

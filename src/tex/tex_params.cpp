@@ -27,7 +27,7 @@ constexpr std::array<TexParamValue, 27> kParams = {{
     {SubDrop, Em, 0.05},
     {Delim1, Em, 2.39},
     {Delim2, Em, 1.01},                 // MathJax 1.0
-    {AxisHeight, Measured, 0},          // the middle of the ink of "+"; cmsy10 0.25 em
+    {AxisHeight, Measured, 0},          // the middle of the ink of cmr10's "+"; cmsy10 0.25 em
     {DefaultRuleThickness, Pixels, 1},  // what a thin line item draws; cmex10 0.04 em, kTexRuleThickness
     {BigOpSpacing1, Em, 0.111},
     {BigOpSpacing2, Em, 0.166},

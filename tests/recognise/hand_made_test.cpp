@@ -43,7 +43,7 @@ TEST(HandMade, TheExamplesReadBackWithTheirStructure)
         LoadFormulaText(formula, *lines, signs);
         const std::string tex = WriteTex(RecogniseFormula(formula));
         EXPECT_EQ(tex, c.tex) << c.file;
-        const auto laid = LayoutTex(tex, {12, true, &signs, TexLook::Times});
+        const auto laid = LayoutTex(tex, {12, true, TexLook::Times});
         EXPECT_TRUE(std::holds_alternative<TFormulaFragment>(laid)) << c.file << ": " << tex;
     }
 }

@@ -16,7 +16,7 @@ std::vector<const TFormulaItem*> ItemsOf(const TFormulaFragment& fragment)
 
 MathNode Read(std::string_view tex)
 {
-    auto laid = LayoutTex(tex, {12, true, nullptr, TexLook::Times});
+    auto laid = LayoutTex(tex, {12, true, TexLook::Times});
     const auto* fragment = std::get_if<TFormulaFragment>(&laid);
     EXPECT_NE(fragment, nullptr) << tex;
     return fragment == nullptr ? MathNode{} : RecogniseItems(ItemsOf(*fragment), fragment->Fonts);

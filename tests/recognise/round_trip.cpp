@@ -57,10 +57,10 @@ std::string Compare(const TFormulaFragment& a, const TFormulaFragment& b)
 
 }  // namespace
 
-RoundTrip TryRoundTrip(std::string_view tex, TexLook look, const SignList* signs)
+RoundTrip TryRoundTrip(std::string_view tex, TexLook look)
 {
     RoundTrip trip;
-    const TexLayoutOptions options{12, true, signs, look};
+    const TexLayoutOptions options{12, true, look};
     auto first = LayoutTex(tex, options);
     const auto* original = std::get_if<TFormulaFragment>(&first);
     if (original == nullptr)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "signs/sign_library.h"
 #include "tex/tex_look.h"
 
 #include <string>
@@ -14,7 +13,7 @@ struct RoundTrip {
     std::string Difference;  // empty when the second layout gives the very same items
 };
 
-RoundTrip TryRoundTrip(std::string_view tex, TexLook look, const SignList* signs);
+RoundTrip TryRoundTrip(std::string_view tex, TexLook look);
 
 // The formulas of a fixture file of one a line, comments and the headings left out.
 std::vector<std::string> FormulaLines(const std::string& path);

@@ -52,7 +52,7 @@ void ExpectRoundTrips(const std::string& file, TexLook look)
     int laidOut = 0;
     int same = 0;
     for (const std::string& line : FormulaLines(file)) {
-        const RoundTrip trip = TryRoundTrip(line, look, &EditorSignLibrary());
+        const RoundTrip trip = TryRoundTrip(line, look);
         if (!trip.LaidOut)
             continue;
         ++laidOut;

@@ -18,7 +18,7 @@ namespace {
 
 TexBox BoxesOf(const std::string& tex, bool display = true)
 {
-    auto result = LayoutTexBoxes(tex, {12, display, nullptr});
+    auto result = LayoutTexBoxes(tex, {12, display});
     if (const auto* error = std::get_if<TexError>(&result)) {
         ADD_FAILURE() << tex << ": " << TexErrorMessage(*error);
         return {};
@@ -58,7 +58,7 @@ TEST(TexBoxTree, ConstructsKeepTheirPartsInBoxesOfTheirOwn)
               "    list\n"
               "      text: \"i\" 8pt\n"
               "  kern\n"
-              "  text: \"+\" 12pt\n"
+              "  text: \"+\" 12pt cmr10\n"
               "  kern\n"
               "  frac\n"
               "    list\n"

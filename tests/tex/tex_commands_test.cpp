@@ -14,17 +14,19 @@ namespace {
 // many y are drawn as asked: no construct lays out as nothing or loses what it encloses.
 void ExpectLaidOutOrPlacedError(const std::string& tex, size_t drawnY)
 {
-    const auto result = LayoutTex(tex, {12, true, &EditorSignLibrary()});
+    const auto result = LayoutTex(tex, {12, true});
     if (const auto* error = std::get_if<TexError>(&result)) {
         EXPECT_EQ(error->where.line, 1) << tex;
         EXPECT_LE(error->where.column, static_cast<int>(tex.size()) + 1) << tex << ": " << TexErrorMessage(*error);
         return;
     }
     size_t ys = 0;
-    for (const auto& item : std::get<TFormulaFragment>(result).Items) {
+    const TFormulaFragment& fragment = std::get<TFormulaFragment>(result);
+    for (const auto& item : fragment.Items) {
         EXPECT_LE(item->Rect.Left, item->Rect.Right) << tex;
         EXPECT_LE(item->Rect.Top, item->Rect.Bottom) << tex;
-        if (item->Kind == fkText)
+        // cmsy10 holds \dagger at y
+        if (item->Kind == fkText && fragment.Fonts.at(static_cast<size_t>(item->FontIndex)) != "cmsy10")
             ys += std::count(item->Text.begin(), item->Text.end(), 'y');
     }
     EXPECT_EQ(ys, drawnY) << tex;

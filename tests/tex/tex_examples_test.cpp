@@ -41,13 +41,12 @@ TEST(TexExamples, EveryLineReadsOrFailsWithAMessage)
     std::cout << parsed << " parsed, " << refused << " refused\n";
 }
 
-// Formulas as papers write them: every line lays out with the editor's library; the count of
+// Formulas as papers write them: every line lays out; the count of
 // each group is told.
 TEST(TexExamples, EveryPaperFormulaLaysOut)
 {
     std::ifstream file(FIXTURES_DIR "/tex_papers.txt");
     ASSERT_TRUE(file);
-    const SignList& library = EditorSignLibrary();
     std::string group;
     int laidOut = 0;
     const auto tell = [&] {
@@ -62,7 +61,7 @@ TEST(TexExamples, EveryPaperFormulaLaysOut)
         }
         if (line.empty() || line.starts_with('#'))
             continue;
-        const std::string message = LayoutMessage(line, &library);
+        const std::string message = LayoutMessage(line);
         EXPECT_EQ(message, "") << line;
         laidOut += message.empty() ? 1 : 0;
     }

@@ -69,7 +69,7 @@ TEST(TexItemOrder, AClickOnTheMiddleOfATextSelectsThatText)
             // an accent's mark lies beneath its letter, which a click on it reaches
             if (item.Kind != fkText || item.Text == "^")
                 continue;
-            const TRect ink = InkOf(item);
+            const TRect ink = InkOf(item, formula.Fonts());
             EXPECT_EQ(formula.HitTest((ink.Left + ink.Right) / 2, (ink.Top + ink.Bottom) / 2), position)
                 << tex << ": " << item.Text;
         }

@@ -1,6 +1,5 @@
 #include "tex_layout_ink.h"
 
-#include "formula/formula_file.h"
 #include "formula/item_geometry.h"
 #include "formula/text_box.h"
 #include "platform/qt_canvas.h"
@@ -11,20 +10,21 @@
 
 namespace {
 
-TFont FontOf(const TFormulaItem& item)
+TFont FontOf(const TFormulaItem& item, const std::vector<std::string>& fonts)
 {
-    return {item.Kind == fkSymbol ? "Symbol" : "Times New Roman", item.FontSize, item.Bold, item.Italic, kColorBlack};
+    return {fonts.at(static_cast<size_t>(item.FontIndex)), item.FontSize, item.Bold, item.Italic, kColorBlack};
 }
 
 }  // namespace
 
-TRect InkOf(const TFormulaItem& item)
+TRect InkOf(const TFormulaItem& item, const std::vector<std::string>& fonts)
 {
     if (item.Kind != fkText && item.Kind != fkSymbol)
         return item.Kind == fkUser ? item.Rect : SignInkBox(item.Kind, item.Rect);
-    const TRect ink = TextInk(FontOf(item), item.Text);
+    const TFont font = FontOf(item, fonts);
+    const TRect ink = TextInk(font, item.Text);
     const int penX = item.Rect.Left + kTextInset;
-    const int baseline = item.Rect.Top + kTextInset + MeasureText(FontOf(item), item.Text).Ascent;
+    const int baseline = item.Rect.Top + kTextInset + MeasureText(font, item.Text).Ascent;
     return OffsetRect(ink, penX, baseline);
 }
 
@@ -32,9 +32,9 @@ std::vector<InkedItem> Inked(const TFormulaFragment& fragment)
 {
     std::vector<InkedItem> result;
     for (const auto& item : fragment.Items) {
-        InkedItem inked{item.get(), InkOf(*item), 0, 0, 0};
+        InkedItem inked{item.get(), InkOf(*item, fragment.Fonts), 0, 0, 0};
         if (item->Kind == fkText || item->Kind == fkSymbol) {
-            const TTextMetrics metrics = MeasureText(FontOf(*item), item->Text);
+            const TTextMetrics metrics = MeasureText(FontOf(*item, fragment.Fonts), item->Text);
             inked.Baseline = item->Rect.Top + kTextInset + metrics.Ascent;
             inked.PenX = item->Rect.Left + kTextInset;
             inked.Advance = metrics.Advance;
@@ -46,7 +46,7 @@ std::vector<InkedItem> Inked(const TFormulaFragment& fragment)
 
 TFormulaFragment LaidOut(std::string_view tex, int points, bool display, TexLook look)
 {
-    auto result = LayoutTex(tex, {points, display, nullptr, look});
+    auto result = LayoutTex(tex, {points, display, look});
     if (const auto* error = std::get_if<TexError>(&result)) {
         ADD_FAILURE() << tex << ": " << TexErrorMessage(*error);
         return {};
@@ -54,20 +54,9 @@ TFormulaFragment LaidOut(std::string_view tex, int points, bool display, TexLook
     return std::move(std::get<TFormulaFragment>(result));
 }
 
-const SignList& EditorSignLibrary()
+std::string LayoutMessage(std::string_view tex)
 {
-    static const SignList signs = [] {
-        SignList read;
-        std::error_code error;
-        EXPECT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", read, error)) << error.message();
-        return read;
-    }();
-    return signs;
-}
-
-std::string LayoutMessage(std::string_view tex, const SignList* signs)
-{
-    const auto result = LayoutTex(tex, {12, true, signs});
+    const auto result = LayoutTex(tex, {12, true});
     const auto* error = std::get_if<TexError>(&result);
     return error != nullptr ? TexErrorMessage(*error) : std::string();
 }

@@ -17,15 +17,14 @@ struct InkedItem {
     int Advance;   // text items only
 };
 
-TRect InkOf(const TFormulaItem& item);
+// fonts: the list the item's FontIndex counts in.
+TRect InkOf(const TFormulaItem& item, const std::vector<std::string>& fonts);
 std::vector<InkedItem> Inked(const TFormulaFragment& fragment);
 
 // The fragment of a formula that must lay out; a failure is reported with its message.
 TFormulaFragment LaidOut(std::string_view tex, int points = 12, bool display = true, TexLook look = TexLook::Times);
 // The message of a formula that must fail; empty when it laid out.
-std::string LayoutMessage(std::string_view tex, const SignList* signs = nullptr);
-// The editor's own sign library, read once; a failure to read it fails the test.
-const SignList& EditorSignLibrary();
+std::string LayoutMessage(std::string_view tex);
 
 bool InkOverlaps(const TRect& a, const TRect& b);
 TRect InkUnion(const std::vector<InkedItem>& items);

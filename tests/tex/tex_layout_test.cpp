@@ -52,6 +52,22 @@ TEST(TexLayout, FractionPartsAreCentredUnderABarATenthOfAnEmPastTheWiderPartEach
     }
 }
 
+// The axis is the middle of the signs both looks draw: a fraction's bar lies across the middle
+// of a plus and a minus beside it.
+TEST(TexLayout, AFractionsBarLiesOnTheMiddleOfThePlusAndMinusBesideIt)
+{
+    for (const TexLook look : {TexLook::Times, TexLook::ComputerModern}) {
+        for (const char* tex : {"x+\\frac{a}{b}", "x-\\frac{a}{b}"}) {
+            const TFormulaFragment fragment = LaidOut(tex, 24, true, look);
+            const auto items = Inked(fragment);
+            const auto bars = OfKind(items, fkHLine);
+            ASSERT_EQ(bars.size(), 1u) << tex;
+            const TRect sign = items[1].Ink;
+            EXPECT_NEAR(sign.Top + sign.Bottom, bars[0].Ink.Top + bars[0].Ink.Bottom, 2) << tex;
+        }
+    }
+}
+
 // A display fraction keeps its parts three rule thicknesses off the bar, a smaller one one rule
 // thickness: parts that reach down or up (a nested fraction, an index, a root) set the distance.
 TEST(TexLayout, AFractionsPartsKeepTheirClearanceFromTheBar)
@@ -369,25 +385,29 @@ TEST(TexLayout, SpacesFollowTheClassesOfTheNeighbours)
     EXPECT_EQ(script[2].PenX, script[1].PenX + script[1].Advance) << "no space in scripts";
 }
 
-// The library's sign where it has one, else TeX's own glyph: both stand between their neighbours.
-TEST(TexLayout, ACharacterNoFontHasTakesTheLibrarysSignOrTexsGlyph)
+// The signs the editor's library draws too are TeX's glyphs, at TeX's width less the glyphs'
+// bearings (0.056 em each side), between their neighbours: the long arrow is a minus joined to an
+// arrow, 1.611 em.
+TEST(TexLayout, SignsTheFontsLackAreTeXsGlyphsAtTeXsWidth)
 {
-    const SignList& library = EditorSignLibrary();
-    auto result = LayoutTex("x\\mapsto y", {12, true, &library});
-    ASSERT_TRUE(std::holds_alternative<TFormulaFragment>(result));
-    const auto items = Inked(std::get<TFormulaFragment>(result));
-    const auto signs = OfKind(items, fkUser);
-    ASSERT_EQ(signs.size(), 1u);
-    EXPECT_EQ(signs[0].Item->Sign->Name, "lekepez");
-    EXPECT_GT(signs[0].Ink.Left, items[0].Ink.Right);
-    EXPECT_LT(signs[0].Ink.Right, items[2].Ink.Left);
-
-    const TFormulaFragment glyphs = LaidOut("x\\mapsto y");
-    const auto texItems = Inked(glyphs);
-    ASSERT_EQ(texItems.size(), 3u);
-    EXPECT_EQ(glyphs.Fonts.at(static_cast<size_t>(texItems[1].Item->FontIndex)), "cmsy10");
-    EXPECT_GT(texItems[1].Ink.Left, texItems[0].Ink.Right);
-    EXPECT_LT(texItems[1].Ink.Right, texItems[2].Ink.Left);
+    struct Case {
+        const char* tex;
+        double inkEm;
+    };
+    constexpr int kPoints = 24;
+    constexpr double kEm = kPoints * 96.0 / 72.0;
+    for (const Case c : {Case{"x\\mapsto y", 0.89}, Case{"x\\mp y", 0.67}, Case{"x\\longrightarrow y", 1.5}}) {
+        const TFormulaFragment fragment = LaidOut(c.tex, kPoints);
+        const auto items = Inked(fragment);
+        ASSERT_GE(items.size(), 3u) << c.tex;
+        const std::vector<InkedItem> sign(items.begin() + 1, items.end() - 1);
+        for (const InkedItem& part : sign)
+            EXPECT_EQ(fragment.Fonts.at(static_cast<size_t>(part.Item->FontIndex)), "cmsy10") << c.tex;
+        const TRect ink = InkUnion(sign);
+        EXPECT_NEAR((ink.Right - ink.Left) / kEm, c.inkEm, 0.06) << c.tex;
+        EXPECT_GT(ink.Left, items.front().Ink.Right) << c.tex;
+        EXPECT_LT(ink.Right, items.back().Ink.Left) << c.tex;
+    }
 }
 
 TEST(TexLayout, TheFragmentStartsAtTheOriginWithItsFonts)
@@ -460,13 +480,12 @@ TEST(TexLayout, EveryExampleLaysOutOrFailsWithAMessage)
 {
     std::ifstream file(FIXTURES_DIR "/tex_examples.txt");
     ASSERT_TRUE(file);
-    const SignList& library = EditorSignLibrary();
     int laidOut = 0;
     int refused = 0;
     for (std::string line; std::getline(file, line);) {
         if (line.empty() || line.starts_with('#'))
             continue;
-        const std::string message = LayoutMessage(line, &library);
+        const std::string message = LayoutMessage(line);
         if (!message.empty()) {
             EXPECT_TRUE(message.starts_with("1:")) << line << ": " << message;
             std::cout << "refused " << line << "  -> " << message << "\n";

@@ -15,7 +15,7 @@ namespace {
 // The box of the formula's first construct: the grid of its rows.
 TexBox GridOf(const std::string& tex)
 {
-    auto result = LayoutTexBoxes(tex, {12, true, nullptr});
+    auto result = LayoutTexBoxes(tex, {12, true});
     if (const auto* error = std::get_if<TexError>(&result)) {
         ADD_FAILURE() << tex << ": " << TexErrorMessage(*error);
         return {};

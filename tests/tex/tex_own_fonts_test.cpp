@@ -78,10 +78,10 @@ TEST(TexOwnFonts, SymbolsTheFontsLackAreTeXsGlyphs)
         {"\\mapsto", {"cmsy10 \x37\x21"}},
         {"\\rightleftharpoons", {"msam10 \xAC"}},
         {"\\longrightarrow", {"cmsy10 \xA1", "cmsy10 \xA1", "cmsy10 \x21"}},
-        {"\\dagger", {"Times New Roman \x86"}},  // code page 1250 has it
-        {"\\dag", {"Times New Roman \x86"}},
-        {"\\lbrack", {"Times New Roman ["}},
-        {"\\slash", {"Times New Roman /"}},
+        {"\\dagger", {"cmsy10 y"}},  // position 0x79
+        {"\\dag", {"cmsy10 y"}},
+        {"\\lbrack", {"cmr10 ["}},
+        {"\\slash", {"cmmi10 ="}},  // a typed slash's glyph, position 0x3D
     };
     for (const ItemsCase& c : cases)
         EXPECT_EQ(TextItems(c.tex), c.items) << c.tex;
@@ -117,10 +117,11 @@ TEST(TexOwnFonts, AlphabetsDrawTheirLettersInTheirFonts)
         EXPECT_EQ(TextItems(c.tex), c.items) << c.tex;
 }
 
-// The same formulas in both looks: Times and Symbol, or TeX's own fonts, math italic for letters
-// and lower case Greek, roman for digits, upright capitals and operator names, the symbols from
-// the glyph table; bold, spaced text and the drawn signs are the same in both.
-TEST(TexOwnFonts, TheComputerModernLookDrawsInTeXsFontsWhereTimesDrawsInTimes)
+// The same formulas in both looks: letters, digits and Greek in Times and Symbol, or in TeX's own
+// fonts, math italic for letters and lower case Greek, roman for digits, upright capitals and
+// operator names; the signs from the glyph table in both; bold, spaced text and the drawn signs
+// are the same in both.
+TEST(TexOwnFonts, TheComputerModernLookDrawsLettersInTeXsFontsWhereTimesDrawsThemInTimes)
 {
     struct LookCase {
         std::string_view tex;
@@ -133,14 +134,13 @@ TEST(TexOwnFonts, TheComputerModernLookDrawsInTeXsFontsWhereTimesDrawsInTimes)
         {"\\alpha\\Gamma", {"Symbol a italic", "Symbol G"}, {"cmmi10 \xAE", "cmr10 \xA1"}},
         {"{\\mit \\Gamma}", {"Symbol G italic"}, {"cmmi10 \xA1"}},
         {"a+b=c",
-         {"Times New Roman a italic", "Times New Roman +", "Times New Roman b italic",
-          "Times New Roman =", "Times New Roman c italic"},
+         {"Times New Roman a italic", "cmr10 +", "Times New Roman b italic", "cmr10 =", "Times New Roman c italic"},
          {"cmmi10 a", "cmr10 +", "cmmi10 b", "cmr10 =", "cmmi10 c"}},
         {"a-b",
-         {"Times New Roman a italic", "Symbol -", "Times New Roman b italic"},
+         {"Times New Roman a italic", "cmsy10 \xA1", "Times New Roman b italic"},
          {"cmmi10 a", "cmsy10 \xA1", "cmmi10 b"}},
         {"\\sin x", {"Times New Roman sin", "Times New Roman x italic"}, {"cmr10 sin", "cmmi10 x"}},
-        {"\\le\\infty", {"Symbol \xA3", "Symbol \xA5"}, {"cmsy10 \xB7", "cmsy10 \x31"}},
+        {"\\le\\infty", {"cmsy10 \xB7", "cmsy10 \x31"}, {"cmsy10 \xB7", "cmsy10 \x31"}},
         {"\\mathrm{d}x", {"Times New Roman d", "Times New Roman x italic"}, {"cmr10 d", "cmmi10 x"}},
         {"\\mathbf{v}", {"Times New Roman v bold"}, {"Times New Roman v bold"}},
         {"\\text{a b}", {"Times New Roman a b"}, {"Times New Roman a b"}},
@@ -165,3 +165,32 @@ TEST(TexOwnFonts, TheFragmentNamesTheFontsItsItemsUse)
 }
 
 }  // namespace
+
+// The signs are TeX's glyphs in both looks, spanning what TeX's span about the baseline (cmr10,
+// cmsy10): the operators and relations reach below it, the delimiters are an em tall.
+TEST(TexOwnFonts, SignsSpanWhatTeXsGlyphsSpanInBothLooks)
+{
+    struct SignCase {
+        std::string_view sign;
+        double top;  // em above the baseline
+        double bottom;
+    };
+    const std::vector<SignCase> cases = {
+        {"+", 0.583, -0.083},      {"=", 0.367, 0.133},       {"\\oplus", 0.583, -0.083}, {"\\le", 0.636, -0.136},
+        {"\\neq", 0.716, -0.215},  {"\\not=", 0.716, -0.215}, {"(", 0.75, -0.25},         {"[", 0.75, -0.25},
+        {"\\langle", 0.75, -0.25}, {"|", 0.75, -0.25},
+    };
+    constexpr int kPoints = 24;
+    constexpr double kEm = kPoints * 96.0 / 72.0;
+    for (const TexLook look : {TexLook::Times, TexLook::ComputerModern}) {
+        for (const SignCase& c : cases) {
+            const std::string tex = "x" + std::string(c.sign) + " x";
+            const std::vector<InkedItem> items = Inked(LaidOut(tex, kPoints, true, look));
+            ASSERT_GE(items.size(), 3u) << tex;
+            const int baseline = items.front().Baseline;
+            const TRect ink = InkUnion({items.begin() + 1, items.end() - 1});
+            EXPECT_NEAR((baseline - ink.Top) / kEm, c.top, 0.05) << tex;
+            EXPECT_NEAR((baseline - ink.Bottom) / kEm, c.bottom, 0.05) << tex;
+        }
+    }
+}

@@ -1,19 +1,30 @@
 #include "tex_layout_ink.h"
 
+#include "formula/tex_symbol_glyphs.h"
 #include "tex/tex_font.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
-// An item is named by its text, "hline" for a rule, "arrow" for a rule or the head drawn from the symbol font.
+// The glyphs TeX builds its arrows of: cmsy10's arrows and minus.
+bool IsArrowPart(const TFormulaItem& item)
+{
+    const std::string parts[] = {TexSymbolText(*FindTexSymbolGlyph("\\rightarrow")),
+                                 TexSymbolText(*FindTexSymbolGlyph("\\leftarrow")),
+                                 TexPlaceText({TexFontId::Symbols, 0x00, 0, 0})};
+    return item.Kind == fkText && std::find(std::begin(parts), std::end(parts), item.Text) != std::end(parts);
+}
+
+// An item is named by its text, "hline" for a rule, "arrow" for the glyphs of an arrow.
 bool Named(const TFormulaItem& item, const std::string& name)
 {
     if (name == "arrow")
-        return item.Kind == fkHLine || item.Kind == fkSymbol;
+        return IsArrowPart(item);
     return name == "hline" ? item.Kind == fkHLine : item.Text == name;
 }
 
@@ -71,13 +82,52 @@ TEST(TexStructsLayout, MarksOverAndUnderLieClearOfTheirBase)
     }
 }
 
-// \not puts its slash across the middle of the relation.
+// An arrow over a base or under a label is TeX's arrow joined to minus signs, its shaft unbroken
+// and no thicker than the arrow's own; it keeps the distances of an operator's limits: 0.2 em
+// (bigOpSpacing3) between the arrow and a base or label above it.
+TEST(TexStructsLayout, ArrowsAreTeXsArrowJoinedToMinusSignsSpacedAsLimits)
+{
+    struct Case {
+        const char* tex;
+        std::string above;
+        std::string below;
+    };
+    constexpr int kPoints = 24;
+    const int gap = TexFonts(kPoints).Params(TexStyle(MathStyle::Display)).Px(TexParam::BigOpSpacing3);
+    for (const Case& c :
+         {Case{"\\overrightarrow{ABCDEF}", "arrow", "ABCDEF"}, Case{"\\overleftarrow{ABCDEF}", "arrow", "ABCDEF"},
+          Case{"\\xrightarrow{kkkkkk}", "kkkkkk", "arrow"}, Case{"\\xleftarrow[j]{k}", "k", "arrow"}}) {
+        const TFormulaFragment fragment = LaidOut(c.tex, kPoints);
+        std::vector<InkedItem> parts;
+        for (const InkedItem& item : Inked(fragment)) {
+            EXPECT_NE(item.Item->Kind, fkHLine) << c.tex;
+            if (IsArrowPart(*item.Item))
+                parts.push_back(item);
+        }
+        ASSERT_GE(parts.size(), 2u) << c.tex;
+        std::sort(parts.begin(), parts.end(),
+                  [](const InkedItem& a, const InkedItem& b) { return a.Ink.Left < b.Ink.Left; });
+        const TRect arrow = InkUnion(parts);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(parts[i].Ink.Top >= arrow.Top && parts[i].Ink.Bottom <= arrow.Bottom) << c.tex;
+            if (i > 0) {
+                EXPECT_LE(parts[i].Ink.Left, parts[i - 1].Ink.Right) << c.tex << ": a gap in the shaft";
+            }
+        }
+        const TRect above = InkNamed(Inked(fragment), c.above);
+        const TRect below = InkNamed(Inked(fragment), c.below);
+        EXPECT_NEAR(below.Top - above.Bottom, gap, 1) << c.tex;
+    }
+}
+
+// \not puts TeX's slash across the middle of the relation, reaching past it above and below.
 TEST(TexStructsLayout, NotCrossesTheMiddleOfItsSymbol)
 {
+    const std::string slashText = TexSymbolText(*FindTexSymbolGlyph("\\notChar"));
     for (const char* tex : {"a\\not=b", "\\not<", "x\\not{=}y"}) {
         const TFormulaFragment fragment = LaidOut(tex);
         const auto items = Inked(fragment);
-        const TRect slash = InkNamed(items, "/");
+        const TRect slash = InkNamed(items, slashText);
         const TRect relation =
             InkNamed(items, std::string(1, std::string(tex).find('<') != std::string::npos ? '<' : '='));
         EXPECT_NEAR((slash.Left + slash.Right) / 2, (relation.Left + relation.Right) / 2, 1) << tex;

@@ -88,24 +88,19 @@ TEST_F(FormulatoolTest, TexBatchLaysOutEveryLineAndNamesEachFailureByFileLineAnd
     EXPECT_EQ(Entries(), (std::vector<std::string>{"formulas.txt", "out", "out/formulas-2.svg", "out/formulas-6.svg"}));
 }
 
-// As the editor, the tool takes the signs of the library beside the program; a copy of the
-// program without one draws with TeX's glyph.
-TEST_F(FormulatoolTest, TexTakesTheProgramsOwnLibraryWhenNoneIsGiven)
+// TeX's layout draws its signs from TeX's glyphs, the default library's \mp among them: no user
+// sign comes into the file, and a library named, as calls did before, is set aside with a word.
+TEST_F(FormulatoolTest, TexDrawsTeXsGlyphsAndNeedsNoLibrary)
 {
     const std::string frm = (dir_ / "mp.frm").string();
-    const ToolRun run = RunTool({"tex", "x\\mp y", frm});
+    const ToolRun run = RunTool({"tex", "x\\mp y\\mapsto z\\longrightarrow w", frm});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
-    EXPECT_THAT(RunTool({"info", frm}).Out, HasSubstr("minuszplusz"));
-
-    const fs::path bare = dir_ / "bare";
-    fs::create_directory(bare);
-    fs::copy_file(kTool, bare / "formulatool");
-    const std::string glyph = (dir_ / "glyph.frm").string();
-    const ProcessRun copied = RunProgram((bare / "formulatool").string(), {"tex", "x\\mp y", glyph});
-    ASSERT_EQ(copied.ExitCode, 0) << copied.Err;
-    const std::string info = RunTool({"info", glyph}).Out;
-    EXPECT_THAT(info, testing::Not(HasSubstr("minuszplusz")));
+    const std::string info = RunTool({"info", frm}).Out;
     EXPECT_THAT(info, HasSubstr("cmsy10"));
+    EXPECT_THAT(info, HasSubstr("\"signs\":[]"));
+    const ToolRun named = RunTool({"tex", "--library", "missing.tlb", "x", frm});
+    EXPECT_EQ(named.ExitCode, 0);
+    EXPECT_EQ(named.Err, "formulatool: tex draws every symbol with TeX's glyphs; --library is ignored\n");
 }
 
 TEST_F(FormulatoolTest, TexBatchWritesFormulaFilesWhenAsked)

@@ -18,7 +18,6 @@ constexpr int kMaxJobs = 256;
 constexpr int kMaxPointSize = 200;
 
 enum CommandBit : unsigned { kInfo = 1, kNormalize = 2, kExport = 4, kThumbnail = 8, kTex = 16 };
-constexpr unsigned kEveryCommand = kInfo | kNormalize | kExport | kThumbnail | kTex;
 
 struct CommandShape {
     std::string_view Name;
@@ -106,7 +105,7 @@ std::string_view FormatWords()
 
 const OptionRule kOptions[] = {
     {.Name = "--library",
-     .Commands = kEveryCommand,
+     .Commands = kInfo | kNormalize | kExport | kThumbnail | kTex,  // tex: taken and ignored, for older calls
      .Words = "any file",
      .Take = [](const OptionRule&, std::string_view value,
                 ToolCommand& command) { return Set(command.Library, std::optional<std::string>(value)); }},

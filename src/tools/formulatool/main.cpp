@@ -22,7 +22,6 @@
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
@@ -143,33 +142,23 @@ std::optional<int> AnswerAQuestion(const std::vector<std::string>& args)
     return std::nullopt;
 }
 
-// The library asked for; for tex, else the program's own, as the editor takes it, when it is there.
-std::optional<std::string> LibraryOf(const ToolCommand& command, const char* argv0)
-{
-    if (command.Library || command.Name != "tex")
-        return command.Library;
-    const std::filesystem::path own = DefaultSignLibrary(LocateProgramFiles(ExecutableFolder(argv0)));
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(own, error))
-        return std::nullopt;
-    return own.string();
-}
-
 int RunCommand(const ToolCommand& command, int& argc, char** argv)
 {
     // The library is read once; every formula, and every worker of a batch, only reads it.
     SignList library;
     std::error_code libraryError;
-    const std::optional<std::string> libraryFile = LibraryOf(command, argv[0]);
-    if (libraryFile && !ReadSignLibraryFile(*libraryFile, library, libraryError))
-        return Fail("cannot read", *libraryFile, libraryError.message());
+    if (command.Library && command.Name == "tex") {
+        // Calls written when tex drew some symbols with the library's signs still work.
+        std::fputs("formulatool: tex draws every symbol with TeX's glyphs; --library is ignored\n", stderr);
+    } else if (command.Library && !ReadSignLibraryFile(*command.Library, library, libraryError))
+        return Fail("cannot read", *command.Library, libraryError.message());
     if (command.Name == "export") {
         const std::unique_ptr<Drawing> drawing = StartDrawing(argc, argv);
         return command.OutDir ? RunBatch(command, library) : RunExport(command, library);
     }
     if (command.Name == "tex") {
         const std::unique_ptr<Drawing> drawing = StartDrawing(argc, argv);
-        return RunTexCommand(command, library);
+        return RunTexCommand(command);
     }
     LoadedFormula loaded;
     std::string error;

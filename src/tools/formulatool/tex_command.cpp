@@ -51,11 +51,10 @@ std::optional<std::string> LayOutAndWrite(const TexJob& job, const TexLayoutOpti
     formula.InsertFragment(std::move(fragment));
     formula.DeselectAll();
     formula.EnsureFrame();
-    const SignList noSigns;
-    const SignList& signs = options.Signs != nullptr ? *options.Signs : noSigns;
+    const SignList noSigns;  // TeX's layout draws no user signs
     const std::string path = job.Output.string();
     if (job.Picture) {
-        const TextLines text = FormulaTextWithSigns(formula, signs);
+        const TextLines text = FormulaTextWithSigns(formula, noSigns);
         const std::optional<PictureCaption> caption = CaptionOf(WholeFormulaTree(formula));
         const PictureOptions picture{
             *job.Picture, -1, &text, command.Scale.value_or(1), command.Transparent, caption ? &*caption : nullptr};
@@ -64,7 +63,7 @@ std::optional<std::string> LayOutAndWrite(const TexJob& job, const TexLayoutOpti
             return "formulatool: cannot export to " + path + ": " + *failure;
         return std::nullopt;
     }
-    if (const auto failure = WriteFormulaOutput(job.Output, formula, signs))
+    if (const auto failure = WriteFormulaOutput(job.Output, formula, noSigns))
         return "formulatool: cannot write " + path + ": " + *failure;
     return std::nullopt;
 }
@@ -106,9 +105,9 @@ std::optional<std::vector<TexJob>> ReadTexFiles(const ToolCommand& command, std:
 
 }  // namespace
 
-int RunTexCommand(const ToolCommand& command, const SignList& library)
+int RunTexCommand(const ToolCommand& command)
 {
-    const TexLayoutOptions options{command.PointSize.value_or(12), !command.Inline, &library, command.Look};
+    const TexLayoutOptions options{command.PointSize.value_or(12), !command.Inline, command.Look};
     if (!command.OutDir) {
         const std::string& output = command.Files[1];
         const TexJob job{

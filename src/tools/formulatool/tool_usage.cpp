@@ -26,9 +26,9 @@ constexpr UsageText kUsages[] = {
      kPictureNote | kFileNote | kStreamNote},
     {"thumbnail", "formulatool thumbnail [--library LIB.tlb] -s SIZE IN OUT.png\n", kFileNote | kStreamNote},
     {"tex",
-     "formulatool tex [--library LIB.tlb] [--size PT] [--inline] [--fonts cm|times] [PICTURE]\n"
+     "formulatool tex [--size PT] [--inline] [--fonts cm|times] [PICTURE]\n"
      "                TEX OUT.frm|{pictures}\n"
-     "formulatool tex [--library LIB.tlb] [--size PT] [--inline] [--fonts cm|times] [PICTURE]\n"
+     "formulatool tex [--size PT] [--inline] [--fonts cm|times] [PICTURE]\n"
      "                [--format frm|{formats}]\n"
      "                [--jobs N] --out-dir DIR TEXFILE...\n",
      kPictureNote | kTexNote | kStreamNote},
@@ -40,8 +40,7 @@ constexpr std::string_view kNotes[] = {
     "PICTURE is [--scale 1-4 | --dpi 96-384] [--transparent]: {scaling} pictures at that many pixels\n"
     "a sheet's pixel (96 dpi each), drawn smoothed above 1; a transparent {transparent} has no background.\n",
     "FILE and IN are formula files or pictures that carry their formula ({carrying}).\n",
-    "TEX is TeX math; a TEXFILE holds one formula a line (blank lines and # lines skipped).\n"
-    "Without --library, tex takes its signs from the program's own library (LIB/Alap.Tlb), as the editor.\n",
+    "TEX is TeX math; a TEXFILE holds one formula a line (blank lines and # lines skipped).\n",
     "FILE or IN given as - is standard input, OUT given as - standard output; export and tex write\n"
     "there in the --format named.\n",
 };
