@@ -2,6 +2,7 @@
 
 #include "formula/item_geometry.h"
 #include "formula/text_box.h"
+#include "mathtree/utf8.h"
 #include "platform/canvas.h"
 #include "platform/cp1250.h"
 #include "platform/symbol_encoding.h"
@@ -271,6 +272,15 @@ MathClass LibrarySignClass(std::string_view tex)
     return MathClass::Rel;
 }
 
+// The character a library sign draws, so that it reads and writes as the glyph would.
+std::string LibrarySignText(std::string_view tex)
+{
+    if (tex == "^{\\circ}")
+        return "°";
+    const TexSymbol* symbol = FindSymbol(tex.substr(1));
+    return symbol == nullptr ? std::string() : Utf8Of(symbol->unicode);
+}
+
 MathNode UserSignNode(const TFormulaItem& item)
 {
     if (item.Sign == nullptr)
@@ -280,6 +290,7 @@ MathNode UserSignNode(const TFormulaItem& item)
             continue;
         MathNode node;
         node.Tex = std::string(tex);
+        node.Text = LibrarySignText(tex);
         node.Class = LibrarySignClass(tex);
         node.Kind = node.Class == MathClass::Ord ? MathNodeKind::Identifier : MathNodeKind::Operator;
         node.Color = item.Color;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct HandMade {
@@ -46,6 +48,33 @@ TEST(HandMade, TheExamplesReadBackWithTheirStructure)
         const auto laid = LayoutTex(tex, {12, true, TexLook::Times});
         EXPECT_TRUE(std::holds_alternative<TFormulaFragment>(laid)) << c.file << ": " << tex;
     }
+}
+
+// The default library's signs read as the characters they draw, as TeX's glyphs do, so that the
+// spoken form and MathML name "→" rather than spelling "rightarrow".
+TEST(HandMade, LibrarySignsReadAsTheirCharacters)
+{
+    SignList signs;
+    std::error_code error;
+    ASSERT_TRUE(ReadSignLibraryFile(DATA_DIR "/LIB/Alap.Tlb", signs, error)) << error.message();
+    const std::optional<TextLines> lines = ReadTextLinesFile(DATA_DIR "/examples/usersigns.frm", error);
+    ASSERT_TRUE(lines) << error.message();
+    TmFormula formula;
+    LoadFormulaText(formula, *lines, signs);
+    int named = 0;
+    const std::function<void(const MathNode&)> visit = [&](const MathNode& node) {
+        if (node.Tex.starts_with('\\') && node.Children.empty() && node.Cells.empty()) {
+            ++named;
+            EXPECT_FALSE(node.Text.empty()) << node.Tex;
+        }
+        for (const MathNode& child : node.Children)
+            visit(child);
+        for (const auto& row : node.Cells)
+            for (const MathNode& cell : row)
+                visit(cell);
+    };
+    visit(RecogniseFormula(formula));
+    EXPECT_GE(named, 20);
 }
 
 }  // namespace
