@@ -136,7 +136,23 @@ private:
             return FunctionName(node);
         if (IsLargeOperator(node))
             return Filled(LangText("2840", "%s"), {LargeOperatorName(node)});
+        if (const std::string bracket = LoneBracket(ShownText(node)); !bracket.empty())
+            return bracket;
         return Characters(ShownText(node));
+    }
+
+    // A bracket that pairs with none as a construct, as in a text "n(n+1)": named as a pair's are.
+    static std::string LoneBracket(const std::string& text)
+    {
+        if (text == "(")
+            return LangText("3000", "nyitó zárójel").toStdString();
+        if (text == ")")
+            return LangText("3001", "záró zárójel").toStdString();
+        if (text == "[")
+            return LangText("3002", "nyitó szögletes zárójel").toStdString();
+        if (text == "]")
+            return LangText("3003", "záró szögletes zárójel").toStdString();
+        return {};
     }
 
     std::string Scripts(const MathNode& node)

@@ -71,6 +71,8 @@ std::vector<Spoken> Constructs()
         {Row({Fenced("(", {Mi("a"), Mo("+"), Mi("b")}, ")"), Fenced("[", {Mi("c")}, "]"), Fenced("|", {Mi("x")}, "|")}),
          "open paren a plus b close paren open bracket c close bracket the absolute value of x",
          "nyitó zárójel a plusz b záró zárójel nyitó szögletes zárójel c záró szögletes zárójel x abszolút értéke"},
+        {Row({Mi("n"), Mo("(", MathClass::Open), Mi("n"), Mo("+"), Mn("1"), Mo(")", MathClass::Close)}),
+         "n open paren n plus 1 close paren", "n nyitó zárójel n plusz 1 záró zárójel"},
         {Row({Frac(Mi("n"), Mi("k"), false)}), "n choose k", "n alatt a k"},
         {Row({Limits(Spelled(LargeOp(""), "\\sum"), Mi("i"), Row()),
               Sub(Spelled(LargeOp("\u222B"), "\\oint"), Mi("C"))}),
