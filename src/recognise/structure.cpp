@@ -4,6 +4,7 @@
 #include "recognise/constructs.h"
 #include "recognise/fences.h"
 #include "recognise/row_assembly.h"
+#include "recognise/table.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ ReadRow ReadStructure(std::vector<Element> elements)
         ~Leave() { --depth; }
     } leave;
     ClaimAccents(elements);
+    ClaimRuledTables(elements);
     ClaimFractions(elements);
     ClaimRoots(elements);
     ClaimLimits(elements);
