@@ -325,7 +325,8 @@ private:
     void Table(const MathNode& node)
     {
         const std::string environment = node.Environment.empty() ? "matrix" : node.Environment;
-        Put("\\begin{" + environment + "}");
+        const bool substack = environment == "substack";
+        Put(substack ? "\\substack{" : "\\begin{" + environment + "}");
         if (environment == "array")
             Put("{" + ColumnSpec(node) + "}");
         const auto rulesAt = [&node](size_t r) { return r < node.RowRules.size() ? node.RowRules[r] : std::string(); };
@@ -343,7 +344,7 @@ private:
             Put("\\\\");
             Put(rulesAt(node.Cells.size()));
         }
-        Put("\\end{" + environment + "}");
+        Put(substack ? "}" : "\\end{" + environment + "}");
     }
 
     // An array's columns with the vertical rules between them: "|c|c|".

@@ -36,7 +36,6 @@ const std::map<std::string, NotYet>& NotYetReadBack()
         {R"(\left\{ \begin{aligned} \dot x &= v \\ \dot v &= -\omega^2 x \end{aligned} \right.)", {kBoth, kLines}},
         {R"(\begin{align} \psi(x,t) &= \int dk\, \phi(k) e^{i(kx-\omega t)} \tag{2.1} \\ \omega &= \frac{\hbar k^2}{2m} \tag{2.2} \end{align})",
          {kBoth, kLines}},
-        {R"(\sum_{\substack{i,j \\ i\neq j}} V_{ij})", {kBoth, "the lines of a limit (\\substack) are not read"}},
         {R"(\text{by } \eqref{eq:h} \text{ and } (\ref{eq:l}))", {kModern, kTag}},
     };
     return list;
