@@ -24,7 +24,6 @@ const std::map<std::string, NotYet>& NotYetReadBack()
     static const char* const kLines =
         "lines aligned elsewhere than at their first relation, multline's shifted "
         "lines and tags at the right of lines are not read";
-    static const char* const kTag = "a reference's label in the text font in the Computer Modern look is not read";
     static const std::map<std::string, NotYet> list = {
         {R"(\mathop{\rm Tr}\nolimits_{A} \rho = \mathop{\sum\nolimits'}_{k} c_k)", {kBoth, kMathop}},
         {R"(\mathop{\mathrm{arg\,max}}\limits_{\theta} L(\theta) = \operatorname*{arg\,min}_x f(x))", {kBoth, kMathop}},
@@ -36,7 +35,6 @@ const std::map<std::string, NotYet>& NotYetReadBack()
         {R"(\left\{ \begin{aligned} \dot x &= v \\ \dot v &= -\omega^2 x \end{aligned} \right.)", {kBoth, kLines}},
         {R"(\begin{align} \psi(x,t) &= \int dk\, \phi(k) e^{i(kx-\omega t)} \tag{2.1} \\ \omega &= \frac{\hbar k^2}{2m} \tag{2.2} \end{align})",
          {kBoth, kLines}},
-        {R"(\text{by } \eqref{eq:h} \text{ and } (\ref{eq:l}))", {kModern, kTag}},
     };
     return list;
 }
