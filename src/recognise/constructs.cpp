@@ -348,14 +348,21 @@ TRect GrowBand(const std::vector<Element>& elements, std::vector<bool>& in, std:
     return band;
 }
 
+std::vector<size_t> LimitRow(const std::vector<Element>& elements, std::vector<bool> in, const TRect& op, bool over);
+
 // The rows right over (or under) the operator: the elements of one baseline overlapping its width
 // and those joining them side by side, when they are centred on it; then the lines of the same
 // size stacked close beyond it, centred too (\substack).
 std::vector<size_t> LimitRow(const std::vector<Element>& elements, size_t opIndex, bool over)
 {
-    const TRect op = elements[opIndex].Ink;
     std::vector<bool> in(elements.size(), false);
     in[opIndex] = true;
+    return LimitRow(elements, std::move(in), elements[opIndex].Ink, over);
+}
+
+// The same for an operator of several elements (those in), whose ink is op.
+std::vector<size_t> LimitRow(const std::vector<Element>& elements, std::vector<bool> in, const TRect& op, bool over)
+{
     std::vector<size_t> rows;
     TRect line = op;
     int points = 0;
@@ -436,7 +443,94 @@ void ClaimOneOperator(std::vector<Element>& elements, size_t opIndex)
     elements.push_back(std::move(e));
 }
 
+// An upright word read as a name (arg, max, "arg min"): an operator's name when a limit is set
+// under it.
+bool IsWord(const Element& e)
+{
+    const MathNode& n = e.Node;
+    return e.Kind == fkText && e.Points > 0 && n.Text.size() > 1 && !e.OnAxis &&
+           (n.Kind == MathNodeKind::Text ||
+            (n.Kind == MathNodeKind::Identifier && (n.Variant == MathVariant::Upright || n.Tex == "\\" + n.Text)));
+}
+
+// The words side by side from the one at first, a thin space apart at most, left to right.
+std::vector<size_t> WordRun(const std::vector<Element>& elements, size_t first)
+{
+    std::vector<size_t> run = {first};
+    for (bool grew = true; grew;) {
+        grew = false;
+        const TRect& last = elements[run.back()].Ink;
+        for (size_t i = 0; i < elements.size() && !grew; ++i) {
+            const Element& e = elements[i];
+            if (IsWord(e) && e.Baseline == elements[first].Baseline && e.Points == elements[first].Points &&
+                e.Ink.Left > last.Left && e.Ink.Left <= last.Right + 4) {
+                run.push_back(i);
+                grew = true;
+            }
+        }
+    }
+    return run;
+}
+
+// The TeX of a name of words: one item is \operatorname*'s, several \mathrm's parts.
+std::string NameTex(const std::vector<std::string>& words)
+{
+    std::string joined;
+    for (const std::string& word : words) {
+        for (char c : word)
+            joined += c == ' ' ? std::string("\\,") : std::string(1, c);
+        if (&word != &words.back())
+            joined += "\\,";
+    }
+    return words.size() == 1 ? "\\operatorname*{" + joined + "}" : "\\mathop{\\mathrm{" + joined + "}}";
+}
+
+bool ClaimOneWordLimit(std::vector<Element>& elements, size_t first)
+{
+    const std::vector<size_t> run = WordRun(elements, first);
+    std::vector<bool> marked(elements.size(), false);
+    TRect ink = elements[first].Ink;
+    std::vector<std::string> words;
+    for (size_t i : run) {
+        marked[i] = true;
+        ink = Joined(ink, elements[i].Ink);
+        words.push_back(elements[i].Node.Text);
+    }
+    const std::vector<size_t> under = LimitRow(elements, marked, ink, false);
+    if (under.empty() ||
+        !std::all_of(under.begin(), under.end(), [&](size_t i) { return elements[i].Points < elements[first].Points; }))
+        return false;
+    std::vector<Element> lower;
+    for (size_t i : under) {
+        marked[i] = true;
+        lower.push_back(elements[i]);
+    }
+    MathNode name;
+    name.Kind = MathNodeKind::Text;
+    name.Class = MathClass::Op;
+    name.Variant = MathVariant::Upright;
+    name.Color = elements[first].Node.Color;
+    name.Item = elements[first].Node.Item;
+    name.Tex = NameTex(words);
+    for (const std::string& word : words)
+        name.Text += (name.Text.empty() ? "" : " ") + word;
+    const Element& base = elements[first];
+    const int32_t baseline = base.Baseline;
+    const int points = base.Points;
+    std::vector<Element> taken = TakeMarked(elements, marked);
+    MathNode scripts = Node(MathNodeKind::Scripts, {std::move(name), LimitOf(std::move(lower)), MathNode{}});
+    scripts.Limits = true;
+    elements.push_back(Construct(std::move(scripts), InkOf(taken), baseline, points));
+    return true;
+}
+
 }  // namespace
+
+void ClaimWordLimits(std::vector<Element>& elements)
+{
+    for (size_t i = 0; i < elements.size();)
+        i = IsWord(elements[i]) && ClaimOneWordLimit(elements, i) ? 0 : i + 1;
+}
 
 void ClaimLimits(std::vector<Element>& elements)
 {

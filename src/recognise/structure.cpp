@@ -28,6 +28,7 @@ ReadRow ReadStructure(std::vector<Element> elements)
     ClaimFractions(elements);
     ClaimRoots(elements);
     ClaimLimits(elements);
+    ClaimWordLimits(elements);
     ClaimFences(elements);
     return AssembleRow(std::move(elements));
 }

@@ -26,7 +26,6 @@ const std::map<std::string, NotYet>& NotYetReadBack()
         "lines and tags at the right of lines are not read";
     static const std::map<std::string, NotYet> list = {
         {R"(\mathop{\rm Tr}\nolimits_{A} \rho = \mathop{\sum\nolimits'}_{k} c_k)", {kBoth, kMathop}},
-        {R"(\mathop{\mathrm{arg\,max}}\limits_{\theta} L(\theta) = \operatorname*{arg\,min}_x f(x))", {kBoth, kMathop}},
         {R"({\tiny a} {\scriptsize b} {\footnotesize c} {\small d} {\normalsize e} {\large f} {\Large g} {\LARGE h} {\huge i} {\Huge j})",
          {kBoth, "the tree has no size switches (\\tiny to \\Huge)"}},
         {R"(\begin{equation} \begin{split} a &= b+c \\ &\quad + d \end{split} \end{equation})", {kBoth, kLines}},
