@@ -303,8 +303,13 @@ private:
                             base.Kind == MathNodeKind::Accent || base.Kind == MathNodeKind::Text;
         if (simple && base.Kind != MathNodeKind::Row)
             Node(base, display);
-        else
+        else if (base.Kind == MathNodeKind::Row && base.Class == MathClass::Op) {
+            // An operator made of a row (\sum\nolimits') takes limits of its own.
+            Put("\\mathop");
             Group(base, display);
+        } else {
+            Group(base, display);
+        }
         if (base.Kind == MathNodeKind::Operator || base.Class == MathClass::Op) {
             const bool byDefault = display && TakesLimitsInDisplay(base);
             if (node.Limits && !byDefault)

@@ -405,6 +405,53 @@ MathNode LimitOf(std::vector<Element> elements)
     return limit;
 }
 
+// An operator with a script at its right shoulder (\sum\nolimits') and a limit centred under
+// both, nearer its middle than the operator's: one operator made of them, \mathop{\sum\nolimits'}\limits_k.
+bool ClaimPrimedOperator(std::vector<Element>& elements, size_t opIndex)
+{
+    const Element& op = elements[opIndex];
+    std::vector<bool> marked(elements.size(), false);
+    marked[opIndex] = true;
+    TRect ink = op.Ink;
+    std::vector<Element> shoulder;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const TRect& s = elements[i].Ink;
+        if (i != opIndex && elements[i].Points > 0 && std::abs(s.Left - op.Ink.Right) <= 3 &&
+            s.Top < (op.Ink.Top + op.Ink.Bottom) / 2 && s.Bottom <= op.Ink.Bottom) {
+            marked[i] = true;
+            ink = Joined(ink, s);
+            shoulder.push_back(elements[i]);
+        }
+    }
+    if (shoulder.empty())
+        return false;
+    const std::vector<size_t> under = LimitRow(elements, marked, ink, false);
+    std::vector<Element> lower;
+    for (size_t i : under) {
+        marked[i] = true;
+        lower.push_back(elements[i]);
+    }
+    const auto off = [&](const TRect& r) {
+        const TRect row = InkOf(lower);
+        return std::abs((row.Left + row.Right) - (r.Left + r.Right));
+    };
+    if (lower.empty() || off(ink) >= off(op.Ink))
+        return false;
+    MathNode primed = Node(MathNodeKind::Scripts, {op.Node, MathNode{}, ReadStructure(std::move(shoulder)).Node});
+    MathNode base = Node(MathNodeKind::Row, {std::move(primed)});
+    base.Class = MathClass::Op;
+    MathNode scripts = Node(MathNodeKind::Scripts, {std::move(base), LimitOf(std::move(lower)), MathNode{}});
+    scripts.Limits = true;
+    const int32_t baseline = op.Baseline;
+    const int points = op.Points;
+    const bool onAxis = op.OnAxis;
+    std::vector<Element> taken = TakeMarked(elements, marked);
+    Element e = Construct(std::move(scripts), InkOf(taken), baseline, points);
+    e.OnAxis = onAxis;
+    elements.push_back(std::move(e));
+    return true;
+}
+
 void ClaimOneOperator(std::vector<Element>& elements, size_t opIndex)
 {
     std::vector<size_t> over = LimitRow(elements, opIndex, true);
@@ -417,6 +464,8 @@ void ClaimOneOperator(std::vector<Element>& elements, size_t opIndex)
             under.clear();
     }
     elements[opIndex].Limits = false;
+    if (over.empty() && ClaimPrimedOperator(elements, opIndex))
+        return;
     if (over.empty() && under.empty())
         return;
     std::vector<bool> marked(elements.size(), false);

@@ -20,12 +20,10 @@ struct NotYet {
 // lacks. A formula that comes back fails the test until it is taken off the list.
 const std::map<std::string, NotYet>& NotYetReadBack()
 {
-    static const char* const kMathop = "\\mathop of a word, and of an operator with a prime, is not read";
     static const char* const kLines =
         "lines aligned elsewhere than at their first relation, multline's shifted "
         "lines and tags at the right of lines are not read";
     static const std::map<std::string, NotYet> list = {
-        {R"(\mathop{\rm Tr}\nolimits_{A} \rho = \mathop{\sum\nolimits'}_{k} c_k)", {kBoth, kMathop}},
         {R"({\tiny a} {\scriptsize b} {\footnotesize c} {\small d} {\normalsize e} {\large f} {\Large g} {\LARGE h} {\huge i} {\Huge j})",
          {kBoth, "the tree has no size switches (\\tiny to \\Huge)"}},
         {R"(\begin{equation} \begin{split} a &= b+c \\ &\quad + d \end{split} \end{equation})", {kBoth, kLines}},
