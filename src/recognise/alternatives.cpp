@@ -112,6 +112,22 @@ std::vector<MathNode> TableAlternatives(const MathNode& node)
             others.push_back(std::move(fraction));
         }
     }
+    // Lines aligned at their relations inside a brace, which cases look like.
+    if (node.Environment == "cases") {
+        for (const bool continuedRight : {false, true}) {
+            if (std::optional<MathNode> split = SplitAtRelations(node, false, continuedRight)) {
+                split->Environment = "aligned";
+                MathNode fenced;
+                fenced.Kind = MathNodeKind::Fenced;
+                fenced.Open = "\\{";
+                fenced.Close = ".";
+                fenced.Color = node.Color;
+                fenced.Item = node.Item;
+                fenced.Children.emplace_back().Children.push_back(std::move(*split));
+                others.push_back(std::move(fenced));
+            }
+        }
+    }
     // Lines of a formula, which matrices and arrays look like; aligned at their relations.
     if (node.Environment == "matrix" || node.Environment == "array") {
         for (std::string_view environment : {"align*", "aligned", "eqnarray*", "split"}) {

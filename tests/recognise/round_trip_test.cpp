@@ -29,7 +29,6 @@ const std::map<std::string, NotYet>& NotYetReadBack()
         {R"(\begin{equation} \begin{split} a &= b+c \\ &\quad + d \end{split} \end{equation})", {kBoth, kLines}},
         {R"(\begin{multline} S = \int d^4x \left( \frac{1}{2}\partial_\mu\phi\partial^\mu\phi - V(\phi) \right) \\ + \int d^4x\, \bar\psi(i\gamma^\mu\partial_\mu - m)\psi \end{multline})",
          {kBoth, kLines}},
-        {R"(\left\{ \begin{aligned} \dot x &= v \\ \dot v &= -\omega^2 x \end{aligned} \right.)", {kBoth, kLines}},
         {R"(\begin{align} \psi(x,t) &= \int dk\, \phi(k) e^{i(kx-\omega t)} \tag{2.1} \\ \omega &= \frac{\hbar k^2}{2m} \tag{2.2} \end{align})",
          {kBoth, kLines}},
     };
