@@ -61,6 +61,8 @@ struct MathNode {
     std::string ColumnAlign;  // Table: one of 'l' 'c' 'r' a column
     std::vector<MathNode> Children;
     std::vector<std::vector<MathNode>> Cells;  // Table: each cell a Row
+    std::vector<int> ColumnRules;              // Table: how many vertical rules at each column boundary, left to right
+    std::vector<std::string> RowRules;         // Table: the rules at each row boundary, top to bottom ("\\hline")
     TRect Where;                               // Unknown: the item's box on the sheet
     int Item = -1;                             // read from this item (its place among those read), -1 when none drew it
 

@@ -303,8 +303,13 @@ private:
                             base.Kind == MathNodeKind::Accent || base.Kind == MathNodeKind::Text;
         if (simple && base.Kind != MathNodeKind::Row)
             Node(base, display);
-        else
+        else if (base.Kind == MathNodeKind::Row && base.Class == MathClass::Op) {
+            // An operator made of a row (\sum\nolimits') takes limits of its own.
+            Put("\\mathop");
             Group(base, display);
+        } else {
+            Group(base, display);
+        }
         if (base.Kind == MathNodeKind::Operator || base.Class == MathClass::Op) {
             const bool byDefault = display && TakesLimitsInDisplay(base);
             if (node.Limits && !byDefault)
@@ -325,19 +330,38 @@ private:
     void Table(const MathNode& node)
     {
         const std::string environment = node.Environment.empty() ? "matrix" : node.Environment;
-        Put("\\begin{" + environment + "}");
+        const bool substack = environment == "substack";
+        Put(substack ? "\\substack{" : "\\begin{" + environment + "}");
         if (environment == "array")
-            Put("{" + node.ColumnAlign + "}");
+            Put("{" + ColumnSpec(node) + "}");
+        const auto rulesAt = [&node](size_t r) { return r < node.RowRules.size() ? node.RowRules[r] : std::string(); };
         for (size_t r = 0; r < node.Cells.size(); ++r) {
             if (r > 0)
                 Put("\\\\");
+            Put(rulesAt(r));
             for (size_t c = 0; c < node.Cells[r].size(); ++c) {
                 if (c > 0)
                     Put("&");
                 Node(node.Cells[r][c], false);
             }
         }
-        Put("\\end{" + environment + "}");
+        if (!rulesAt(node.Cells.size()).empty()) {
+            Put("\\\\");
+            Put(rulesAt(node.Cells.size()));
+        }
+        Put(substack ? "}" : "\\end{" + environment + "}");
+    }
+
+    // An array's columns with the vertical rules between them: "|c|c|".
+    static std::string ColumnSpec(const MathNode& node)
+    {
+        std::string spec;
+        const auto rules = [&node](size_t c) {
+            return std::string(c < node.ColumnRules.size() ? static_cast<size_t>(node.ColumnRules[c]) : 0, '|');
+        };
+        for (size_t c = 0; c < node.ColumnAlign.size(); ++c)
+            spec += rules(c) + node.ColumnAlign[c];
+        return spec + rules(node.ColumnAlign.size());
     }
 
     std::string out_;

@@ -59,10 +59,14 @@ std::vector<MathNode> WordAlternatives(const MathNode& node)
     return others;
 }
 
+// Where a line without a relation goes: wholly on the left, on the right, or on the right after
+// a \quad, as a continued line is set (&\quad + d).
+enum class Continued : uint8_t { Left, Right, RightIndented };
+
 // The lines of a one-column table cut before the first relation of each (and after it too for
-// eqnarray), as align's & cuts them, a line without one wholly on the left or, when
-// continuedRight, on the right (&\quad + d); none when the table has more columns.
-std::optional<MathNode> SplitAtRelations(const MathNode& node, bool relationApart, bool continuedRight)
+// eqnarray), as align's & cuts them, a line without one placed as continued says; none when the
+// table has more columns.
+std::optional<MathNode> SplitAtRelations(const MathNode& node, bool relationApart, Continued continued)
 {
     MathNode split = node;
     for (auto& row : split.Cells) {
@@ -71,12 +75,19 @@ std::optional<MathNode> SplitAtRelations(const MathNode& node, bool relationApar
         std::vector<MathNode>& line = row.front().Children;
         auto relation =
             std::find_if(line.begin(), line.end(), [](const MathNode& n) { return n.Class == MathClass::Rel; });
-        if (relation == line.end() && continuedRight)
+        const bool continuedRight = relation == line.end() && continued != Continued::Left;
+        if (continuedRight)
             relation = line.begin();
         MathNode left;
         left.Children.assign(line.begin(), relation);
         MathNode right;
-        right.Children.assign(relation, line.end());
+        if (continuedRight && continued == Continued::RightIndented) {
+            MathNode quad;
+            quad.Kind = MathNodeKind::Space;
+            quad.Em = 1;
+            right.Children.push_back(std::move(quad));
+        }
+        right.Children.insert(right.Children.end(), relation, line.end());
         std::vector<MathNode> cells = {std::move(left)};
         if (relationApart && !right.Children.empty()) {
             MathNode rel;
@@ -112,12 +123,27 @@ std::vector<MathNode> TableAlternatives(const MathNode& node)
             others.push_back(std::move(fraction));
         }
     }
+    // Lines aligned at their relations inside a brace, which cases look like.
+    if (node.Environment == "cases") {
+        for (const Continued continued : {Continued::Left, Continued::Right}) {
+            if (std::optional<MathNode> split = SplitAtRelations(node, false, continued)) {
+                split->Environment = "aligned";
+                MathNode fenced;
+                fenced.Kind = MathNodeKind::Fenced;
+                fenced.Open = "\\{";
+                fenced.Close = ".";
+                fenced.Color = node.Color;
+                fenced.Item = node.Item;
+                fenced.Children.emplace_back().Children.push_back(std::move(*split));
+                others.push_back(std::move(fenced));
+            }
+        }
+    }
     // Lines of a formula, which matrices and arrays look like; aligned at their relations.
     if (node.Environment == "matrix" || node.Environment == "array") {
         for (std::string_view environment : {"align*", "aligned", "eqnarray*", "split"}) {
-            for (const bool continuedRight : {false, true}) {
-                if (std::optional<MathNode> split =
-                        SplitAtRelations(node, environment == "eqnarray*", continuedRight)) {
+            for (const Continued continued : {Continued::Left, Continued::Right, Continued::RightIndented}) {
+                if (std::optional<MathNode> split = SplitAtRelations(node, environment == "eqnarray*", continued)) {
                     split->Environment = std::string(environment);
                     others.push_back(std::move(*split));
                 }

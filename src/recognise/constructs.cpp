@@ -300,44 +300,44 @@ void ClaimRoots(std::vector<Element>& elements)
 
 namespace {
 
-// The row right over (or under) the operator: the elements of one baseline overlapping its
-// width and those joining them side by side, when they are centred on it.
-std::vector<size_t> LimitRow(const std::vector<Element>& elements, size_t opIndex, bool over)
+// Whether an element lies on the operator's side, over or under it.
+bool OnSide(const TRect& ink, const TRect& op, bool over)
 {
-    const TRect op = elements[opIndex].Ink;
-    std::vector<size_t> near;
+    return over ? ink.Bottom <= op.Top + 1 : ink.Top >= op.Bottom - 1;
+}
+
+// The closest element on the operator's side beyond a line (the operator itself at first)
+// overlapping its width; none when there is none.
+std::optional<size_t> ClosestBeyond(const std::vector<Element>& elements, const std::vector<bool>& in,
+                                    const TRect& line, const TRect& op, bool over)
+{
+    std::optional<size_t> closest;
     for (size_t i = 0; i < elements.size(); ++i) {
-        if (i == opIndex)
-            continue;
         const TRect& ink = elements[i].Ink;
-        const bool side = over ? ink.Bottom <= op.Top + 1 : ink.Top >= op.Bottom - 1;
-        if (side && ink.Right > op.Left && ink.Left < op.Right)
-            near.push_back(i);
+        if (in[i] || !OnSide(ink, line, over) || !OnSide(ink, op, over) || ink.Right <= op.Left || ink.Left >= op.Right)
+            continue;
+        const TRect& best = elements[closest.value_or(i)].Ink;
+        if (!closest || (over ? ink.Bottom > best.Bottom : ink.Top < best.Top))
+            closest = i;
     }
-    if (near.empty())
-        return {};
-    const auto closest = std::min_element(near.begin(), near.end(), [&](size_t a, size_t b) {
-        return over ? elements[a].Ink.Bottom > elements[b].Ink.Bottom : elements[a].Ink.Top < elements[b].Ink.Top;
-    });
-    const TRect first = elements[*closest].Ink;
-    const int32_t gap = over ? op.Top - first.Bottom : first.Top - op.Bottom;
-    if (gap > 16)
-        return {};
-    // The band of the closest one, widened by what sits in it side by side.
-    std::vector<size_t> row;
-    TRect band = first;
+    return closest;
+}
+
+// The band of one element, widened by what sits in it side by side; its elements marked in.
+TRect GrowBand(const std::vector<Element>& elements, std::vector<bool>& in, std::vector<size_t>& row, size_t first,
+               const TRect& op, bool over)
+{
+    TRect band = elements[first].Ink;
     bool grew = true;
-    std::vector<bool> in(elements.size(), false);
     while (grew) {
         grew = false;
         for (size_t i = 0; i < elements.size(); ++i) {
-            if (i == opIndex || in[i])
+            if (in[i])
                 continue;
             const TRect& ink = elements[i].Ink;
             const bool overlapsBand = ink.Bottom > band.Top && ink.Top < band.Bottom;
             const bool besideBand = ink.Left <= band.Right + 3 && ink.Right >= band.Left - 3;
-            const bool sideOk = over ? ink.Bottom <= op.Top + 1 : ink.Top >= op.Bottom - 1;
-            if (overlapsBand && besideBand && sideOk) {
+            if (overlapsBand && besideBand && OnSide(ink, op, over)) {
                 in[i] = true;
                 row.push_back(i);
                 band = Joined(band, ink);
@@ -345,11 +345,47 @@ std::vector<size_t> LimitRow(const std::vector<Element>& elements, size_t opInde
             }
         }
     }
-    // Centred on the operator, a hand's few pixels off let pass.
-    const int32_t off = std::abs((band.Left + band.Right) - (op.Left + op.Right));
-    if (off > std::max<int32_t>(5, (op.Right - op.Left) / 3))
-        return {};
-    return row;
+    return band;
+}
+
+std::vector<size_t> LimitRow(const std::vector<Element>& elements, std::vector<bool> in, const TRect& op, bool over);
+
+// The rows right over (or under) the operator: the elements of one baseline overlapping its width
+// and those joining them side by side, when they are centred on it; then the lines of the same
+// size stacked close beyond it, centred too (\substack).
+std::vector<size_t> LimitRow(const std::vector<Element>& elements, size_t opIndex, bool over)
+{
+    std::vector<bool> in(elements.size(), false);
+    in[opIndex] = true;
+    return LimitRow(elements, std::move(in), elements[opIndex].Ink, over);
+}
+
+// The same for an operator of several elements (those in), whose ink is op.
+std::vector<size_t> LimitRow(const std::vector<Element>& elements, std::vector<bool> in, const TRect& op, bool over)
+{
+    std::vector<size_t> rows;
+    TRect line = op;
+    int points = 0;
+    for (std::optional<size_t> next = ClosestBeyond(elements, in, line, op, over); next;
+         next = ClosestBeyond(elements, in, line, op, over)) {
+        const TRect& first = elements[*next].Ink;
+        const int32_t gap = over ? line.Top - first.Bottom : first.Top - line.Bottom;
+        const bool further = !rows.empty();
+        if (gap > (further ? 4 : 16) || (further && elements[*next].Points != points))
+            break;
+        points = elements[*next].Points;
+        std::vector<size_t> row;
+        std::vector<bool> tried = in;
+        const TRect band = GrowBand(elements, tried, row, *next, op, over);
+        // Centred on the operator, a hand's few pixels off let pass.
+        const int32_t off = std::abs((band.Left + band.Right) - (op.Left + op.Right));
+        if (off > std::max<int32_t>(5, (op.Right - op.Left) / 3))
+            break;
+        in = std::move(tried);
+        rows.insert(rows.end(), row.begin(), row.end());
+        line = band;
+    }
+    return rows;
 }
 
 // What is over or under a relation is smaller than it, as \stackrel sets it; a line of a matrix
@@ -357,6 +393,63 @@ std::vector<size_t> LimitRow(const std::vector<Element>& elements, size_t opInde
 bool SmallerThan(const std::vector<Element>& elements, const std::vector<size_t>& row, int points)
 {
     return std::all_of(row.begin(), row.end(), [&](size_t i) { return elements[i].Points < points; });
+}
+
+// A limit read; its lines one under another, in one column, as \substack sets them.
+MathNode LimitOf(std::vector<Element> elements)
+{
+    MathNode limit = ReadStructure(std::move(elements)).Node;
+    if (limit.Kind == MathNodeKind::Table && limit.Environment == "matrix" &&
+        std::all_of(limit.Cells.begin(), limit.Cells.end(), [](const auto& row) { return row.size() == 1; }))
+        limit.Environment = "substack";
+    return limit;
+}
+
+// An operator with a script at its right shoulder (\sum\nolimits') and a limit centred under
+// both, nearer its middle than the operator's: one operator made of them, \mathop{\sum\nolimits'}\limits_k.
+bool ClaimPrimedOperator(std::vector<Element>& elements, size_t opIndex)
+{
+    const Element& op = elements[opIndex];
+    std::vector<bool> marked(elements.size(), false);
+    marked[opIndex] = true;
+    TRect ink = op.Ink;
+    std::vector<Element> shoulder;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const TRect& s = elements[i].Ink;
+        if (i != opIndex && elements[i].Points > 0 && std::abs(s.Left - op.Ink.Right) <= 3 &&
+            s.Top < (op.Ink.Top + op.Ink.Bottom) / 2 && s.Bottom <= op.Ink.Bottom) {
+            marked[i] = true;
+            ink = Joined(ink, s);
+            shoulder.push_back(elements[i]);
+        }
+    }
+    if (shoulder.empty())
+        return false;
+    const std::vector<size_t> under = LimitRow(elements, marked, ink, false);
+    std::vector<Element> lower;
+    for (size_t i : under) {
+        marked[i] = true;
+        lower.push_back(elements[i]);
+    }
+    const auto off = [&](const TRect& r) {
+        const TRect row = InkOf(lower);
+        return std::abs((row.Left + row.Right) - (r.Left + r.Right));
+    };
+    if (lower.empty() || off(ink) >= off(op.Ink))
+        return false;
+    MathNode primed = Node(MathNodeKind::Scripts, {op.Node, MathNode{}, ReadStructure(std::move(shoulder)).Node});
+    MathNode base = Node(MathNodeKind::Row, {std::move(primed)});
+    base.Class = MathClass::Op;
+    MathNode scripts = Node(MathNodeKind::Scripts, {std::move(base), LimitOf(std::move(lower)), MathNode{}});
+    scripts.Limits = true;
+    const int32_t baseline = op.Baseline;
+    const int points = op.Points;
+    const bool onAxis = op.OnAxis;
+    std::vector<Element> taken = TakeMarked(elements, marked);
+    Element e = Construct(std::move(scripts), InkOf(taken), baseline, points);
+    e.OnAxis = onAxis;
+    elements.push_back(std::move(e));
+    return true;
 }
 
 void ClaimOneOperator(std::vector<Element>& elements, size_t opIndex)
@@ -371,6 +464,8 @@ void ClaimOneOperator(std::vector<Element>& elements, size_t opIndex)
             under.clear();
     }
     elements[opIndex].Limits = false;
+    if (over.empty() && ClaimPrimedOperator(elements, opIndex))
+        return;
     if (over.empty() && under.empty())
         return;
     std::vector<bool> marked(elements.size(), false);
@@ -389,8 +484,7 @@ void ClaimOneOperator(std::vector<Element>& elements, size_t opIndex)
     Element op = elements[opIndex];
     std::vector<Element> taken = TakeMarked(elements, marked);
     const TRect ink = InkOf(taken);
-    MathNode scripts = Node(MathNodeKind::Scripts,
-                            {op.Node, ReadStructure(std::move(lower)).Node, ReadStructure(std::move(upper)).Node});
+    MathNode scripts = Node(MathNodeKind::Scripts, {op.Node, LimitOf(std::move(lower)), LimitOf(std::move(upper))});
     scripts.Limits = true;
     Element e = Construct(std::move(scripts), ink, op.Baseline, op.Points);
     e.OnAxis = op.OnAxis;
@@ -398,7 +492,94 @@ void ClaimOneOperator(std::vector<Element>& elements, size_t opIndex)
     elements.push_back(std::move(e));
 }
 
+// An upright word read as a name (arg, max, "arg min"): an operator's name when a limit is set
+// under it.
+bool IsWord(const Element& e)
+{
+    const MathNode& n = e.Node;
+    return e.Kind == fkText && e.Points > 0 && n.Text.size() > 1 && !e.OnAxis &&
+           (n.Kind == MathNodeKind::Text ||
+            (n.Kind == MathNodeKind::Identifier && (n.Variant == MathVariant::Upright || n.Tex == "\\" + n.Text)));
+}
+
+// The words side by side from the one at first, a thin space apart at most, left to right.
+std::vector<size_t> WordRun(const std::vector<Element>& elements, size_t first)
+{
+    std::vector<size_t> run = {first};
+    for (bool grew = true; grew;) {
+        grew = false;
+        const TRect& last = elements[run.back()].Ink;
+        for (size_t i = 0; i < elements.size() && !grew; ++i) {
+            const Element& e = elements[i];
+            if (IsWord(e) && e.Baseline == elements[first].Baseline && e.Points == elements[first].Points &&
+                e.Ink.Left > last.Left && e.Ink.Left <= last.Right + 4) {
+                run.push_back(i);
+                grew = true;
+            }
+        }
+    }
+    return run;
+}
+
+// The TeX of a name of words: one item is \operatorname*'s, several \mathrm's parts.
+std::string NameTex(const std::vector<std::string>& words)
+{
+    std::string joined;
+    for (const std::string& word : words) {
+        for (char c : word)
+            joined += c == ' ' ? std::string("\\,") : std::string(1, c);
+        if (&word != &words.back())
+            joined += "\\,";
+    }
+    return words.size() == 1 ? "\\operatorname*{" + joined + "}" : "\\mathop{\\mathrm{" + joined + "}}";
+}
+
+bool ClaimOneWordLimit(std::vector<Element>& elements, size_t first)
+{
+    const std::vector<size_t> run = WordRun(elements, first);
+    std::vector<bool> marked(elements.size(), false);
+    TRect ink = elements[first].Ink;
+    std::vector<std::string> words;
+    for (size_t i : run) {
+        marked[i] = true;
+        ink = Joined(ink, elements[i].Ink);
+        words.push_back(elements[i].Node.Text);
+    }
+    const std::vector<size_t> under = LimitRow(elements, marked, ink, false);
+    if (under.empty() ||
+        !std::all_of(under.begin(), under.end(), [&](size_t i) { return elements[i].Points < elements[first].Points; }))
+        return false;
+    std::vector<Element> lower;
+    for (size_t i : under) {
+        marked[i] = true;
+        lower.push_back(elements[i]);
+    }
+    MathNode name;
+    name.Kind = MathNodeKind::Text;
+    name.Class = MathClass::Op;
+    name.Variant = MathVariant::Upright;
+    name.Color = elements[first].Node.Color;
+    name.Item = elements[first].Node.Item;
+    name.Tex = NameTex(words);
+    for (const std::string& word : words)
+        name.Text += (name.Text.empty() ? "" : " ") + word;
+    const Element& base = elements[first];
+    const int32_t baseline = base.Baseline;
+    const int points = base.Points;
+    std::vector<Element> taken = TakeMarked(elements, marked);
+    MathNode scripts = Node(MathNodeKind::Scripts, {std::move(name), LimitOf(std::move(lower)), MathNode{}});
+    scripts.Limits = true;
+    elements.push_back(Construct(std::move(scripts), InkOf(taken), baseline, points));
+    return true;
+}
+
 }  // namespace
+
+void ClaimWordLimits(std::vector<Element>& elements)
+{
+    for (size_t i = 0; i < elements.size();)
+        i = IsWord(elements[i]) && ClaimOneWordLimit(elements, i) ? 0 : i + 1;
+}
 
 void ClaimLimits(std::vector<Element>& elements)
 {

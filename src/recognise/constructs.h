@@ -13,6 +13,9 @@ void ClaimFractions(std::vector<Element>& elements);
 void ClaimRoots(std::vector<Element>& elements);
 // Operators taking limits, with the rows centred right over and under them.
 void ClaimLimits(std::vector<Element>& elements);
+// Upright words side by side with a smaller row centred right under them: an operator's name
+// taking a limit (\operatorname*{arg\,max}_x).
+void ClaimWordLimits(std::vector<Element>& elements);
 
 // The math axis above the baseline at a font size, as the layout measures it.
 int32_t AxisAt(int points);

@@ -414,8 +414,9 @@ std::vector<Element> ElementsOf(std::span<const TFormulaItem* const> items, cons
 
 TexLook LookOf(std::span<const TFormulaItem* const> items, const std::vector<std::string>& fonts)
 {
-    // Letters are drawn in TeX's math italic only in that look, digits in its roman; the Times
-    // look takes glyphs of TeX's fonts only for symbols its own fonts lack (\ell, \models).
+    // Letters are drawn in TeX's math italic only in that look, digits and upright words (\mathrm,
+    // a reference's label) in its roman; the Times look takes glyphs of TeX's fonts only for
+    // symbols its own fonts lack (\ell, \models).
     bool roman = false;
     bool times = false;
     for (const TFormulaItem* item : items) {
@@ -427,7 +428,7 @@ TexLook LookOf(std::span<const TFormulaItem* const> items, const std::vector<std
             return std::any_of(item->Text.begin(), item->Text.end(),
                                [is](char c) { return is(static_cast<unsigned char>(c)) != 0; });
         };
-        if ((font == "cmmi10" && has(std::isalpha)) || (font == "cmr10" && has(std::isdigit)))
+        if ((font == "cmmi10" && has(std::isalpha)) || (font == "cmr10" && (has(std::isdigit) || has(std::isalpha))))
             return TexLook::ComputerModern;
         roman = roman || font == "cmr10";
         times = times || font == kTexTextFontName;

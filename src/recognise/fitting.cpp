@@ -307,6 +307,30 @@ private:
             if (auto next = MismatchOf(candidate); next && next->At > now.At)
                 return std::pair{std::move(candidate), *next};
         }
+        return SpaceAfterRun(tree, now);
+    }
+
+    // A space after the items that stand off by one amount, before the next one: on a line set
+    // to the right (multline's last) a space it lacks moves what comes before it.
+    std::optional<std::pair<MathNode, Mismatch>> SpaceAfterRun(const MathNode& tree, const Mismatch& now) const
+    {
+        if (!now.OnlySideways)
+            return std::nullopt;
+        size_t last = now.At;
+        for (const auto& [at, sideways] : now.Later) {
+            if (sideways != now.Sideways)
+                break;
+            last = at;
+        }
+        for (size_t next = last + 1; next < placed_.Items.size() && next <= last + 2; ++next) {
+            std::vector<size_t> path;
+            MathNode candidate = tree;
+            if (!PathTo(tree, placed_.Index[next], path) ||
+                !InsertSpace(candidate, path, -now.Sideways, PointsOf(*placed_.Items[next])))
+                continue;
+            if (auto better = MismatchOf(candidate); better && better->At > now.At)
+                return std::pair{std::move(candidate), *better};
+        }
         return std::nullopt;
     }
 

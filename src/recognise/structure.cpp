@@ -4,6 +4,7 @@
 #include "recognise/constructs.h"
 #include "recognise/fences.h"
 #include "recognise/row_assembly.h"
+#include "recognise/table.h"
 
 namespace {
 
@@ -23,9 +24,11 @@ ReadRow ReadStructure(std::vector<Element> elements)
         ~Leave() { --depth; }
     } leave;
     ClaimAccents(elements);
+    ClaimRuledTables(elements);
     ClaimFractions(elements);
     ClaimRoots(elements);
     ClaimLimits(elements);
+    ClaimWordLimits(elements);
     ClaimFences(elements);
     return AssembleRow(std::move(elements));
 }

@@ -11,3 +11,7 @@ std::optional<ReadRow> ReadTable(const std::vector<Element>& elements, int point
 // Columns of text standing on several baselines beside columns on one (a stack beside the rest of
 // a row: {N \atop k} + x), each run of them as one element of the matrix it reads as.
 void ClaimStacks(std::vector<Element>& elements, int points);
+
+// Horizontal and vertical lines ruling an array (\hline, \cline, the bars of "|c|c|") with the
+// rows and columns they rule: one element of the array read with its rules.
+void ClaimRuledTables(std::vector<Element>& elements);

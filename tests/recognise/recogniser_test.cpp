@@ -73,6 +73,19 @@ TEST(Recogniser, AMatrixReadsByRowsAndColumnsAsItsEnvironment)
     EXPECT_EQ(table.Cells[1][1].Children.at(0).Text, "d");
 }
 
+TEST(Recogniser, AnArraysRulesReadAsItsRulesBesideAFraction)
+{
+    const MathNode tree = Read("\\frac{a}{b} \\begin{array}{c|c} a & b \\\\ \\hline c & d \\end{array}");
+    ASSERT_EQ(tree.Children.size(), 2u);
+    EXPECT_EQ(tree.Children[0].Kind, MathNodeKind::Fraction);
+    const MathNode& table = tree.Children[1];
+    ASSERT_EQ(table.Kind, MathNodeKind::Table);
+    EXPECT_EQ(table.Environment, "array");
+    EXPECT_EQ(table.ColumnRules, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(table.RowRules, (std::vector<std::string>{"", "\\hline", ""}));
+    EXPECT_EQ(WriteTex(table), "\\begin{array}{c|c}a&b\\\\\\hline c&d\\end{array}");
+}
+
 TEST(Recogniser, AUserSignWithoutATexNameIsUnknownWhereItStands)
 {
     TFormulaItem sign;
