@@ -35,7 +35,7 @@ constexpr std::array<ColorValue, 16> kBaseColors = {
     kColorMaroon, kColorOlive, kColorPurple, kColorSilver, kColorRed,  kColorYellow, kColorFuchsia, kColorWhite,
 };
 
-QPushButton* PictureButton(QWidget* parent, const QIcon& glyph, int top)
+TPictureButton* PictureButton(QWidget* parent, const QIcon& glyph, int top)
 {
     auto* button = new TPictureButton(parent, glyph, QString());
     button->setGeometry(5, top, 40, 30);
@@ -91,10 +91,12 @@ void TFormColorSet::BuildColorPanel()
     controls_.ImgSample = new QLabel(panel);
     controls_.ImgSample->setGeometry(2, 95, 99, 15);
     controls_.ImgSample->installEventFilter(this);
+    controls_.ImgSample->setAccessibleName(LangText(QStringLiteral("2908"), QStringLiteral("Minta")));
     controls_.ImgPicker = new QLabel(panel);
     controls_.ImgPicker->setGeometry(107, 94, 18, 17);
     controls_.ImgPicker->setPixmap(EyedropperPicture());
     controls_.ImgPicker->installEventFilter(this);
+    controls_.ImgPicker->setAccessibleName(LangText(QStringLiteral("2907"), QStringLiteral("Pipetta")));
 
     controls_.Panel2 = new QFrame(panel);
     controls_.Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -211,6 +213,6 @@ void TFormColorSet::ApplyTexts()
     controls_.Label2->adjustSize();
     controls_.Label1->setText(LangText(QStringLiteral("125"), QStringLiteral("Szín stílusok:")));
     controls_.Label1->adjustSize();
-    controls_.btnOk->setToolTip(StripAmpersands(LangText(QStringLiteral("11"), QStringLiteral("OK"))));
-    controls_.btnCancel->setToolTip(StripAmpersands(LangText(QStringLiteral("12"), QStringLiteral("Mégsem"))));
+    controls_.btnOk->SetCaption(StripAmpersands(LangText(QStringLiteral("11"), QStringLiteral("OK"))));
+    controls_.btnCancel->SetCaption(StripAmpersands(LangText(QStringLiteral("12"), QStringLiteral("Mégsem"))));
 }

@@ -1,0 +1,33 @@
+#include "editor/spoken_formula.h"
+
+#include "formula/formula_document.h"
+#include "mathtree/speech.h"
+#include "recognise/recogniser.h"
+#include "support/lang_texts.h"
+
+#include <vector>
+
+namespace {
+
+QString Spoken(const MathNode& tree) { return QString::fromStdString(SpeakMath(tree)); }
+
+QString Filled(QString text, const QString& value) { return text.replace(QStringLiteral("%s"), value); }
+
+}  // namespace
+
+QString SpokenFormula(const TmFormula& formula)
+{
+    std::vector<const TFormulaItem*> items;
+    items.reserve(static_cast<size_t>(formula.ItemCount()));
+    for (int position = 0; position < formula.ItemCount(); ++position)
+        items.push_back(formula.GetItem(position));
+    const QString whole = Spoken(RecogniseItems(items, formula.Fonts()));
+    if (whole.isEmpty())
+        return LangText("2910", "Üres");
+    // a selection that reads as nothing (the frame alone) adds nothing to hear
+    const QString part = formula.SelIndex() < 0 ? QString() : Spoken(RecogniseFormula(formula));
+    if (part.isEmpty())
+        return whole;
+    return Filled(LangText("2911", "Kijelölve: %s."), part) + QLatin1Char(' ') +
+           Filled(LangText("2912", "Képlet: %s"), whole);
+}

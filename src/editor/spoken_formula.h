@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class TmFormula;
+
+// The formula as a screen reader hears it on the sheet, in the language of the texts: read aloud
+// whole, or with items selected, their part first and then the whole; "Üres" for no formula.
+QString SpokenFormula(const TmFormula& formula);
