@@ -1,0 +1,34 @@
+// What a screen reader hears of the work sheet: its name, and as its description the formula read
+// aloud, asked for again only after a change.
+#include "editor/spoken_formula.h"
+#include "sheet_editing_fixture.h"
+
+#include <QAccessible>
+
+namespace {
+
+QString Heard(QWidget* widget, QAccessible::Text kind)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(kind);
+}
+
+TEST(SheetAccessibility, IsANamedCanvasDescribedAfreshOnlyAfterAChange)
+{
+    ResetLanguageState();
+    TWorkSheet sheet(nullptr);
+    sheet.SetSheetSize(100, 80);
+    int asked = 0;
+    sheet.SetDescriber([&] { return QString("reading %1").arg(++asked); });
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&sheet)->role(), QAccessible::Canvas);
+    EXPECT_EQ(Heard(&sheet, QAccessible::Name), "Munkalap");
+    EXPECT_EQ(Heard(&sheet, QAccessible::Description), "reading 1");
+    sheet.Picture();
+    EXPECT_EQ(Heard(&sheet, QAccessible::Description), "reading 1");
+    sheet.Invalidate({10, 10, 20, 20});
+    EXPECT_EQ(Heard(&sheet, QAccessible::Description), "reading 2");
+    sheet.InvalidateAll();
+    EXPECT_EQ(Heard(&sheet, QAccessible::Description), "reading 3");
+    EXPECT_EQ(asked, 3);
+}
+
+}  // namespace
