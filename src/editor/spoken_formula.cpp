@@ -19,11 +19,14 @@ QString SpokenFormula(const TmFormula& formula)
 {
     std::vector<const TFormulaItem*> items;
     items.reserve(static_cast<size_t>(formula.ItemCount()));
-    for (int position = 0; position < formula.ItemCount(); ++position)
-        items.push_back(formula.GetItem(position));
-    const QString whole = Spoken(RecogniseItems(items, formula.Fonts()));
-    if (whole.isEmpty())
+    for (int position = 0; position < formula.ItemCount(); ++position) {
+        // the frame only bounds the formula: it is no part to read
+        if (formula.GetItem(position)->Kind != fkBound)
+            items.push_back(formula.GetItem(position));
+    }
+    if (items.empty())
         return LangText("2910", "Üres");
+    const QString whole = Spoken(RecogniseItems(items, formula.Fonts()));
     // a selection that reads as nothing (the frame alone) adds nothing to hear
     const QString part = formula.SelIndex() < 0 ? QString() : Spoken(RecogniseFormula(formula));
     if (part.isEmpty())

@@ -31,4 +31,25 @@ TEST(SheetAccessibility, IsANamedCanvasDescribedAfreshOnlyAfterAChange)
     EXPECT_EQ(asked, 3);
 }
 
+using SheetHeard = SheetEditingTest;
+
+// Every change a user makes is heard: placing and typing, deleting, undoing.
+TEST_F(SheetHeard, TheDescriptionFollowsEachChangeOfTheFormula)
+{
+    StartEditing([](TEditorSettings& settings) { settings.ConfirmDel = false; });
+    const auto description = [this] { return Heard(&Sheet(), QAccessible::Description); };
+    EXPECT_EQ(Heard(&Sheet(), QAccessible::Name), "Munkalap");
+    EXPECT_EQ(description(), "Üres");
+    Place("tbText", 20, 30);
+    Type("x");
+    EXPECT_NE(description(), "Üres");
+    EXPECT_EQ(description(), SpokenFormula(Formula()));
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Formula().ItemCount(), 0);
+    EXPECT_EQ(description(), "Üres");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Formula().ItemCount(), 1);
+    EXPECT_NE(description(), "Üres");
+}
+
 }  // namespace
