@@ -62,6 +62,7 @@ struct MathNode {
     std::vector<MathNode> Children;
     std::vector<std::vector<MathNode>> Cells;  // Table: each cell a Row
     TRect Where;                               // Unknown: the item's box on the sheet
+    int Item = -1;                             // read from this item (its place among those read), -1 when none drew it
 
     bool operator==(const MathNode&) const = default;
 };

@@ -1,3 +1,248 @@
 #include "mathtree/tex_writer.h"
 
-std::string WriteTex(const MathNode&) { return {}; }
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+// The operators whose limits TeX sets above and below in display style unless told otherwise.
+constexpr std::array<std::string_view, 16> kLimitsInDisplay = {
+    "\\sum", "\\prod", "\\coprod", "\\bigcup", "\\bigcap", "\\lim", "\\liminf", "\\limsup",
+    "\\max", "\\min",  "\\sup",    "\\inf",    "\\det",    "\\gcd", "\\Pr",     "\\mathop"};
+
+std::string_view VariantCommand(MathVariant variant)
+{
+    switch (variant) {
+    case MathVariant::Normal: break;
+    case MathVariant::Upright: return "\\mathrm";
+    case MathVariant::Italic: return "\\mathit";
+    case MathVariant::Bold: return "\\mathbf";
+    case MathVariant::BoldItalic: return "\\boldsymbol";
+    case MathVariant::Calligraphic: return "\\mathcal";
+    case MathVariant::Script: return "\\mathscr";
+    case MathVariant::Fraktur: return "\\mathfrak";
+    case MathVariant::DoubleStruck: return "\\mathbb";
+    case MathVariant::SansSerif: return "\\mathsf";
+    case MathVariant::Monospace: return "\\mathtt";
+    }
+    return {};
+}
+
+bool EndsWithControlWord(const std::string& out)
+{
+    size_t i = out.size();
+    while (i > 0 && std::isalpha(static_cast<unsigned char>(out[i - 1])))
+        --i;
+    return i < out.size() && i > 0 && out[i - 1] == '\\' && (i < 2 || out[i - 2] != '\\');
+}
+
+class Writer {
+public:
+    std::string Take() { return std::move(out_); }
+
+    void Node(const MathNode& node, bool display)
+    {
+        switch (node.Kind) {
+        case MathNodeKind::Row: RowOf(node.Children, display); break;
+        case MathNodeKind::Identifier:
+        case MathNodeKind::Number:
+        case MathNodeKind::Operator: Atom(node); break;
+        case MathNodeKind::Text: Put("\\text{" + Escaped(node.Text) + "}"); break;
+        case MathNodeKind::Space: Space(node.Em); break;
+        case MathNodeKind::Scripts: Scripts(node, display); break;
+        case MathNodeKind::Fraction:
+            Put(node.Bar ? "\\frac" : "\\binom");
+            Group(node.Children[0], false);
+            Group(node.Children[1], false);
+            break;
+        case MathNodeKind::Root:
+            Put("\\sqrt");
+            if (!node.Children[1].Children.empty()) {
+                Put("[");
+                Node(node.Children[1], false);
+                Put("]");
+            }
+            Group(node.Children[0], display);
+            break;
+        case MathNodeKind::Fenced:
+            Put("\\left" + node.Open);
+            Node(node.Children[0], display);
+            Put("\\right" + node.Close);
+            break;
+        case MathNodeKind::Accent:
+            Put(node.Tex);
+            Group(node.Children[0], display);
+            break;
+        case MathNodeKind::Enclose:
+            Put("\\boxed");
+            Group(node.Children[0], display);
+            break;
+        case MathNodeKind::Table: Table(node); break;
+        case MathNodeKind::Lines:
+            for (size_t i = 0; i < node.Children.size(); ++i) {
+                if (i > 0)
+                    Put("\\\\");
+                Node(node.Children[i], display);
+            }
+            break;
+        case MathNodeKind::Unknown: break;
+        }
+    }
+
+private:
+    void Put(std::string_view piece)
+    {
+        if (!piece.empty() && std::isalpha(static_cast<unsigned char>(piece.front())) && EndsWithControlWord(out_))
+            out_ += ' ';
+        out_ += piece;
+    }
+
+    void Group(const MathNode& node, bool display)
+    {
+        Put("{");
+        Node(node, display);
+        Put("}");
+    }
+
+    static std::string Escaped(std::string_view text)
+    {
+        std::string escaped;
+        for (char c : text) {
+            if (c == '{' || c == '}' || c == '#' || c == '%' || c == '&' || c == '$' || c == '_')
+                escaped += '\\';
+            escaped += c;
+        }
+        return escaped;
+    }
+
+    static std::string Spelling(const MathNode& node) { return node.Tex.empty() ? node.Text : node.Tex; }
+
+    void Colour(ColorValue color)
+    {
+        if (color == color_ || color < 0)
+            return;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02X%02X%02X", static_cast<unsigned>(color & 0xFF),
+                      static_cast<unsigned>((color >> 8) & 0xFF), static_cast<unsigned>((color >> 16) & 0xFF));
+        Put("\\color[HTML]{" + std::string(hex) + "}");
+        color_ = color;
+    }
+
+    void Atom(const MathNode& node)
+    {
+        const std::string_view command = VariantCommand(node.Variant);
+        if (command.empty()) {
+            Put(Spelling(node));
+            return;
+        }
+        Put(command);
+        Put("{" + Spelling(node) + "}");
+    }
+
+    void RowOf(const std::vector<MathNode>& children, bool display)
+    {
+        const ColorValue outer = color_;
+        for (const MathNode& child : children) {
+            if (child.Kind != MathNodeKind::Row && child.Kind != MathNodeKind::Space)
+                Colour(ColorOf(child));
+            Node(child, display);
+        }
+        if (color_ != outer)
+            Colour(outer);
+    }
+
+    // The colour a construct's own strokes take: the operator's for scripts, the node's otherwise.
+    static ColorValue ColorOf(const MathNode& node)
+    {
+        if (node.Kind == MathNodeKind::Scripts && !node.Children.empty())
+            return node.Children[0].Kind == MathNodeKind::Row ? node.Color : ColorOf(node.Children[0]);
+        return node.Color;
+    }
+
+    void Space(double em)
+    {
+        constexpr std::array<std::pair<double, std::string_view>, 6> kNamed = {{{3.0 / 18, "\\,"},
+                                                                                {4.0 / 18, "\\:"},
+                                                                                {5.0 / 18, "\\;"},
+                                                                                {-3.0 / 18, "\\!"},
+                                                                                {1.0, "\\quad"},
+                                                                                {2.0, "\\qquad"}}};
+        for (const auto& [amount, name] : kNamed) {
+            if (std::abs(amount - em) < 1e-9) {
+                Put(name);
+                return;
+            }
+        }
+        char text[32];
+        std::snprintf(text, sizeof text, "\\hspace{%.4fem}", em);
+        Put(text);
+    }
+
+    static bool TakesLimitsInDisplay(const MathNode& base)
+    {
+        for (std::string_view name : kLimitsInDisplay) {
+            if (base.Tex == name)
+                return true;
+        }
+        return false;
+    }
+
+    void Scripts(const MathNode& node, bool display)
+    {
+        const MathNode& base = node.Children[0];
+        const bool simple = base.Kind == MathNodeKind::Identifier || base.Kind == MathNodeKind::Number ||
+                            base.Kind == MathNodeKind::Operator || base.Kind == MathNodeKind::Fraction ||
+                            base.Kind == MathNodeKind::Root || base.Kind == MathNodeKind::Fenced ||
+                            base.Kind == MathNodeKind::Accent;
+        if (simple && base.Kind != MathNodeKind::Row)
+            Node(base, display);
+        else
+            Group(base, display);
+        if (base.Kind == MathNodeKind::Operator || base.Class == MathClass::Op) {
+            const bool byDefault = display && TakesLimitsInDisplay(base);
+            if (node.Limits && !byDefault)
+                Put("\\limits");
+            else if (!node.Limits && byDefault)
+                Put("\\nolimits");
+        }
+        if (!node.Children[1].Children.empty() || node.Children[1].Kind != MathNodeKind::Row) {
+            Put("_");
+            Group(node.Children[1], false);
+        }
+        if (!node.Children[2].Children.empty() || node.Children[2].Kind != MathNodeKind::Row) {
+            Put("^");
+            Group(node.Children[2], false);
+        }
+    }
+
+    void Table(const MathNode& node)
+    {
+        const std::string environment = node.Environment.empty() ? "matrix" : node.Environment;
+        Put("\\begin{" + environment + "}");
+        for (size_t r = 0; r < node.Cells.size(); ++r) {
+            if (r > 0)
+                Put("\\\\");
+            for (size_t c = 0; c < node.Cells[r].size(); ++c) {
+                if (c > 0)
+                    Put("&");
+                Node(node.Cells[r][c], false);
+            }
+        }
+        Put("\\end{" + environment + "}");
+    }
+
+    std::string out_;
+    ColorValue color_ = kColorBlack;
+};
+
+}  // namespace
+
+std::string WriteTex(const MathNode& root)
+{
+    Writer writer;
+    writer.Node(root, true);
+    return writer.Take();
+}

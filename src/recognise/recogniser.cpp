@@ -1,7 +1,28 @@
 #include "recognise/recogniser.h"
 
 #include "formula/formula_document.h"
+#include "recognise/element.h"
+#include "recognise/fitting.h"
+#include "recognise/structure.h"
 
-MathNode RecogniseItems(std::span<const TFormulaItem* const>, const std::vector<std::string>&) { return {}; }
+MathNode RecogniseItems(std::span<const TFormulaItem* const> items, const std::vector<std::string>& fonts)
+{
+    const TexLook look = LookOf(items, fonts);
+    MathNode tree = ReadStructure(ElementsOf(items, fonts, look)).Node;
+    FitToItems(tree, items, look);
+    return tree;
+}
 
-MathNode RecogniseFormula(const TmFormula&) { return {}; }
+MathNode RecogniseFormula(const TmFormula& formula)
+{
+    std::vector<const TFormulaItem*> all;
+    std::vector<const TFormulaItem*> selected;
+    for (int i = 0; i < formula.ItemCount(); ++i) {
+        const TFormulaItem* item = formula.GetItem(i);
+        all.push_back(item);
+        const bool chosen = formula.SelIndex() > 0 ? i + 1 == formula.SelIndex() : item->Selected;
+        if (formula.SelIndex() >= 0 && chosen)
+            selected.push_back(item);
+    }
+    return RecogniseItems(selected.empty() ? all : selected, formula.Fonts());
+}

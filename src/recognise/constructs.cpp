@@ -1,0 +1,356 @@
+#include "recognise/constructs.h"
+
+#include "formula/item_geometry.h"
+#include "recognise/structure.h"
+#include "tex/tex_font.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+int32_t CentreX(const TRect& r) { return (r.Left + r.Right) / 2; }
+int32_t CentreY(const TRect& r) { return (r.Top + r.Bottom) / 2; }
+
+TRect Joined(const TRect& a, const TRect& b)
+{
+    if (IsEmptyRect(a) && a.Left == 0 && a.Right == 0 && a.Top == 0 && a.Bottom == 0)
+        return b;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
+int MaxPoints(const std::vector<Element>& elements)
+{
+    int points = 0;
+    for (const Element& e : elements)
+        points = std::max(points, e.Points);
+    return points;
+}
+
+// Moves the marked elements out of elements into the result, keeping the order of both.
+std::vector<Element> TakeMarked(std::vector<Element>& elements, const std::vector<bool>& marked)
+{
+    std::vector<Element> taken;
+    std::vector<Element> kept;
+    for (size_t i = 0; i < elements.size(); ++i)
+        (marked[i] ? taken : kept).push_back(std::move(elements[i]));
+    elements = std::move(kept);
+    return taken;
+}
+
+// The candidates that lie one after another from the edge at from, away from it (down when
+// downwards), with no gap wider than a row's leading between them.
+std::vector<size_t> Contiguous(const std::vector<Element>& elements, std::vector<size_t> candidates, int32_t from,
+                               bool downwards, int32_t leading)
+{
+    std::sort(candidates.begin(), candidates.end(), [&](size_t a, size_t b) {
+        return downwards ? elements[a].Ink.Top < elements[b].Ink.Top : elements[a].Ink.Bottom > elements[b].Ink.Bottom;
+    });
+    std::vector<size_t> kept;
+    int32_t edge = from;
+    for (size_t i : candidates) {
+        const TRect& ink = elements[i].Ink;
+        const int32_t gap = downwards ? ink.Top - edge : edge - ink.Bottom;
+        if (gap > leading)
+            break;
+        edge = downwards ? std::max(edge, ink.Bottom) : std::min(edge, ink.Top);
+        kept.push_back(i);
+    }
+    return kept;
+}
+
+Element Construct(MathNode node, const TRect& ink, int32_t baseline, int points)
+{
+    Element e;
+    e.Kind = fkSelect;
+    e.Node = std::move(node);
+    e.Ink = ink;
+    e.Baseline = baseline;
+    e.Points = points;
+    return e;
+}
+
+MathNode Node(MathNodeKind kind, std::vector<MathNode> children)
+{
+    MathNode node;
+    node.Kind = kind;
+    node.Children = std::move(children);
+    return node;
+}
+
+std::vector<size_t> Sorted(std::vector<size_t> indices, const std::vector<Element>& elements, bool widestFirst)
+{
+    std::stable_sort(indices.begin(), indices.end(), [&](size_t a, size_t b) {
+        const int32_t wa = elements[a].Ink.Right - elements[a].Ink.Left;
+        const int32_t wb = elements[b].Ink.Right - elements[b].Ink.Left;
+        return widestFirst ? wa > wb : wa < wb;
+    });
+    return indices;
+}
+
+bool ClaimOneLine(std::vector<Element>& elements, size_t lineIndex)
+{
+    const Element& line = elements[lineIndex];
+    const TRect bar = line.Ink;
+    const int32_t y = bar.Top;
+    std::vector<size_t> above;
+    std::vector<size_t> below;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (i == lineIndex)
+            continue;
+        const TRect& ink = elements[i].Ink;
+        if (ink.Left < bar.Left - 1 || ink.Right > bar.Right + 1)
+            continue;
+        if (CentreY(ink) < y && ink.Bottom <= y + 1)
+            above.push_back(i);
+        else if (CentreY(ink) > y && ink.Top >= y)
+            below.push_back(i);
+    }
+    const int32_t leading = 12;
+    above = Contiguous(elements, above, y, false, leading);
+    below = Contiguous(elements, below, bar.Bottom, true, leading);
+    if (above.empty() && below.empty())
+        return false;
+    std::vector<bool> marked(elements.size(), false);
+    marked[lineIndex] = true;
+    std::vector<bool> over(elements.size(), false);
+    for (size_t i : above)
+        marked[i] = over[i] = true;
+    for (size_t i : below)
+        marked[i] = true;
+    const ColorValue color = line.Node.Color;
+    const int lineItem = line.Node.Item;
+    std::vector<Element> numerator;
+    std::vector<Element> denominator;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (i == lineIndex || !marked[i])
+            continue;
+        (over[i] ? numerator : denominator).push_back(elements[i]);
+    }
+    std::vector<Element> taken = TakeMarked(elements, marked);
+    TRect ink = bar;
+    for (const Element& e : taken)
+        ink = Joined(ink, e.Ink);
+    const int points = std::max(MaxPoints(numerator), MaxPoints(denominator));
+    if (numerator.empty() || denominator.empty()) {
+        const bool overline = numerator.empty();
+        ReadRow body = ReadStructure(overline ? std::move(denominator) : std::move(numerator));
+        MathNode accent = Node(MathNodeKind::Accent, {std::move(body.Node)});
+        accent.Tex = overline ? "\\overline" : "\\underline";
+        accent.Color = color;
+        accent.Item = lineItem;
+        elements.push_back(Construct(std::move(accent), ink, body.Baseline, body.Points));
+        return true;
+    }
+    ReadRow top = ReadStructure(std::move(numerator));
+    ReadRow bottom = ReadStructure(std::move(denominator));
+    MathNode fraction = Node(MathNodeKind::Fraction, {std::move(top.Node), std::move(bottom.Node)});
+    fraction.Color = color;
+    fraction.Item = lineItem;
+    elements.push_back(Construct(std::move(fraction), ink, y + AxisAt(points), points));
+    elements.back().OnAxis = true;
+    return true;
+}
+
+std::vector<size_t> IndicesOfKind(const std::vector<Element>& elements, TFormulaKind kind)
+{
+    std::vector<size_t> found;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (elements[i].Kind == kind)
+            found.push_back(i);
+    }
+    return found;
+}
+
+}  // namespace
+
+int32_t AxisAt(int points)
+{
+    TexFonts fonts(std::max(points, 1));
+    return fonts.Params(TexStyle()).Px(TexParam::AxisHeight);
+}
+
+TRect InkOf(const std::vector<Element>& elements)
+{
+    TRect ink{};
+    for (const Element& e : elements)
+        ink = Joined(ink, e.Ink);
+    return ink;
+}
+
+void ClaimFractions(std::vector<Element>& elements)
+{
+    for (;;) {
+        bool claimed = false;
+        for (size_t i : Sorted(IndicesOfKind(elements, fkHLine), elements, true)) {
+            if (ClaimOneLine(elements, i)) {
+                claimed = true;
+                break;
+            }
+        }
+        if (!claimed)
+            return;
+    }
+}
+
+namespace {
+
+void ClaimOneRoot(std::vector<Element>& elements, size_t rootIndex, const TRect& box)
+{
+    const RootGeometry root = RootGeometryFor(box);
+    std::vector<bool> radicand(elements.size(), false);
+    std::vector<bool> index(elements.size(), false);
+    std::vector<bool> marked(elements.size(), false);
+    marked[rootIndex] = true;
+    const int32_t middle = CentreY(root.Ink);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (i == rootIndex)
+            continue;
+        const TRect& ink = elements[i].Ink;
+        const int32_t x = CentreX(ink);
+        const int32_t y = CentreY(ink);
+        if (x >= root.Opening.Left && x < root.Opening.Right && y >= root.Bar.Top && y < root.Opening.Bottom + 2) {
+            radicand[i] = marked[i] = true;
+        } else if (ink.Right <= root.Bar.Left + 1 && ink.Right >= root.Ink.Left - 1 && ink.Bottom <= middle &&
+                   ink.Bottom > root.Ink.Top - 8) {
+            index[i] = marked[i] = true;
+        }
+    }
+    std::vector<Element> inside;
+    std::vector<Element> small;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (radicand[i])
+            inside.push_back(elements[i]);
+        else if (index[i])
+            small.push_back(elements[i]);
+    }
+    const ColorValue color = elements[rootIndex].Node.Color;
+    const int rootItem = elements[rootIndex].Node.Item;
+    std::vector<Element> taken = TakeMarked(elements, marked);
+    const TRect ink = Joined(root.Ink, InkOf(taken));
+    ReadRow body = ReadStructure(std::move(inside));
+    ReadRow degree = ReadStructure(std::move(small));
+    MathNode node = Node(MathNodeKind::Root, {std::move(body.Node), std::move(degree.Node)});
+    node.Color = color;
+    node.Item = rootItem;
+    const int32_t baseline = body.Points > 0 ? body.Baseline : root.Ink.Bottom - 4;
+    elements.push_back(Construct(std::move(node), ink, baseline, body.Points));
+    if (body.Points == 0)
+        elements.back().OnAxis = true;
+}
+
+}  // namespace
+
+void ClaimRoots(std::vector<Element>& elements)
+{
+    for (;;) {
+        const std::vector<size_t> roots = Sorted(IndicesOfKind(elements, fkSqr), elements, true);
+        if (roots.empty())
+            return;
+        const size_t i = roots.front();
+        ClaimOneRoot(elements, i, elements[i].Box);
+    }
+}
+
+namespace {
+
+// The row right over (or under) the operator: the elements of one baseline overlapping its
+// width and those joining them side by side, when they are centred on it.
+std::vector<size_t> LimitRow(const std::vector<Element>& elements, size_t opIndex, bool over)
+{
+    const TRect op = elements[opIndex].Ink;
+    std::vector<size_t> near;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (i == opIndex)
+            continue;
+        const TRect& ink = elements[i].Ink;
+        const bool side = over ? ink.Bottom <= op.Top + 1 : ink.Top >= op.Bottom - 1;
+        if (side && ink.Right > op.Left && ink.Left < op.Right)
+            near.push_back(i);
+    }
+    if (near.empty())
+        return {};
+    const auto closest = std::min_element(near.begin(), near.end(), [&](size_t a, size_t b) {
+        return over ? elements[a].Ink.Bottom > elements[b].Ink.Bottom : elements[a].Ink.Top < elements[b].Ink.Top;
+    });
+    const TRect first = elements[*closest].Ink;
+    const int32_t gap = over ? op.Top - first.Bottom : first.Top - op.Bottom;
+    if (gap > 16)
+        return {};
+    // The band of the closest one, widened by what sits in it side by side.
+    std::vector<size_t> row;
+    TRect band = first;
+    bool grew = true;
+    std::vector<bool> in(elements.size(), false);
+    while (grew) {
+        grew = false;
+        for (size_t i = 0; i < elements.size(); ++i) {
+            if (i == opIndex || in[i])
+                continue;
+            const TRect& ink = elements[i].Ink;
+            const bool overlapsBand = ink.Bottom > band.Top && ink.Top < band.Bottom;
+            const bool besideBand = ink.Left <= band.Right + 12 && ink.Right >= band.Left - 12;
+            const bool sideOk = over ? ink.Bottom <= op.Top + 1 : ink.Top >= op.Bottom - 1;
+            if (overlapsBand && besideBand && sideOk) {
+                in[i] = true;
+                row.push_back(i);
+                band = Joined(band, ink);
+                grew = true;
+            }
+        }
+    }
+    const int32_t off = std::abs((band.Left + band.Right) - (op.Left + op.Right));
+    if (off > 5)
+        return {};
+    return row;
+}
+
+void ClaimOneOperator(std::vector<Element>& elements, size_t opIndex)
+{
+    const std::vector<size_t> over = LimitRow(elements, opIndex, true);
+    const std::vector<size_t> under = LimitRow(elements, opIndex, false);
+    elements[opIndex].Limits = false;
+    if (over.empty() && under.empty())
+        return;
+    std::vector<bool> marked(elements.size(), false);
+    std::vector<bool> above(elements.size(), false);
+    marked[opIndex] = true;
+    for (size_t i : over)
+        marked[i] = above[i] = true;
+    for (size_t i : under)
+        marked[i] = true;
+    std::vector<Element> upper;
+    std::vector<Element> lower;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (i != opIndex && marked[i])
+            (above[i] ? upper : lower).push_back(elements[i]);
+    }
+    Element op = elements[opIndex];
+    std::vector<Element> taken = TakeMarked(elements, marked);
+    const TRect ink = InkOf(taken);
+    MathNode scripts = Node(MathNodeKind::Scripts,
+                            {op.Node, ReadStructure(std::move(lower)).Node, ReadStructure(std::move(upper)).Node});
+    scripts.Limits = true;
+    Element e = Construct(std::move(scripts), ink, op.Baseline, op.Points);
+    e.OnAxis = op.OnAxis;
+    e.Ink = ink;
+    elements.push_back(std::move(e));
+}
+
+}  // namespace
+
+void ClaimLimits(std::vector<Element>& elements)
+{
+    for (;;) {
+        size_t found = elements.size();
+        for (size_t i = 0; i < elements.size(); ++i) {
+            if (elements[i].Limits) {
+                found = i;
+                break;
+            }
+        }
+        if (found == elements.size())
+            return;
+        ClaimOneOperator(elements, found);
+    }
+}

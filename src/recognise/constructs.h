@@ -1,0 +1,21 @@
+#pragma once
+
+#include "recognise/element.h"
+
+#include <vector>
+
+// Each replaces the elements a construct holds by one element of the construct read.
+
+// Horizontal lines, the longest first, with what lies over and under them: a fraction, or an
+// over- or underline with only one side.
+void ClaimFractions(std::vector<Element>& elements);
+// Root signs, the widest first: the radicand in the opening, the index left of the check.
+void ClaimRoots(std::vector<Element>& elements);
+// Operators taking limits, with the rows centred right over and under them.
+void ClaimLimits(std::vector<Element>& elements);
+
+// The math axis above the baseline at a font size, as the layout measures it.
+int32_t AxisAt(int points);
+
+// The union of the elements' ink.
+TRect InkOf(const std::vector<Element>& elements);

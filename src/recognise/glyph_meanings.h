@@ -1,0 +1,32 @@
+#pragma once
+
+#include "mathtree/math_tree.h"
+#include "tex/tex_look.h"
+
+#include <string>
+#include <string_view>
+
+// What a glyph of a text or Greek item stands for in TeX: the symbol, letter or word the TeX
+// layout draws with exactly that font, style and bytes.
+struct GlyphMeaning {
+    MathNodeKind Kind = MathNodeKind::Identifier;
+    std::string Text;  // UTF-8, as shown
+    std::string Tex;   // as typed where it is not the text itself: "\\alpha", "\\sin"
+    MathClass Class = MathClass::Ord;
+    MathVariant Variant = MathVariant::Normal;
+    bool Limits = false;  // an operator whose limits go above and below in display style
+};
+
+struct GlyphKey {
+    std::string_view Font;
+    bool Bold = false;
+    bool Italic = false;
+};
+
+// The meaning of the longest start of bytes that the layout draws as one glyph or word in the
+// font, and how many bytes it takes; none (0 bytes) when no start of it is known.
+struct GlyphMatch {
+    const GlyphMeaning* Meaning = nullptr;
+    size_t Length = 0;
+};
+GlyphMatch MatchGlyph(TexLook look, const GlyphKey& key, std::string_view bytes);

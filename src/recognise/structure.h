@@ -1,0 +1,17 @@
+#pragma once
+
+#include "recognise/element.h"
+
+#include <vector>
+
+// A row read from elements: its tree, and the baseline and font size it sits at.
+struct ReadRow {
+    MathNode Node;
+    int32_t Baseline = 0;
+    int Points = 0;
+};
+
+// Reads elements as TeX would have set them: fraction bars by dominance (the longest first, with
+// what lies over and under it), roots with their radicands and indices, operators with their
+// limits, then the rest on a baseline with scripts and brackets.
+ReadRow ReadStructure(std::vector<Element> elements);
