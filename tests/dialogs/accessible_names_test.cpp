@@ -84,6 +84,9 @@ TEST(ColorDialogNames, ItsPictureButtonsTheSpectrumAndTheSlidersAreNamed)
         {c.ImgSample, "Minta"},
         {c.ImgPicker, "Pipetta"},
         {c.ValueEdits[0]->SpinButton()->UpButton(), "Növelés"},
+        {c.BaseShapes[0], "Fekete"},
+        {c.BaseShapes[12], "Piros"},
+        {c.BaseShapes[15], "Fehér"},
     });
     for (size_t row = 0; row < 3; ++row)
         EXPECT_EQ(NameOf(c.ValueSliders[row]), c.ValueEdits[row]->toolTip());
