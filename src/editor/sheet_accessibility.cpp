@@ -8,6 +8,7 @@
 
 namespace {
 
+// The sheet draws its formula as a picture, so a reader learns what it shows from the description.
 class TSheetAccessible final : public QAccessibleWidget {
 public:
     explicit TSheetAccessible(TWorkSheet* sheet) : QAccessibleWidget(sheet, QAccessible::Canvas) {}
