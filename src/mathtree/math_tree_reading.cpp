@@ -40,14 +40,15 @@ bool IsEmptyRow(const MathNode& node) { return node.Kind == MathNodeKind::Row &&
 bool IsFunctionName(const MathNode& node)
 {
     const MathNode& base = BaseOf(node);
-    return base.Kind == MathNodeKind::Identifier && base.Text.size() > 1 &&
+    const bool token = base.Kind == MathNodeKind::Identifier || base.Kind == MathNodeKind::Operator;
+    return token && base.Text.size() > 1 &&
            base.Text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
 }
 
 bool IsLargeOperator(const MathNode& node)
 {
     const MathNode& base = BaseOf(node);
-    return base.Kind == MathNodeKind::Operator && base.Class == MathClass::Op;
+    return base.Kind == MathNodeKind::Operator && base.Class == MathClass::Op && !IsFunctionName(base);
 }
 
 Juncture JunctureBetween(const MathNode& left, const MathNode& right)
@@ -56,6 +57,8 @@ Juncture JunctureBetween(const MathNode& left, const MathNode& right)
         return IsArgument(right) ? Juncture::FunctionApplication : Juncture::None;
     if (!IsFactor(left) || !IsFactor(right))
         return Juncture::None;
+    if (left.Kind == MathNodeKind::Identifier && right.Kind == MathNodeKind::Fenced)
+        return Juncture::None;  // f(x) may apply f or multiply by f: MathML leaves that open
     if (BaseOf(right).Kind == MathNodeKind::Number)
         return Juncture::None;  // "x 2" is no product anyone writes so
     return Juncture::InvisibleTimes;

@@ -12,10 +12,10 @@ const MathNode& ChildOf(const MathNode& node, size_t index);
 
 bool IsEmptyRow(const MathNode& node);
 
-// A function name ("sin", "log", "lim"), also with scripts ("\\sin^2").
+// A function name ("sin", "log", "lim", as a letter or an operator), also with scripts ("\\sin^2").
 bool IsFunctionName(const MathNode& node);
 
-// A large operator (∑, ∫), also with its limits.
+// A large operator sign (∑, ∫), also with its limits.
 bool IsLargeOperator(const MathNode& node);
 
 // The operation unwritten between two atoms side by side: "2a" is a product, "sin x" applies sin.

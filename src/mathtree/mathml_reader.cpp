@@ -108,6 +108,21 @@ bool HasTallPart(const XmlElement& element)
                        [](const XmlElement& child) { return !child.IsText() && HasTallPart(child); });
 }
 
+// No bracket inside closes before it opens, so the row's first and last brackets are a pair.
+bool Balanced(const Elements& inside)
+{
+    int depth = 0;
+    for (const XmlElement* element : inside) {
+        const auto c = TokenCharacter(*element);
+        if (!c || *c == '|' || *c == 0x2016)
+            continue;
+        depth += IsOpening(*c) ? 1 : IsClosing(*c) ? -1 : 0;
+        if (depth < 0)
+            return false;
+    }
+    return true;
+}
+
 // A piece of TeX that stands as one argument by itself: one character or one control word.
 bool IsOneToken(const std::string& tex)
 {
@@ -188,10 +203,10 @@ private:
         if (elements.size() >= 2) {
             const auto open = TokenCharacter(*elements.front());
             const auto close = TokenCharacter(*elements.back());
-            if (open && IsOpening(*open) && (!close || IsClosing(*close) || *open == '{'))
-                return Bracketed(open,
-                                 Elements(elements.begin() + 1, elements.end() - (close && IsClosing(*close) ? 1 : 0)),
-                                 close && IsClosing(*close) ? close : std::nullopt);
+            const bool closed = close && IsClosing(*close);
+            const Elements inside(elements.begin() + 1, elements.end() - (closed ? 1 : 0));
+            if (open && IsOpening(*open) && (closed || *open == '{') && Balanced(inside))
+                return Bracketed(*elements.front(), inside, closed ? close : std::nullopt);
         }
         std::string out;
         for (const XmlElement* element : elements)
@@ -199,8 +214,9 @@ private:
         return out;
     }
 
-    std::string Bracketed(std::optional<char32_t> open, const Elements& inside, std::optional<char32_t> close)
+    std::string Bracketed(const XmlElement& opening, const Elements& inside, std::optional<char32_t> close)
     {
+        const std::optional<char32_t> open = TokenCharacter(opening);
         if (inside.size() == 1 && inside[0]->Name == "mtable") {
             constexpr std::array<std::pair<std::array<char32_t, 2>, std::string_view>, 5> kMatrices = {{
                 {{'(', ')'}, "pmatrix"},
@@ -224,7 +240,7 @@ private:
             AppendTex(body, Element(*element));
         const bool tall =
             std::any_of(inside.begin(), inside.end(), [](const XmlElement* e) { return HasTallPart(*e); });
-        if (tall || !close) {
+        if ((tall && AttributeOr(opening, "stretchy") != "false") || !close) {
             std::string out = "\\left" + DelimiterTex(open);
             AppendTex(out, body);
             AppendTex(out, "\\right" + DelimiterTex(close));
@@ -430,7 +446,7 @@ private:
             const std::string encoding = AttributeOr(*part, "encoding");
             if (part->Name == "annotation" && (encoding == "application/x-tex" || encoding == "TeX" ||
                                                encoding == "LaTeX" || encoding == "application/x-latex"))
-                return part->AllText();
+                return ValidUtf8(part->AllText());
         }
         return {};
     }

@@ -185,15 +185,16 @@ std::string TokenTex(MathMlToken token, std::string_view rawText, std::string_vi
 std::string TextTex(std::string_view rawText, std::string_view variant)
 {
     std::string text;
-    for (const char c : rawText) {
+    for (size_t pos = 0; pos < rawText.size();) {
+        const char32_t c = NextCharacter(rawText, pos);
         const bool space = c == '\t' || c == '\n' || c == '\r' || c == ' ';
         if (space && !text.empty() && text.back() == ' ')
             continue;
         if (c == '#' || c == '$' || c == '%' || c == '&' || c == '_' || c == '{' || c == '}')
             text += '\\';
-        if (c == '\\' || c == '~' || c == '^')
+        if (c == '\\' || c == '~' || c == '^' || c < 0x20)
             continue;  // TeX's text has no plain form of these
-        text += space ? ' ' : c;
+        AppendUtf8(text, space ? U' ' : c);
     }
     if (text.empty())
         return {};

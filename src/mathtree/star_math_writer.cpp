@@ -53,6 +53,12 @@ std::string GreekName(std::string_view name, const MathNode& node)
     return italic ? "%i" + std::string(name.substr(1)) : std::string(name);
 }
 
+std::string FunctionName(const std::string& name)
+{
+    return std::find(std::begin(kFunctions), std::end(kFunctions), name) != std::end(kFunctions) ? name
+                                                                                                 : "func " + name;
+}
+
 std::string Letters(const MathNode& node)
 {
     if (const auto c = SingleCharacter(node.Text)) {
@@ -69,9 +75,7 @@ std::string Letters(const MathNode& node)
         return node.Text;
     }
     if (IsFunctionName(node))
-        return std::find(std::begin(kFunctions), std::end(kFunctions), node.Text) != std::end(kFunctions)
-                   ? node.Text
-                   : "func " + node.Text;
+        return FunctionName(node.Text);
     return Quoted(node.Text);
 }
 
@@ -92,6 +96,8 @@ std::string WithVariant(const MathNode& node, std::string text)
 
 std::string OperatorText(const MathNode& node)
 {
+    if (IsFunctionName(node))
+        return FunctionName(node.Text);
     if (node.Text.size() == 1 && std::string_view("+-=/*,;.:'").find(node.Text[0]) != std::string_view::npos)
         return node.Text;
     if (const auto c = SingleCharacter(node.Text)) {

@@ -50,11 +50,11 @@ public:
         case MathNodeKind::Identifier:
         case MathNodeKind::Number:
         case MathNodeKind::Operator: Atom(node); break;
-        case MathNodeKind::Text: Put("\\text{" + Escaped(node.Text) + "}"); break;
+        case MathNodeKind::Text: TextOf(node); break;
         case MathNodeKind::Space: Space(node.Em); break;
         case MathNodeKind::Scripts: Scripts(node, display); break;
         case MathNodeKind::Fraction:
-            Put(node.Bar ? "\\frac" : "\\binom");
+            Put(FractionCommand(node, display));
             Group(node.Children[0], false);
             Group(node.Children[1], false);
             break;
@@ -68,9 +68,10 @@ public:
             Group(node.Children[0], display);
             break;
         case MathNodeKind::Fenced:
-            Put("\\left" + node.Open);
+            // A delimiter of a fixed size (\bigl) or one that grows with the body (\left).
+            Put((node.Tex.empty() ? "\\left" : node.Tex + "l") + node.Open);
             Node(node.Children[0], display);
-            Put("\\right" + node.Close);
+            Put((node.Tex.empty() ? "\\right" : node.Tex + "r") + node.Close);
             break;
         case MathNodeKind::Accent:
             Put(node.Tex);
@@ -116,6 +117,29 @@ private:
             escaped += c;
         }
         return escaped;
+    }
+
+    void TextOf(const MathNode& node)
+    {
+        if (!node.Tex.empty()) {
+            Put(node.Tex);
+            return;
+        }
+        const std::string_view command = node.Variant == MathVariant::Bold         ? "\\textbf{"
+                                         : node.Variant == MathVariant::Italic     ? "\\textit{"
+                                         : node.Variant == MathVariant::BoldItalic ? "\\textbf{\\textit{"
+                                                                                   : "\\text{";
+        Put(std::string(command) + Escaped(node.Text) + (node.Variant == MathVariant::BoldItalic ? "}}" : "}"));
+    }
+
+    // \frac where its place gives the style the fraction was read in (\dfrac and \tfrac say which).
+    static std::string FractionCommand(const MathNode& node, bool display)
+    {
+        if (!node.Bar)
+            return "\\binom";
+        if (node.Tex.empty() || (node.Tex == "\\dfrac" && display) || (node.Tex == "\\tfrac" && !display))
+            return "\\frac";
+        return node.Tex;
     }
 
     static std::string Spelling(const MathNode& node) { return node.Tex.empty() ? node.Text : node.Tex; }
@@ -190,9 +214,32 @@ private:
         return false;
     }
 
+    // Over and under a base that is no operator: \overset{!}{=}, \underset{n}{\to}, \stackrel.
+    void OverUnder(const MathNode& node, bool display)
+    {
+        const bool under = !node.Children[1].Children.empty();
+        const bool over = !node.Children[2].Children.empty();
+        if (under) {
+            Put("\\underset");
+            Group(node.Children[1], false);
+            Put("{");
+        }
+        if (over) {
+            Put(node.Tex == "\\stackrel" ? "\\stackrel" : "\\overset");
+            Group(node.Children[2], false);
+        }
+        Group(node.Children[0], display);
+        if (under)
+            Put("}");
+    }
+
     void Scripts(const MathNode& node, bool display)
     {
         const MathNode& base = node.Children[0];
+        if (node.Limits && base.Class != MathClass::Op && base.Kind != MathNodeKind::Row) {
+            OverUnder(node, display);
+            return;
+        }
         const bool simple = base.Kind == MathNodeKind::Identifier || base.Kind == MathNodeKind::Number ||
                             base.Kind == MathNodeKind::Operator || base.Kind == MathNodeKind::Fraction ||
                             base.Kind == MathNodeKind::Root || base.Kind == MathNodeKind::Fenced ||
@@ -222,6 +269,8 @@ private:
     {
         const std::string environment = node.Environment.empty() ? "matrix" : node.Environment;
         Put("\\begin{" + environment + "}");
+        if (environment == "array")
+            Put("{" + node.ColumnAlign + "}");
         for (size_t r = 0; r < node.Cells.size(); ++r) {
             if (r > 0)
                 Put("\\\\");

@@ -76,3 +76,12 @@ std::optional<char32_t> SingleCharacter(std::string_view text)
         return std::nullopt;
     return c;
 }
+
+std::string ValidUtf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t pos = 0; pos < text.size();)
+        AppendUtf8(out, NextCharacter(text, pos));
+    return out;
+}

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -149,6 +150,7 @@ bool ClaimOneLine(std::vector<Element>& elements, size_t lineIndex)
     fraction.Item = lineItem;
     elements.push_back(Construct(std::move(fraction), ink, y + AxisAt(points), points));
     elements.back().OnAxis = true;
+    elements.back().InnerPoints = top.Points;
     return true;
 }
 
@@ -289,7 +291,7 @@ std::vector<size_t> LimitRow(const std::vector<Element>& elements, size_t opInde
                 continue;
             const TRect& ink = elements[i].Ink;
             const bool overlapsBand = ink.Bottom > band.Top && ink.Top < band.Bottom;
-            const bool besideBand = ink.Left <= band.Right + 12 && ink.Right >= band.Left - 12;
+            const bool besideBand = ink.Left <= band.Right + 3 && ink.Right >= band.Left - 3;
             const bool sideOk = over ? ink.Bottom <= op.Top + 1 : ink.Top >= op.Bottom - 1;
             if (overlapsBand && besideBand && sideOk) {
                 in[i] = true;
@@ -353,4 +355,102 @@ void ClaimLimits(std::vector<Element>& elements)
             return;
         ClaimOneOperator(elements, found);
     }
+}
+
+namespace {
+
+// The nearest element under the mark that it spans.
+std::optional<size_t> BaseUnder(const std::vector<Element>& elements, size_t a)
+{
+    const TRect mark = elements[a].Ink;
+    std::optional<size_t> nearest;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const TRect& ink = elements[i].Ink;
+        if (i == a || ink.Right <= mark.Left || ink.Left >= mark.Right || CentreY(ink) <= mark.Bottom)
+            continue;
+        if (ink.Top < mark.Bottom - 6 || ink.Top > mark.Bottom + 8)
+            continue;
+        if (!nearest || ink.Top < elements[*nearest].Ink.Top)
+            nearest = i;
+    }
+    return nearest;
+}
+
+void ClaimOneAccent(std::vector<Element>& elements, size_t a, size_t nearest)
+{
+    const TRect mark = elements[a].Ink;
+    std::vector<bool> marked(elements.size(), false);
+    marked[a] = true;
+    std::vector<Element> base;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const TRect& ink = elements[i].Ink;
+        // The base, and what sits on its baseline under the mark with it (\widehat{xyz}).
+        const bool under = i == nearest || (i != a && elements[i].Baseline == elements[nearest].Baseline &&
+                                            CentreX(ink) > mark.Left && CentreX(ink) < mark.Right);
+        if (under) {
+            marked[i] = true;
+            base.push_back(elements[i]);
+        }
+    }
+    MathNode accent;
+    accent.Kind = MathNodeKind::Accent;
+    accent.Tex = elements[a].Accent;
+    accent.Color = elements[a].Node.Color;
+    accent.Item = elements[a].Node.Item;
+    std::vector<Element> taken = TakeMarked(elements, marked);
+    ReadRow body = ReadStructure(std::move(base));
+    accent.Children.push_back(std::move(body.Node));
+    elements.push_back(Construct(std::move(accent), InkOf(taken), body.Baseline, body.Points));
+}
+
+}  // namespace
+
+void ClaimAccents(std::vector<Element>& elements)
+{
+    for (size_t a = 0; a < elements.size(); ++a) {
+        if (elements[a].Accent.empty())
+            continue;
+        if (const std::optional<size_t> base = BaseUnder(elements, a)) {
+            ClaimOneAccent(elements, a, *base);
+            a = SIZE_MAX;  // the elements moved: look again from the first
+        }
+    }
+}
+
+void JoinIntegrals(std::vector<Element>& elements)
+{
+    std::vector<size_t> integrals = IndicesOfKind(elements, fkInt);
+    std::sort(integrals.begin(), integrals.end(),
+              [&](size_t x, size_t y) { return elements[x].Ink.Left < elements[y].Ink.Left; });
+    std::vector<bool> marked(elements.size(), false);
+    for (size_t n = 0; n < integrals.size(); ++n) {
+        const size_t first = integrals[n];
+        if (marked[first])
+            continue;
+        Element& head = elements[first];
+        int count = 1;
+        while (n + 1 < integrals.size() && count < 3) {
+            const Element& next = elements[integrals[n + 1]];
+            if (next.Ink.Top != head.Ink.Top || next.Ink.Left > head.Ink.Right + 2)
+                break;
+            marked[integrals[++n]] = true;
+            head.Ink.Right = next.Ink.Right;
+            ++count;
+        }
+        if (count > 1) {
+            head.Node.Tex = count == 2 ? "\\iint" : "\\iiint";
+            continue;
+        }
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const Element& ring = elements[i];
+            if (ring.Kind == fkText && ring.Node.Text == "o" && CentreX(ring.Ink) > head.Ink.Left &&
+                CentreX(ring.Ink) < head.Ink.Right && CentreY(ring.Ink) > head.Ink.Top &&
+                CentreY(ring.Ink) < head.Ink.Bottom) {
+                marked[i] = true;
+                head.Node.Tex = "\\oint";
+                break;
+            }
+        }
+    }
+    TakeMarked(elements, marked);
 }

@@ -19,3 +19,8 @@ int32_t AxisAt(int points);
 
 // The union of the elements' ink.
 TRect InkOf(const std::vector<Element>& elements);
+
+// Glyphs of accents with the base right under them: the accent over it.
+void ClaimAccents(std::vector<Element>& elements);
+// Integral signs side by side as one multiple integral (\iint), a ring over one as \oint.
+void JoinIntegrals(std::vector<Element>& elements);

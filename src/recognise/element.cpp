@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 
 namespace {
 
@@ -65,10 +67,91 @@ MathNode PlainCharacter(const TFormulaItem& item, char byte)
 // Where the glyphs of text put their ink from the pen position, as the layout measures them.
 TRect InkFrom(const TexTextMeasure& m) { return {m.InkLeft, -m.InkHeight, m.InkRight, m.InkDepth}; }
 
+// An upright run of words: letters (a Hungarian one alone too), spaces and punctuation.
+bool IsWord(const TFormulaItem& item, std::string_view font)
+{
+    if (item.Kind != fkText || item.Italic || (font != kTexTextFontName && font != "cmr10"))
+        return false;
+    bool letter = false;
+    bool wide = false;
+    for (char c : item.Text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalpha(byte) || byte >= 0xC0) {
+            letter = true;
+            wide = wide || byte >= 0x80;
+        } else if (std::string_view(" ,.;:!?'").find(c) == std::string_view::npos) {
+            return false;
+        }
+    }
+    return letter && (item.Text.size() > 1 || wide);
+}
+
+// A word the layout draws as one text: a named function (\sin) when the table knows it whole,
+// else text.
+MathNode WordNode(const TFormulaItem& item, const std::string& font, TexLook look)
+{
+    const GlyphMatch match = MatchGlyph(look, {font, item.Bold, item.Italic}, item.Text);
+    MathNode node;
+    if (match.Meaning != nullptr && match.Length == item.Text.size() && match.Meaning->Class == MathClass::Op) {
+        node.Kind = match.Meaning->Kind;
+        node.Text = match.Meaning->Text;
+        node.Tex = match.Meaning->Tex;
+        node.Class = MathClass::Op;
+    } else {
+        node.Kind = MathNodeKind::Text;
+        node.Text = Cp1250ToUtf8(item.Text);
+        node.Variant = item.Bold ? MathVariant::Bold : MathVariant::Upright;
+        if (font.starts_with("cm"))
+            node.Tex = "\\mathrm{" + node.Text + "}";
+    }
+    return node;
+}
+
+// A glyph of a binary operator or a relation drawn larger than the formula's text is the large
+// operator the fonts lack (\bigcup as a large \cup).
+void PreferLargeOperator(Element& element, TexLook look, int formulaPoints)
+{
+    if (element.Points <= formulaPoints + 2 || element.Node.Class == MathClass::Op)
+        return;
+    const GlyphMeaning asRead{element.Node.Kind,  element.Node.Text,    element.Node.Tex,
+                              element.Node.Class, element.Node.Variant, false};
+    for (const GlyphMeaning& meaning : MeaningsAlike(look, asRead)) {
+        if (meaning.Class != MathClass::Op)
+            continue;
+        element.Node.Kind = meaning.Kind;
+        element.Node.Text = meaning.Text;
+        element.Node.Tex = meaning.Tex;
+        element.Node.Class = meaning.Class;
+        element.Limits = meaning.Limits;
+        return;
+    }
+}
+
 void AddTextElements(const TFormulaItem& item, int index, const std::vector<std::string>& fonts, TexLook look,
-                     TexFonts& measures, std::vector<Element>& out)
+                     TexFonts& measures, int formulaPoints, std::vector<Element>& out)
 {
     const std::string font = FontName(item, fonts);
+    if (IsWord(item, font)) {
+        const TFont drawn{font, item.FontSize, item.Bold, item.Italic, kColorBlack};
+        const TexTextMeasure& m = measures.Measure(drawn, item.Text);
+        const int32_t penX = item.Rect.Left + kTextInset;
+        Element element;
+        element.Node = WordNode(item, font, look);
+        const GlyphMatch word = MatchGlyph(look, {font, item.Bold, item.Italic}, item.Text);
+        element.Limits = element.Node.Class == MathClass::Op && word.Meaning != nullptr && word.Meaning->Limits;
+        element.Node.Color = item.Color;
+        element.Node.Item = index;
+        element.Baseline = item.Rect.Top + kTextInset + m.Line.Ascent;
+        element.Ink = OffsetRect(InkFrom(m), penX, element.Baseline);
+        if (IsEmptyRect(element.Ink))
+            element.Ink = {penX, element.Baseline - 1, penX + m.Line.Advance, element.Baseline};
+        element.Box = item.Rect;
+        element.LayoutLeft = penX + std::min(0, m.InkLeft);
+        element.LayoutRight = penX + std::max(m.Line.Advance, m.InkRight);
+        element.Points = item.FontSize;
+        out.push_back(std::move(element));
+        return;
+    }
     const TFont drawn{font, item.FontSize, item.Bold, item.Italic, kColorBlack};
     const int32_t ascent = measures.Measure(drawn, item.Text).Line.Ascent;
     const int32_t penX = item.Rect.Left + kTextInset;
@@ -103,6 +186,12 @@ void AddTextElements(const TFormulaItem& item, int index, const std::vector<std:
         element.LayoutLeft = x + std::min(0, m.InkLeft);
         element.LayoutRight = x + std::max(m.Line.Advance, m.InkRight);
         element.Points = item.FontSize;
+        if (length == item.Text.size()) {
+            const auto accents = AccentsDrawnBy(look, {font, item.Bold, item.Italic}, item.Text);
+            if (!accents.empty())
+                element.Accent = accents.front();
+            PreferLargeOperator(element, look, formulaPoints);
+        }
         out.push_back(std::move(element));
         rest.remove_prefix(length);
         done += length;
@@ -194,12 +283,21 @@ std::vector<Element> ElementsOf(std::span<const TFormulaItem* const> items, cons
 {
     std::vector<Element> elements;
     TexFonts measures(12);
+    std::map<int, int> sizes;
+    for (const TFormulaItem* item : items) {
+        if (item != nullptr && (item->Kind == fkText || item->Kind == fkSymbol))
+            ++sizes[item->FontSize];
+    }
+    const int formulaPoints =
+        sizes.empty() ? 12 : std::max_element(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
+                                 return a.second < b.second;
+                             })->first;
     for (size_t i = 0; i < items.size(); ++i) {
         const TFormulaItem* item = items[i];
         if (item == nullptr || item->Kind == fkBound || item->Kind == fkSelect)
             continue;
         if (item->Kind == fkText || item->Kind == fkSymbol)
-            AddTextElements(*item, static_cast<int>(i), fonts, look, measures, elements);
+            AddTextElements(*item, static_cast<int>(i), fonts, look, measures, formulaPoints, elements);
         else if (IsSignKind(item->Kind) || item->Kind == fkUser)
             elements.push_back(SignElement(*item, static_cast<int>(i)));
     }
@@ -212,7 +310,8 @@ TexLook LookOf(std::span<const TFormulaItem* const> items, const std::vector<std
         if (item == nullptr || item->Kind != fkText)
             continue;
         const auto index = static_cast<size_t>(item->FontIndex);
-        if (index < fonts.size() && fonts[index].starts_with("cm"))
+        // Letters and digits are drawn in TeX's own fonts only in that look.
+        if (index < fonts.size() && (fonts[index] == "cmmi10" || fonts[index] == "cmr10"))
             return TexLook::ComputerModern;
     }
     return TexLook::Times;

@@ -23,7 +23,8 @@ struct Element {
     int Points = 0;       // the font size of a text or Greek item; 0 for a sign
     bool OnAxis = false;  // a sign centred on the math axis, whose baseline follows its row
     bool Limits = false;  // an operator that takes limits above and below
-    bool Hand = false;    // placed by hand: a few pixels off are tolerated
+    int InnerPoints = 0;  // a fraction's: the size of its numerator
+    std::string Accent;   // the accent the glyph draws when it sits over a base (\hat)
 };
 
 // The elements of the items: text items cut into glyphs and words by what the TeX layout draws

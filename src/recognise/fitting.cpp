@@ -1,6 +1,7 @@
 #include "recognise/fitting.h"
 
 #include "mathtree/tex_writer.h"
+#include "recognise/alternatives.h"
 #include "recognise/spaces.h"
 #include "tex/tex_layout.h"
 
@@ -73,14 +74,20 @@ bool SameButPlace(const TFormulaItem& a, const TFormulaItem& b)
            a.Italic == b.Italic && a.Color == b.Color;
 }
 
+// Compared with the first items put on each other, so that a difference shows where it is and
+// not as everything moved.
 Mismatch Compare(const Placed& placed, const TFormulaFragment& laid)
 {
     Mismatch m;
     const size_t n = std::min(placed.Items.size(), laid.Items.size());
+    if (n == 0)
+        return m;
+    const int64_t dx = int64_t{laid.Items[0]->Rect.Left} - placed.Items[0]->Rect.Left;
+    const int64_t dy = int64_t{laid.Items[0]->Rect.Top} - placed.Items[0]->Rect.Top;
     for (; m.At < n; ++m.At) {
         const TFormulaItem& want = *placed.Items[m.At];
         const TFormulaItem& got = *laid.Items[m.At];
-        const TRect at = OffsetRect(want.Rect, -int64_t{placed.Left}, -int64_t{placed.Top});
+        const TRect at = OffsetRect(want.Rect, dx, dy);
         if (SameButPlace(want, got) && at == got.Rect)
             continue;
         m.Sideways = at.Left - got.Rect.Left;
@@ -95,46 +102,137 @@ Mismatch Compare(const Placed& placed, const TFormulaFragment& laid)
     return m;
 }
 
-struct Step {
-    MathNode* Parent;
-    size_t Child;
-};
+// A node's children, then its cells row by row, by one count.
+size_t PartCount(const MathNode& node)
+{
+    size_t count = node.Children.size();
+    for (const auto& row : node.Cells)
+        count += row.size();
+    return count;
+}
 
-bool PathTo(MathNode& node, int item, std::vector<Step>& path)
+template <typename Node>
+Node& PartOf(Node& node, size_t i)
+{
+    if (i < node.Children.size())
+        return node.Children[i];
+    i -= node.Children.size();
+    for (auto& row : node.Cells) {
+        if (i < row.size())
+            return row[i];
+        i -= row.size();
+    }
+    return node;
+}
+
+// The part indices from the root down to the node read from the item.
+bool PathTo(const MathNode& node, int item, std::vector<size_t>& path)
 {
     if (node.Item == item && node.Kind != MathNodeKind::Row)
         return true;
-    for (size_t i = 0; i < node.Children.size(); ++i) {
-        path.push_back({&node, i});
-        if (PathTo(node.Children[i], item, path))
+    for (size_t i = 0; i < PartCount(node); ++i) {
+        path.push_back(i);
+        if (PathTo(PartOf(node, i), item, path))
             return true;
         path.pop_back();
     }
     return false;
 }
 
-// Puts the space before the item's node, in the innermost row where something precedes it.
-bool InsertSpace(MathNode& tree, int item, int32_t pixels, int points)
+template <typename Node>
+Node& At(Node& root, std::span<const size_t> path)
 {
-    std::vector<Step> path;
-    if (!PathTo(tree, item, path))
-        return false;
-    const Step* chosen = nullptr;
-    for (auto step = path.rbegin(); step != path.rend(); ++step) {
-        if (step->Parent->Kind != MathNodeKind::Row)
+    Node* node = &root;
+    for (size_t i : path)
+        node = &PartOf(*node, i);
+    return *node;
+}
+
+// Puts the space before the item's node, in the innermost row where something precedes it.
+bool InsertSpace(MathNode& tree, const std::vector<size_t>& path, int32_t pixels, int points)
+{
+    std::optional<size_t> chosen;  // the depth of the row's child on the path
+    for (size_t depth = path.size(); depth-- > 0;) {
+        if (At(tree, std::span<const size_t>(path).first(depth)).Kind != MathNodeKind::Row)
             continue;
-        if (chosen == nullptr || step->Child > 0) {
-            chosen = &*step;
-            if (step->Child > 0)
+        if (!chosen || path[depth] > 0) {
+            chosen = depth;
+            if (path[depth] > 0)
                 break;
         }
     }
-    if (chosen == nullptr)
+    if (!chosen)
         return false;
-    auto& children = chosen->Parent->Children;
-    children.insert(children.begin() + static_cast<std::ptrdiff_t>(chosen->Child), SpaceOfPixels(pixels, points));
+    auto& children = At(tree, std::span<const size_t>(path).first(*chosen)).Children;
+    children.insert(children.begin() + static_cast<std::ptrdiff_t>(path[*chosen]), SpaceOfPixels(pixels, points));
     return true;
 }
+
+class Fitter {
+public:
+    Fitter(const Placed& placed, const TexLayoutOptions& options, TexLook look)
+        : placed_(placed), options_(options), look_(look)
+    {
+    }
+
+    std::optional<Mismatch> MismatchOf(const MathNode& candidate) const
+    {
+        const auto laid = LayoutTex(WriteTex(candidate), options_);
+        const auto* fragment = std::get_if<TFormulaFragment>(&laid);
+        if (fragment == nullptr)
+            return std::nullopt;
+        return Compare(placed_, *fragment);
+    }
+
+    // A tree that lays out nearer the items than the mismatch says; none when no step helps.
+    std::optional<std::pair<MathNode, Mismatch>> Step(const MathNode& tree, const Mismatch& now) const
+    {
+        std::vector<size_t> here;
+        if (!PathTo(tree, placed_.Index[now.At], here))
+            return std::nullopt;
+        std::vector<size_t> before;
+        if (now.At > 0)
+            PathTo(tree, placed_.Index[now.At - 1], before);
+        if (auto better = TryAlternatives(tree, now, here, 1))
+            return better;
+        if (auto better = TryAlternatives(tree, now, before, 1))
+            return better;
+        if (now.OnlySideways) {
+            MathNode candidate = tree;
+            const TFormulaItem& off = *placed_.Items[now.At];
+            const int points = off.Kind == fkText || off.Kind == fkSymbol ? off.FontSize : options_.PointSize;
+            if (InsertSpace(candidate, here, now.Sideways, points)) {
+                if (auto next = MismatchOf(candidate); next && next->At > now.At)
+                    return std::pair{std::move(candidate), *next};
+            }
+        }
+        return TryAlternatives(tree, now, here, 4);
+    }
+
+private:
+    // Each other spelling of the node on the path and of the constructs around it, up to levels
+    // of them, the nearest first.
+    std::optional<std::pair<MathNode, Mismatch>> TryAlternatives(const MathNode& tree, const Mismatch& now,
+                                                                 const std::vector<size_t>& path, size_t levels) const
+    {
+        if (path.empty() && tree.Item < 0)
+            return std::nullopt;
+        for (size_t up = 0; up < levels && up <= path.size(); ++up) {
+            const std::span<const size_t> to = std::span(path).first(path.size() - up);
+            for (MathNode& other : AlternativesOf(At(tree, to), look_)) {
+                MathNode candidate = tree;
+                At(candidate, to) = std::move(other);
+                if (auto next = MismatchOf(candidate); next && next->At > now.At)
+                    return std::pair{std::move(candidate), *next};
+            }
+        }
+        return std::nullopt;
+    }
+
+    const Placed& placed_;
+    const TexLayoutOptions& options_;
+    TexLook look_;
+};
 
 }  // namespace
 
@@ -145,24 +243,13 @@ void FitToItems(MathNode& tree, std::span<const TFormulaItem* const> items, TexL
         return;
     const SignList signs = SignsOf(placed);
     const TexLayoutOptions options{FormulaPoints(placed), true, &signs, look};
-    const auto mismatchOf = [&](const MathNode& candidate) -> std::optional<Mismatch> {
-        const auto laid = LayoutTex(WriteTex(candidate), options);
-        const auto* fragment = std::get_if<TFormulaFragment>(&laid);
-        if (fragment == nullptr)
-            return std::nullopt;
-        return Compare(placed, *fragment);
-    };
-    std::optional<Mismatch> now = mismatchOf(tree);
-    for (int round = 0; round < kRounds && now && now->At != SIZE_MAX && now->OnlySideways; ++round) {
-        MathNode candidate = tree;
-        const TFormulaItem& off = *placed.Items[now->At];
-        const int points = off.Kind == fkText || off.Kind == fkSymbol ? off.FontSize : options.PointSize;
-        if (!InsertSpace(candidate, placed.Index[now->At], now->Sideways, points))
+    const Fitter fitter(placed, options, look);
+    std::optional<Mismatch> now = fitter.MismatchOf(tree);
+    for (int round = 0; round < kRounds && now && now->At < placed.Items.size(); ++round) {
+        auto better = fitter.Step(tree, *now);
+        if (!better)
             return;
-        const std::optional<Mismatch> next = mismatchOf(candidate);
-        if (!next || next->At <= now->At)
-            return;
-        tree = std::move(candidate);
-        now = next;
+        tree = std::move(better->first);
+        now = better->second;
     }
 }

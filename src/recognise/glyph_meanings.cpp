@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -22,6 +23,10 @@ constexpr std::array<std::string_view, 32> kFunctions = {
 constexpr std::array<std::string_view, 10> kLimitFunctions = {"det", "gcd", "lim", "liminf", "limsup",
                                                               "max", "min", "sup", "inf",    "Pr"};
 constexpr std::array<std::string_view, 5> kLargeOperators = {"sum", "prod", "bigcup", "bigcap", "coprod"};
+
+// The accents drawn as a glyph over their base.
+constexpr std::array<std::string_view, 12> kAccents = {"hat",  "widehat", "tilde", "widetilde", "vec",   "dot",
+                                                       "ddot", "breve",   "check", "acute",     "grave", "mathring"};
 
 constexpr std::array<std::pair<std::string_view, MathVariant>, 10> kAlphabets = {{
     {"mathrm", MathVariant::Upright},
@@ -61,13 +66,6 @@ std::vector<Probe> Probes()
         probes.push_back({letter(c), {MathNodeKind::Identifier, letter(c), "", MathClass::Ord}});
     for (char c = '0'; c <= '9'; ++c)
         probes.push_back({letter(c), {MathNodeKind::Number, letter(c), "", MathClass::Ord}});
-    for (const TexSymbol& symbol : NamedSymbols()) {
-        const MathClass c = ClassOf(symbol.atomClass);
-        const bool letterLike = symbol.shape != SymbolShape::Sign || c == MathClass::Ord;
-        const std::string tex = "\\" + std::string(symbol.name);
-        probes.push_back(
-            {tex, {letterLike ? MathNodeKind::Identifier : MathNodeKind::Operator, Utf8Of(symbol.unicode), tex, c}});
-    }
     for (char c : std::string_view("+-*=<>:,;()[]!?./|@\"`'")) {
         const std::optional<TexSymbol> symbol = AsciiSymbol(c);
         if (!symbol)
@@ -76,6 +74,13 @@ std::vector<Probe> Probes()
         probes.push_back({letter(c),
                           {k == MathClass::Ord ? MathNodeKind::Identifier : MathNodeKind::Operator,
                            Utf8Of(symbol->unicode), letter(c), k}});
+    }
+    for (const TexSymbol& symbol : NamedSymbols()) {
+        const MathClass c = ClassOf(symbol.atomClass);
+        const bool letterLike = symbol.shape != SymbolShape::Sign || c == MathClass::Ord;
+        const std::string tex = "\\" + std::string(symbol.name);
+        probes.push_back(
+            {tex, {letterLike ? MathNodeKind::Identifier : MathNodeKind::Operator, Utf8Of(symbol.unicode), tex, c}});
     }
     for (std::string_view name : kFunctions) {
         const bool limits = std::find(kLimitFunctions.begin(), kLimitFunctions.end(), name) != kLimitFunctions.end();
@@ -119,10 +124,30 @@ public:
             if (probe.Meaning.Text.empty())
                 probe.Meaning.Text = item.Text;
             longest_ = std::max(longest_, item.Text.size());
-            meanings_.try_emplace(
-                MeaningKey{fragment->Fonts[static_cast<size_t>(item.FontIndex)], item.Bold, item.Italic, item.Text},
-                std::move(probe.Meaning));
+            meanings_[MeaningKey{fragment->Fonts[static_cast<size_t>(item.FontIndex)], item.Bold, item.Italic,
+                                 item.Text}]
+                .push_back(std::move(probe.Meaning));
         }
+        IndexAlike();
+        for (std::string_view accent : kAccents) {
+            const std::string tex = "\\" + std::string(accent);
+            const auto laid = LayoutTex(tex + "{x}", {12, true, nullptr, look});
+            const auto* fragment = std::get_if<TFormulaFragment>(&laid);
+            if (fragment == nullptr)
+                continue;
+            for (const auto& item : fragment->Items) {
+                if ((item->Kind == fkText || item->Kind == fkSymbol) && item->Text != "x")
+                    accents_[MeaningKey{fragment->Fonts[static_cast<size_t>(item->FontIndex)], item->Bold, item->Italic,
+                                        item->Text}]
+                        .push_back(tex);
+            }
+        }
+    }
+
+    std::span<const std::string> Accents(const GlyphKey& key, std::string_view bytes) const
+    {
+        const auto found = accents_.find(MeaningKey{std::string(key.Font), key.Bold, key.Italic, std::string(bytes)});
+        return found == accents_.end() ? std::span<const std::string>() : std::span<const std::string>(found->second);
     }
 
     GlyphMatch Match(const GlyphKey& key, std::string_view bytes) const
@@ -131,21 +156,55 @@ public:
             const auto found = meanings_.find(
                 MeaningKey{std::string(key.Font), key.Bold, key.Italic, std::string(bytes.substr(0, length))});
             if (found != meanings_.end())
-                return {&found->second, length};
+                return {&found->second.front(), length};
         }
         return {};
     }
 
+    std::span<const GlyphMeaning> Alike(const GlyphMeaning& meaning) const
+    {
+        const auto found = alike_.find(SpellingOf(meaning));
+        return found == alike_.end() ? std::span<const GlyphMeaning>() : std::span<const GlyphMeaning>(*found->second);
+    }
+
+    void IndexAlike()
+    {
+        for (const auto& [key, meanings] : meanings_) {
+            for (const GlyphMeaning& meaning : meanings)
+                alike_.try_emplace(SpellingOf(meaning), &meanings);
+        }
+    }
+
 private:
-    std::map<MeaningKey, GlyphMeaning> meanings_;
+    using Spelling = std::tuple<std::string, std::string, MathVariant>;
+    static Spelling SpellingOf(const GlyphMeaning& m) { return {m.Tex, m.Text, m.Variant}; }
+
+    std::map<MeaningKey, std::vector<GlyphMeaning>> meanings_;
+    std::map<Spelling, const std::vector<GlyphMeaning>*> alike_;
+    std::map<MeaningKey, std::vector<std::string>> accents_;
     size_t longest_ = 1;
 };
+
+const MeaningTable& TableOf(TexLook look)
+{
+    static const MeaningTable times(TexLook::Times);
+    static const MeaningTable modern(TexLook::ComputerModern);
+    return look == TexLook::Times ? times : modern;
+}
 
 }  // namespace
 
 GlyphMatch MatchGlyph(TexLook look, const GlyphKey& key, std::string_view bytes)
 {
-    static const MeaningTable times(TexLook::Times);
-    static const MeaningTable modern(TexLook::ComputerModern);
-    return (look == TexLook::Times ? times : modern).Match(key, bytes);
+    return TableOf(look).Match(key, bytes);
+}
+
+std::span<const GlyphMeaning> MeaningsAlike(TexLook look, const GlyphMeaning& meaning)
+{
+    return TableOf(look).Alike(meaning);
+}
+
+std::span<const std::string> AccentsDrawnBy(TexLook look, const GlyphKey& key, std::string_view bytes)
+{
+    return TableOf(look).Accents(key, bytes);
 }

@@ -3,6 +3,7 @@
 #include "mathtree/math_tree.h"
 #include "tex/tex_look.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,3 +31,10 @@ struct GlyphMatch {
     size_t Length = 0;
 };
 GlyphMatch MatchGlyph(TexLook look, const GlyphKey& key, std::string_view bytes);
+
+// Every meaning the layout draws with the same glyph as this one, in the order the table prefers
+// them (\ldots before \cdots, : before \colon); empty for a meaning the table does not hold.
+std::span<const GlyphMeaning> MeaningsAlike(TexLook look, const GlyphMeaning& meaning);
+
+// The accents (\hat, \widehat) whose mark is the whole text in the font; empty for none.
+std::span<const std::string> AccentsDrawnBy(TexLook look, const GlyphKey& key, std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "recognise/recogniser.h"
 
 #include "formula/formula_document.h"
+#include "recognise/constructs.h"
 #include "recognise/element.h"
 #include "recognise/fitting.h"
 #include "recognise/structure.h"
@@ -8,7 +9,9 @@
 MathNode RecogniseItems(std::span<const TFormulaItem* const> items, const std::vector<std::string>& fonts)
 {
     const TexLook look = LookOf(items, fonts);
-    MathNode tree = ReadStructure(ElementsOf(items, fonts, look)).Node;
+    std::vector<Element> elements = ElementsOf(items, fonts, look);
+    JoinIntegrals(elements);
+    MathNode tree = ReadStructure(std::move(elements)).Node;
     FitToItems(tree, items, look);
     return tree;
 }

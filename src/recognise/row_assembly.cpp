@@ -2,32 +2,13 @@
 
 #include "recognise/constructs.h"
 #include "recognise/spaces.h"
+#include "recognise/table.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
 
 namespace {
-
-std::string_view OpeningOf(TFormulaKind kind)
-{
-    switch (kind) {
-    case fkOpen1: return "(";
-    case fkOpen2: return "[";
-    case fkOpen3: return "\\{";
-    default: return {};
-    }
-}
-
-std::string_view ClosingOf(TFormulaKind kind)
-{
-    switch (kind) {
-    case fkClose1: return ")";
-    case fkClose2: return "]";
-    case fkClose3: return "\\}";
-    default: return {};
-    }
-}
 
 bool IsGlyph(const Element& e) { return e.Kind == fkText || e.Kind == fkSymbol; }
 
@@ -46,165 +27,115 @@ int32_t MainBaseline(const std::vector<Element>& elements, int points)
         if (e.Points == points && !e.OnAxis)
             ++votes[e.Baseline];
     }
-    if (votes.empty()) {
-        for (const Element& e : elements)
-            ++votes[e.Baseline];
+    for (int round = 0; round < 2 && votes.empty(); ++round) {
+        for (const Element& e : elements) {
+            if (round == 1 || e.Points == points)
+                ++votes[e.Baseline];
+        }
     }
     return std::max_element(votes.begin(), votes.end(),
                             [](const auto& a, const auto& b) { return a.second < b.second; })
         ->first;
 }
 
-struct Frame {
-    std::string Open;
-    std::vector<MathNode> Children;
-    int32_t Baseline = 0;  // of the last base, which scripts are set against
-    std::vector<Element> Sub, Sup;
-    ColorValue Color = kColorBlack;
-    int Item = -1;                  // the opening bracket's
-    const Element* Last = nullptr;  // the last base when it is a glyph of text
-};
+MathNode ScriptsNode(MathNode base, std::vector<Element> sub, std::vector<Element> sup)
+{
+    MathNode scripts;
+    scripts.Kind = MathNodeKind::Scripts;
+    scripts.Children.push_back(std::move(base));
+    scripts.Children.push_back(AssembleRow(std::move(sub)).Node);
+    scripts.Children.push_back(AssembleRow(std::move(sup)).Node);
+    return scripts;
+}
 
 class Assembler {
 public:
-    Assembler(int points, int32_t baseline, int32_t axis) : points_(points), baseline_(baseline), axis_(axis)
+    Assembler(int points, int textPoints, int32_t baseline, int32_t axis)
+        : points_(points), textPoints_(textPoints), baseline_(baseline), axis_(axis), baseBaseline_(baseline)
     {
-        frames_.push_back({});
-        frames_.back().Baseline = baseline;
     }
 
     void Add(const Element& e)
     {
-        Frame& frame = frames_.back();
-        if (IsScript(e, frame)) {
-            (e.Baseline < frame.Baseline ? frame.Sup : frame.Sub).push_back(e);
+        if (IsScript(e)) {
+            (e.Baseline < baseBaseline_ ? sup_ : sub_).push_back(e);
             return;
         }
-        Flush(frame);
-        if (const std::string_view open = OpeningOf(e.Kind); !open.empty()) {
-            Open(std::string(open), e);
-            return;
-        }
-        if (const std::string_view close = ClosingOf(e.Kind); !close.empty()) {
-            Close(std::string(close), e.Node.Color);
-            return;
-        }
-        if (e.Kind == fkVLine) {
-            if (frames_.size() > 1 && frames_.back().Open == "|")
-                Close("|", e.Node.Color);
-            else
-                Open("|", e);
-            return;
-        }
-        SpaceAfterGlyph(frame, e);
-        frame.Baseline = e.OnAxis ? baseline_ : e.Baseline;
-        frame.Last = IsGlyph(e) && e.Node.Class == MathClass::Ord ? &e : nullptr;
-        frame.Children.push_back(e.Node);
+        Flush();
+        SpaceAfterGlyph(e);
+        baseBaseline_ = e.OnAxis ? baseline_ : e.Baseline;
+        last_ = IsGlyph(e) && e.Node.Class == MathClass::Ord ? &e : nullptr;
+        children_.push_back(e.Node);
+        MarkFractionStyle(e, children_.back());
     }
 
     MathNode Finish()
     {
-        while (frames_.size() > 1)
-            Close(".", frames_.back().Color);
-        Flush(frames_.back());
-        return Row(std::move(frames_.back().Children));
+        Flush();
+        return Row(std::move(children_));
     }
 
 private:
-    bool IsScript(const Element& e, const Frame& frame) const
+    bool IsScript(const Element& e) const
     {
-        if (e.OnAxis) {
-            // A fraction or a sign is raised or lowered as a whole: clear of the axis or the baseline.
-            return e.Points > 0 && e.Points < points_ &&
-                   (e.Ink.Bottom <= frame.Baseline - axis_ || e.Ink.Top >= frame.Baseline);
-        }
         if (e.Points == 0 || e.Points >= points_)
             return false;
-        return std::abs(e.Baseline - frame.Baseline) > 1 || frame.Children.empty();
+        if (e.OnAxis) {
+            // A fraction is raised or lowered as a whole: its axis off the row's.
+            return std::abs(e.Baseline - baseBaseline_) > std::max(2, axis_ / 2);
+        }
+        return std::abs(e.Baseline - baseBaseline_) > 1 || children_.empty();
     }
 
-    void Open(std::string open, const Element& e)
+    // A fraction beside text of the row's size is in display style when its numerator is as large
+    // as that text, in text style when it is smaller; the writer spells what its place does not give.
+    void MarkFractionStyle(const Element& e, MathNode& node) const
     {
-        Frame frame;
-        frame.Open = std::move(open);
-        frame.Baseline = baseline_;
-        frame.Color = e.Node.Color;
-        frame.Item = e.Node.Item;
-        frames_.push_back(std::move(frame));
+        if (node.Kind != MathNodeKind::Fraction || textPoints_ == 0)
+            return;
+        node.Tex = e.InnerPoints >= textPoints_ ? "\\dfrac" : "\\tfrac";
     }
 
     // Two ordinary glyphs of separate items have no space between them unless one was asked for:
     // without it they would be drawn as one text.
-    void SpaceAfterGlyph(Frame& frame, const Element& e)
+    void SpaceAfterGlyph(const Element& e)
     {
-        const Element* last = frame.Last;
-        if (last == nullptr || !IsGlyph(e) || e.Node.Class != MathClass::Ord || last->Node.Item == e.Node.Item)
+        if (last_ == nullptr || !IsGlyph(e) || e.Node.Class != MathClass::Ord || last_->Node.Item == e.Node.Item)
             return;
-        const int32_t gap = e.LayoutLeft - last->LayoutRight;
+        const int32_t gap = e.LayoutLeft - last_->LayoutRight;
         if (gap != 0)
-            frame.Children.push_back(SpaceOfPixels(gap, e.Points));
+            children_.push_back(SpaceOfPixels(gap, e.Points));
     }
 
-    static MathNode Scripts(MathNode base, std::vector<Element> sub, std::vector<Element> sup)
+    void Flush()
     {
-        MathNode scripts;
-        scripts.Kind = MathNodeKind::Scripts;
-        scripts.Children.push_back(std::move(base));
-        scripts.Children.push_back(AssembleRow(std::move(sub)).Node);
-        scripts.Children.push_back(AssembleRow(std::move(sup)).Node);
-        return scripts;
-    }
-
-    void Flush(Frame& frame)
-    {
-        if (frame.Sub.empty() && frame.Sup.empty())
+        if (sub_.empty() && sup_.empty())
             return;
         MathNode base = Row();
-        if (!frame.Children.empty()) {
-            base = std::move(frame.Children.back());
-            frame.Children.pop_back();
+        if (!children_.empty()) {
+            base = std::move(children_.back());
+            children_.pop_back();
         }
         // A subscript wholly right of the superscript belongs to the base with it: {x^2}_i.
-        const bool nested = !frame.Sub.empty() && !frame.Sup.empty() && InkOf(frame.Sub).Left >= InkOf(frame.Sup).Right;
+        const bool nested = !sub_.empty() && !sup_.empty() && InkOf(sub_).Left >= InkOf(sup_).Right;
         MathNode scripts =
-            Scripts(std::move(base), nested ? std::vector<Element>{} : std::move(frame.Sub), std::move(frame.Sup));
+            ScriptsNode(std::move(base), nested ? std::vector<Element>{} : std::move(sub_), std::move(sup_));
         if (nested)
-            scripts = Scripts(Row({std::move(scripts)}), std::move(frame.Sub), {});
-        frame.Sub.clear();
-        frame.Sup.clear();
-        frame.Last = nullptr;
-        frame.Children.push_back(std::move(scripts));
-    }
-
-    void Close(std::string close, ColorValue color)
-    {
-        Frame inner = std::move(frames_.back());
-        Flush(inner);
-        std::string open = inner.Open;
-        if (frames_.size() == 1) {
-            // A closing bracket with no opening: what came before is its body.
-            open = ".";
-            frames_.back() = Frame{};
-        } else {
-            frames_.pop_back();
-        }
-        MathNode fenced;
-        fenced.Kind = MathNodeKind::Fenced;
-        fenced.Open = open;
-        fenced.Close = close;
-        fenced.Color = open == "." ? color : inner.Color;
-        fenced.Item = inner.Item;
-        fenced.Children.push_back(Row(std::move(inner.Children)));
-        Frame& outer = frames_.back();
-        outer.Baseline = baseline_;
-        outer.Last = nullptr;
-        outer.Children.push_back(std::move(fenced));
+            scripts = ScriptsNode(Row({std::move(scripts)}), std::move(sub_), {});
+        sub_.clear();
+        sup_.clear();
+        last_ = nullptr;
+        children_.push_back(std::move(scripts));
     }
 
     int points_;
+    int textPoints_;  // of the text beside the constructs; 0 when there is none
     int32_t baseline_;
     int32_t axis_;
-    std::vector<Frame> frames_;
+    int32_t baseBaseline_;  // of the last base, which scripts are set against
+    std::vector<MathNode> children_;
+    std::vector<Element> sub_, sup_;
+    const Element* last_ = nullptr;  // the last base when it is an ordinary glyph of text
 };
 
 }  // namespace
@@ -219,8 +150,15 @@ ReadRow AssembleRow(std::vector<Element> elements)
     int points = 0;
     for (const Element& e : elements)
         points = std::max(points, e.Points);
+    if (std::optional<ReadRow> table = ReadTable(elements, points))
+        return std::move(*table);
     const int32_t baseline = MainBaseline(elements, points);
-    Assembler assembler(points, baseline, AxisAt(points));
+    int textPoints = 0;
+    for (const Element& e : elements) {
+        if (!e.OnAxis && e.Kind != fkSelect)
+            textPoints = std::max(textPoints, e.Points);
+    }
+    Assembler assembler(points, textPoints, baseline, AxisAt(points));
     for (const Element& e : elements)
         assembler.Add(e);
     return {assembler.Finish(), baseline, points};

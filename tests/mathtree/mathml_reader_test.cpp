@@ -71,6 +71,10 @@ const Case kCases[] = {
      "\\overset{n}{x}\\underset{k}{x}\\overset{2}{\\underset{1}{x}}"},
     {"<mrow><mo>(</mo><mi>a</mi><mo>+</mo><mi>b</mi><mo>)</mo></mrow>", "(a+b)"},
     {"<mrow><mo>(</mo><mfrac><mn>1</mn><mn>2</mn></mfrac><mo>)</mo></mrow>", "\\left(\\frac{1}{2}\\right)"},
+    {"<mrow><mo>(</mo><mfrac><mn>1</mn><mn>2</mn></mfrac><mo>)</mo><mo>(</mo><mi>x</mi><mo>)</mo></mrow>",
+     "(\\frac{1}{2})(x)"},
+    {"<mrow><mo stretchy=\"false\">(</mo><mfrac><mn>1</mn><mn>2</mn></mfrac><mo stretchy=\"false\">)</mo></mrow>",
+     "(\\frac{1}{2})"},
     {"<mrow><mo>&langle;</mo><mfrac><mn>1</mn><mn>2</mn></mfrac><mo>|</mo></mrow>",
      "\\left\\langle\\frac{1}{2}\\right|"},
     {"<mrow><mo>(</mo><mtable><mtr><mtd><mi>a</mi></mtd><mtd><mi>b</mi></mtd></mtr><mtr><mtd><mi>c</mi></mtd>"

@@ -45,6 +45,12 @@ TEST(MathMlWriter, EachConstructTakesItsCoreElements)
         std::string Expected;
     } cases[] = {
         {Row({Mi("sin"), Mi("x")}), "<mi>sin</mi><mo>\u2061</mo><mi>x</mi>"},
+        {Row({Mi("f"), Fenced("(", {Mi("x")}, ")"), Mn("2"), Fenced("(", {Mi("y")}, ")")}),
+         "<mi>f</mi><mrow><mo fence=\"true\" form=\"prefix\">(</mo><mi>x</mi><mo fence=\"true\" "
+         "form=\"postfix\">)</mo></mrow><mn>2</mn><mo>\u2062</mo><mrow><mo fence=\"true\" form=\"prefix\">(</mo>"
+         "<mi>y</mi><mo fence=\"true\" form=\"postfix\">)</mo></mrow>"},
+        {Row({Limits(Mo("lim", MathClass::Op), Mi("n"), Row()), Mi("a")}),
+         "<munder><mo>lim</mo><mi>n</mi></munder><mo>\u2061</mo><mi>a</mi>"},
         {Row({Sup(Mi("cos"), Mn("2")), Fenced("(", {Mi("y")}, ")")}),
          "<msup><mi>cos</mi><mn>2</mn></msup><mo>\u2061</mo><mrow><mo fence=\"true\" form=\"prefix\">(</mo><mi>y</mi>"
          "<mo fence=\"true\" form=\"postfix\">)</mo></mrow>"},

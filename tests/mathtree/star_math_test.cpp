@@ -22,6 +22,8 @@ TEST(StarMath, EachConstructIsWrittenInLibreOfficeMathsMarkup)
          "sum from{i = 1} to{n} {i}^{2}"},
         {Row({Scripts(LargeOp("\u222B"), Mi("a"), Mi("b"))}), "int from{a} to{b} {}"},
         {Row({Limits(Mi("lim"), Row({Mi("x"), Rel("\u2192"), Mn("0")}), Row()), Mi("f")}), "lim from{x toward 0} f"},
+        {Row({Limits(Mo("lim", MathClass::Op), Mi("n"), Row()), Mi("a"), Mo("max", MathClass::Op), Mi("b")}),
+         "lim from{n} a func max b"},
         {Row({Sub(Mi("x"), Mi("i")), Scripts(Mi("y"), Mn("1"), Mn("2"))}), "{x}_{i} {y}_{1}^{2}"},
         {Row({Limits(Mi("x"), Mi("a"), Mi("b"))}), "{x} csub{a} csup{b}"},
         {Row({Sqrt(Mi("x")), Root(Mi("x"), Mn("3")), Frac(Mi("n"), Mi("k"), false)}),

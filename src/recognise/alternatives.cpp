@@ -1,0 +1,106 @@
+#include "recognise/alternatives.h"
+
+#include "recognise/glyph_meanings.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+MathNode WithTex(const MathNode& node, std::string_view tex)
+{
+    MathNode other = node;
+    other.Tex = std::string(tex);
+    return other;
+}
+
+std::vector<MathNode> Spellings(const MathNode& node, std::initializer_list<std::string_view> spellings)
+{
+    std::vector<MathNode> others;
+    for (std::string_view tex : spellings) {
+        if (tex != node.Tex)
+            others.push_back(WithTex(node, tex));
+    }
+    return others;
+}
+
+std::vector<MathNode> GlyphAlternatives(const MathNode& node, TexLook look)
+{
+    const GlyphMeaning asRead{node.Kind, node.Text, node.Tex, node.Class, node.Variant, false};
+    std::vector<MathNode> others;
+    for (const GlyphMeaning& meaning : MeaningsAlike(look, asRead)) {
+        if (meaning.Tex == node.Tex && meaning.Text == node.Text && meaning.Variant == node.Variant)
+            continue;
+        MathNode other = node;
+        other.Kind = meaning.Kind;
+        other.Text = meaning.Text;
+        other.Tex = meaning.Tex;
+        other.Class = meaning.Class;
+        other.Variant = meaning.Variant;
+        others.push_back(std::move(other));
+    }
+    return others;
+}
+
+std::vector<MathNode> WordAlternatives(const MathNode& node)
+{
+    std::vector<MathNode> others = Spellings(node, {"", "\\mathrm{" + node.Text + "}"});
+    MathNode op = WithTex(node, "\\operatorname{" + node.Text + "}");
+    op.Class = MathClass::Op;
+    others.push_back(std::move(op));
+    return others;
+}
+
+std::vector<MathNode> TableAlternatives(const MathNode& node)
+{
+    std::vector<MathNode> others;
+    // \binom's two lines in brackets are a matrix too.
+    if (node.Environment == "pmatrix" && node.Cells.size() == 2 && node.Cells[0].size() == 1) {
+        MathNode binom;
+        binom.Kind = MathNodeKind::Fraction;
+        binom.Bar = false;
+        binom.Color = node.Color;
+        binom.Item = node.Item;
+        binom.Children = {node.Cells[0][0], node.Cells[1][0]};
+        others.push_back(std::move(binom));
+    }
+    // Lines of a formula, which matrices and arrays look like.
+    if (node.Environment == "matrix" || node.Environment == "array") {
+        for (std::string_view environment :
+             {"gather*", "multline*", "aligned", "align*", "eqnarray*", "matrix", "array"}) {
+            if (environment == node.Environment)
+                continue;
+            MathNode other = node;
+            other.Environment = std::string(environment);
+            others.push_back(std::move(other));
+        }
+    }
+    return others;
+}
+
+}  // namespace
+
+std::vector<MathNode> AlternativesOf(const MathNode& node, TexLook look)
+{
+    switch (node.Kind) {
+    case MathNodeKind::Identifier:
+    case MathNodeKind::Number:
+    case MathNodeKind::Operator: return GlyphAlternatives(node, look);
+    case MathNodeKind::Text: return WordAlternatives(node);
+    case MathNodeKind::Fraction: return Spellings(node, {"", "\\dfrac", "\\tfrac"});
+    case MathNodeKind::Fenced:
+        if (node.Open == "." || node.Close == ".")
+            return {};
+        return Spellings(node, {"", "\\big", "\\Big", "\\bigg", "\\Bigg"});
+    case MathNodeKind::Accent:
+        if (node.Tex == "\\overline")
+            return Spellings(node, {"\\bar"});
+        return {};
+    case MathNodeKind::Table: return TableAlternatives(node);
+    case MathNodeKind::Scripts:
+        if (node.Limits && node.Children[0].Class != MathClass::Op)
+            return Spellings(node, {"", "\\stackrel"});
+        return {};
+    default: return {};
+    }
+}
