@@ -33,7 +33,8 @@ TEST(SheetAccessibility, IsANamedCanvasDescribedAfreshOnlyAfterAChange)
 
 using SheetHeard = SheetEditingTest;
 
-// Every change a user makes is heard: placing and typing, deleting, undoing.
+// Every change a user makes is heard: placing and typing, selecting, deleting, undoing; the
+// selected items are read first.
 TEST_F(SheetHeard, TheDescriptionFollowsEachChangeOfTheFormula)
 {
     StartEditing([](TEditorSettings& settings) { settings.ConfirmDel = false; });
@@ -42,14 +43,17 @@ TEST_F(SheetHeard, TheDescriptionFollowsEachChangeOfTheFormula)
     EXPECT_EQ(description(), "Üres");
     Place("tbText", 20, 30);
     Type("x");
-    EXPECT_NE(description(), "Üres");
-    EXPECT_EQ(description(), SpokenFormula(Formula()));
+    EXPECT_EQ(description(), "Kijelölve: x. Képlet: x");
+    Click(200, 150);  // on no item: the selection goes
+    EXPECT_EQ(Formula().SelIndex(), -1);
+    EXPECT_EQ(description(), "x");
+    Click(22, 32);
     Key(Qt::Key_Delete);
     EXPECT_EQ(Formula().ItemCount(), 0);
     EXPECT_EQ(description(), "Üres");
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Formula().ItemCount(), 1);
-    EXPECT_NE(description(), "Üres");
+    EXPECT_EQ(description(), "Kijelölve: x. Képlet: x");
 }
 
 }  // namespace
