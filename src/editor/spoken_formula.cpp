@@ -31,6 +31,9 @@ QString SpokenFormula(const TmFormula& formula)
     const QString part = formula.SelIndex() < 0 ? QString() : Spoken(RecogniseFormula(formula));
     if (part.isEmpty())
         return whole;
+    // all of it selected: once is enough
+    if (part == whole)
+        return Filled(LangText("2911", "Kijelölve: %s."), part);
     return Filled(LangText("2911", "Kijelölve: %s."), part) + QLatin1Char(' ') +
            Filled(LangText("2912", "Képlet: %s"), whole);
 }

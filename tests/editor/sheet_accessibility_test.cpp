@@ -43,9 +43,16 @@ TEST_F(SheetHeard, TheDescriptionFollowsEachChangeOfTheFormula)
     EXPECT_EQ(description(), "Üres");
     Place("tbText", 20, 30);
     Type("x");
-    EXPECT_EQ(description(), "Kijelölve: x. Képlet: x");
+    EXPECT_EQ(description(), "Kijelölve: x.");
+    Place("tbText", 80, 30);
+    Type("y");
     Click(200, 150);  // on no item: the selection goes
     EXPECT_EQ(Formula().SelIndex(), -1);
+    const QString whole = description();
+    EXPECT_TRUE(whole.startsWith("x ") && whole.endsWith(" y")) << whole.toStdString();
+    Click(82, 32);
+    EXPECT_EQ(description(), "Kijelölve: y. Képlet: " + whole);
+    Key(Qt::Key_Delete);
     EXPECT_EQ(description(), "x");
     Click(22, 32);
     Key(Qt::Key_Delete);
@@ -53,7 +60,7 @@ TEST_F(SheetHeard, TheDescriptionFollowsEachChangeOfTheFormula)
     EXPECT_EQ(description(), "Üres");
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Formula().ItemCount(), 1);
-    EXPECT_EQ(description(), "Kijelölve: x. Képlet: x");
+    EXPECT_EQ(description(), "Kijelölve: x.");
 }
 
 }  // namespace
