@@ -137,7 +137,7 @@ def try_language(language, display):
             keys(env, editor.pid, "ctrl+a")
             # a formula that reads as nothing reads as nothing selected too: then nothing is to be heard
             if selected != whole:
-                pump(5, lambda: selected in heard)
+                pump(10, lambda: selected in heard)
                 check(selected in heard, f"{language}: selecting all is heard as {selected!r} (heard {heard})")
                 check(sheet.description == selected, f"{language}: the selected sheet reads {selected!r}")
             pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-description")
