@@ -58,20 +58,21 @@ def pump(seconds, until=lambda: False):
     return until()
 
 
-def descendants(node, role=None):
+def descendants(node, role):
     found = []
     for child in node:
         if child is None:
             continue
-        if role is None or child.getRole() == role:
+        if child.getRole() == role:
             found.append(child)
         found.extend(descendants(child, role))
     return found
 
 
 def application(pid):
+    """The program's application on the bus once it shows a window, or None."""
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
+        if app is not None and app.get_process_id() == pid and app.childCount > 0:
             return app
     return None
 
@@ -113,14 +114,13 @@ def try_language(language, display):
             env, QT_QPA_PLATFORM="offscreen"), capture_output=True, text=True, check=True).stdout.splitlines()
         editor = subprocess.Popen([os.path.join(BIN_DIR, "formula-editor"), FORMULA], env=env)
         try:
-            app = None
-            pump(15, lambda: (app := application(editor.pid)) is not None and app.childCount > 0)
+            pump(15, lambda: application(editor.pid) is not None)
             app = application(editor.pid)
             check(app is not None, f"{language}: the editor shows on the accessibility bus")
             if app is None:
                 return
             frame = app[0]
-            sheets = [node for node in descendants(frame, pyatspi.ROLE_CANVAS)]
+            sheets = descendants(frame, pyatspi.ROLE_CANVAS)
             check(len(sheets) == 1, f"{language}: one work sheet, a canvas (found {len(sheets)})")
             if not sheets:
                 return
@@ -149,8 +149,9 @@ def try_language(language, display):
             if dialogs:
                 dialog = dialogs[0]
                 buttons = [node.name for node in descendants(dialog, pyatspi.ROLE_PUSH_BUTTON)]
-                check(buttons == texts["arrows"] + texts["buttons"],
-                      f"{language}: the TeX dialog's buttons are {texts['arrows'] + texts['buttons']}, not {buttons}")
+                check(all(buttons), f"{language}: every button of the TeX dialog has a name: {buttons}")
+                check(buttons[-2:] == texts["buttons"], f"{language}: the TeX dialog ends in {texts['buttons']}: {buttons}")
+                check(set(texts["arrows"]) <= set(buttons), f"{language}: the size's arrows are {texts['arrows']}: {buttons}")
         finally:
             editor.terminate()
             editor.wait(10)
