@@ -4,6 +4,7 @@
 
 #include "common/temp_config_dirs.h"
 #include "dialogs/color_dialog.h"
+#include "dialogs/message_dialog.h"
 #include "dialogs/options_dialog.h"
 #include "support/color_field.h"
 #include "support/spin_button.h"
@@ -107,6 +108,25 @@ TEST(OptionsDialogNames, TheBackgroundFieldAndTheBrowseButtonsAreNamed)
         {c.Panel1->OkButton(), "OK"},
         {c.Panel1->CancelButton(), "Mégsem"},
     });
+}
+
+// A message's picture is heard as the kind of message it marks.
+TEST(MessageDialogNames, ThePictureIsNamedByItsKind)
+{
+    ResetLanguageState();
+    const std::pair<int, QString> cases[] = {{kMsgIconError, "Hiba"},
+                                             {kMsgIconWarning, "Figyelmeztetés"},
+                                             {kMsgIconInformation, "Tájékoztatás"},
+                                             {kMsgIconQuestion, "Kérdés"}};
+    for (const auto& [flags, name] : cases) {
+        TMsgDialog dialog(nullptr, {.Text = "Message", .Flags = flags});
+        QStringList shown;
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->isVisibleTo(&dialog) && !label->pixmap().isNull())
+                shown.append(NameOf(label));
+        }
+        EXPECT_EQ(shown, QStringList{name});
+    }
 }
 
 // The names come from the language file like every other text.
