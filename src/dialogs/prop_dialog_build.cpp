@@ -214,6 +214,8 @@ void TFormProp::ApplyTexts()
     caption(c.LabelColor, LangText(QStringLiteral("2503"), QStringLiteral("Szín:")));
     caption(c.LabelText, LangText(QStringLiteral("2504"), QStringLiteral("S&zöveg:")));
     caption(c.LabelFont, LangText(QStringLiteral("2505"), QStringLiteral("&Betűtíp.:")));
+    // the typed part of the font box takes the focus, and a reader names it apart from its box
+    c.coFont->lineEdit()->setAccessibleName(StripAmpersands(c.LabelFont->text()));
     c.btnShowChTable->setToolTip(LangText(QStringLiteral("2506"), QStringLiteral("Karaktertábla megjelenítése")));
     c.btnShowChTable->setAccessibleName(c.btnShowChTable->toolTip());
     caption(c.LabelSize, LangText(QStringLiteral("2507"), QStringLiteral("&Méret:")));

@@ -50,6 +50,7 @@ TEST_F(PropDialogNames, PictureButtonsFieldsAndPreviewsAreNamed)
         {c.ImgSigns, "Előnézet"},
         {c.Img, "Előnézet"},
         {c.INames, "Saját elem"},
+        {c.coFont->lineEdit(), "Betűtíp.:"},
     });
 }
 
