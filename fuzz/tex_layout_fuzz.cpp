@@ -1,11 +1,8 @@
 // Lays out any bytes as TeX math, as the TeX dialog and formulatool tex do with what is typed:
 // either an error placed inside the text, or no more items than the limit, each in a sane box and
 // all of them together with their top-left corner at (0, 0).
-#include "formula/formula_file.h"
-#include "fuzz_checks.h"
+#include "fuzz_application.h"
 #include "tex/tex_layout.h"
-
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <climits>
@@ -56,20 +53,9 @@ void CheckFragment(const TFormulaFragment& fragment)
 
 }  // namespace
 
-// Fontconfig keeps the patterns Qt asks it for until the process ends; that is no leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // Fonts need a running application; the fuzzer shows nothing.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_tex_layout";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-    std::error_code error;
-    Check(ReadSignLibraryFile(LIBRARY_FILE, Library(), error));
+    StartApplicationWithLibrary(Library());
     return 0;
 }
 

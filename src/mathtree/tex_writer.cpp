@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -169,13 +170,47 @@ private:
     void RowOf(const std::vector<MathNode>& children, bool display)
     {
         const ColorValue outer = color_;
-        for (const MathNode& child : children) {
+        for (size_t i = 0; i < children.size();) {
+            const MathNode& child = children[i];
             if (child.Kind != MathNodeKind::Row && child.Kind != MathNodeKind::Space)
                 Colour(ColorOf(child));
+            const size_t run = SameAlphabetRun(children, i);
+            if (run > 1) {
+                AlphabetRun(std::span(children).subspan(i, run));
+                i += run;
+                continue;
+            }
             Node(child, display);
+            ++i;
         }
         if (color_ != outer)
             Colour(outer);
+    }
+
+    // Letters of one alphabet read from one item go in one command (\mathrm{abc}): apart, each
+    // would be a text of its own.
+    static size_t SameAlphabetRun(const std::vector<MathNode>& children, size_t first)
+    {
+        const MathNode& head = children[first];
+        const auto letter = [](const MathNode& n) {
+            return n.Kind == MathNodeKind::Identifier || n.Kind == MathNodeKind::Number;
+        };
+        if (!letter(head) || head.Item < 0 || VariantCommand(head.Variant).empty())
+            return 1;
+        size_t end = first + 1;
+        while (end < children.size() && letter(children[end]) && children[end].Item == head.Item &&
+               children[end].Variant == head.Variant && children[end].Color == head.Color)
+            ++end;
+        return end - first;
+    }
+
+    void AlphabetRun(std::span<const MathNode> run)
+    {
+        Writer inner;
+        for (const MathNode& letter : run)
+            inner.Put(Spelling(letter));
+        Put(VariantCommand(run.front().Variant));
+        Put("{" + inner.Take() + "}");
     }
 
     // The colour a construct's own strokes take: the operator's for scripts, the node's otherwise.

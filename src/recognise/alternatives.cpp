@@ -2,7 +2,9 @@
 
 #include "recognise/glyph_meanings.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -45,10 +47,45 @@ std::vector<MathNode> GlyphAlternatives(const MathNode& node, TexLook look)
 std::vector<MathNode> WordAlternatives(const MathNode& node)
 {
     std::vector<MathNode> others = Spellings(node, {"", "\\mathrm{" + node.Text + "}"});
+    // A label in parentheses drawn by \tag or \eqref.
+    if (node.Text.size() > 2 && node.Text.front() == '(' && node.Text.back() == ')') {
+        const std::string inner = node.Text.substr(1, node.Text.size() - 2);
+        for (const std::string& tex : {"\\tag{" + inner + "}", "\\eqref{" + inner + "}", "\\tag*{" + node.Text + "}"})
+            others.push_back(WithTex(node, tex));
+    }
     MathNode op = WithTex(node, "\\operatorname{" + node.Text + "}");
     op.Class = MathClass::Op;
     others.push_back(std::move(op));
     return others;
+}
+
+// The lines of a one-column table cut before the first relation of each (and after it too for
+// eqnarray), as align's & cuts them; none when the table has more columns.
+std::optional<MathNode> SplitAtRelations(const MathNode& node, bool relationApart)
+{
+    MathNode split = node;
+    for (auto& row : split.Cells) {
+        if (row.size() != 1)
+            return std::nullopt;
+        std::vector<MathNode>& line = row.front().Children;
+        const auto relation =
+            std::find_if(line.begin(), line.end(), [](const MathNode& n) { return n.Class == MathClass::Rel; });
+        MathNode left;
+        left.Children.assign(line.begin(), relation);
+        MathNode right;
+        right.Children.assign(relation, line.end());
+        std::vector<MathNode> cells = {std::move(left)};
+        if (relationApart && !right.Children.empty()) {
+            MathNode rel;
+            rel.Children.push_back(right.Children.front());
+            right.Children.erase(right.Children.begin());
+            cells.push_back(std::move(rel));
+        }
+        cells.push_back(std::move(right));
+        row = std::move(cells);
+    }
+    split.ColumnAlign.clear();
+    return split;
 }
 
 std::vector<MathNode> TableAlternatives(const MathNode& node)
@@ -64,8 +101,14 @@ std::vector<MathNode> TableAlternatives(const MathNode& node)
         binom.Children = {node.Cells[0][0], node.Cells[1][0]};
         others.push_back(std::move(binom));
     }
-    // Lines of a formula, which matrices and arrays look like.
+    // Lines of a formula, which matrices and arrays look like; aligned at their relations.
     if (node.Environment == "matrix" || node.Environment == "array") {
+        for (std::string_view environment : {"align*", "aligned", "eqnarray*"}) {
+            if (std::optional<MathNode> split = SplitAtRelations(node, environment == "eqnarray*")) {
+                split->Environment = std::string(environment);
+                others.push_back(std::move(*split));
+            }
+        }
         for (std::string_view environment :
              {"gather*", "multline*", "aligned", "align*", "eqnarray*", "matrix", "array"}) {
             if (environment == node.Environment)

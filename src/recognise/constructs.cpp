@@ -150,7 +150,7 @@ bool ClaimOneLine(std::vector<Element>& elements, size_t lineIndex)
     fraction.Item = lineItem;
     elements.push_back(Construct(std::move(fraction), ink, y + AxisAt(points), points));
     elements.back().OnAxis = true;
-    elements.back().InnerPoints = top.Points;
+    elements.back().InnerPoints = top.TextPoints;
     return true;
 }
 
@@ -301,16 +301,31 @@ std::vector<size_t> LimitRow(const std::vector<Element>& elements, size_t opInde
             }
         }
     }
+    // Centred on the operator, a hand's few pixels off let pass.
     const int32_t off = std::abs((band.Left + band.Right) - (op.Left + op.Right));
-    if (off > 5)
+    if (off > std::max<int32_t>(5, (op.Right - op.Left) / 3))
         return {};
     return row;
 }
 
+// What is over or under a relation is smaller than it, as \stackrel sets it; a line of a matrix
+// under another is not.
+bool SmallerThan(const std::vector<Element>& elements, const std::vector<size_t>& row, int points)
+{
+    return std::all_of(row.begin(), row.end(), [&](size_t i) { return elements[i].Points < points; });
+}
+
 void ClaimOneOperator(std::vector<Element>& elements, size_t opIndex)
 {
-    const std::vector<size_t> over = LimitRow(elements, opIndex, true);
-    const std::vector<size_t> under = LimitRow(elements, opIndex, false);
+    std::vector<size_t> over = LimitRow(elements, opIndex, true);
+    std::vector<size_t> under = LimitRow(elements, opIndex, false);
+    if (elements[opIndex].Node.Class != MathClass::Op) {
+        const int points = elements[opIndex].Points;
+        if (!SmallerThan(elements, over, points))
+            over.clear();
+        if (!SmallerThan(elements, under, points))
+            under.clear();
+    }
     elements[opIndex].Limits = false;
     if (over.empty() && under.empty())
         return;
@@ -370,23 +385,32 @@ std::optional<size_t> BaseUnder(const std::vector<Element>& elements, size_t a)
             continue;
         if (ink.Top < mark.Bottom - 6 || ink.Top > mark.Bottom + 8)
             continue;
-        if (!nearest || ink.Top < elements[*nearest].Ink.Top)
+        // Under the mark's middle: a taller neighbour beside the base reaches nearer the mark.
+        const auto off = [&](size_t k) { return std::abs(CentreX(elements[k].Ink) - CentreX(mark)); };
+        if (!nearest || off(i) < off(*nearest))
             nearest = i;
     }
     return nearest;
 }
 
-void ClaimOneAccent(std::vector<Element>& elements, size_t a, size_t nearest)
+// Claims the accent at a over its base; gives how many of the claimed elements came before a.
+size_t ClaimOneAccent(std::vector<Element>& elements, size_t a, size_t nearest)
 {
     const TRect mark = elements[a].Ink;
+    const std::vector<std::string>& accents = elements[a].Accents;
+    const auto wide =
+        std::find_if(accents.begin(), accents.end(), [](const std::string& t) { return t.starts_with("\\wide"); });
     std::vector<bool> marked(elements.size(), false);
     marked[a] = true;
     std::vector<Element> base;
+    size_t count = 0;
     for (size_t i = 0; i < elements.size(); ++i) {
         const TRect& ink = elements[i].Ink;
-        // The base, and what sits on its baseline under the mark with it (\widehat{xyz}).
-        const bool under = i == nearest || (i != a && elements[i].Baseline == elements[nearest].Baseline &&
-                                            CentreX(ink) > mark.Left && CentreX(ink) < mark.Right);
+        // The base, and for a wide accent what sits on its baseline under the mark with it (\widehat{xyz}).
+        const bool under =
+            i == nearest || (wide != accents.end() && i != a && elements[i].Baseline == elements[nearest].Baseline &&
+                             CentreX(ink) > mark.Left && CentreX(ink) < mark.Right);
+        count += under ? 1 : 0;
         if (under) {
             marked[i] = true;
             base.push_back(elements[i]);
@@ -394,26 +418,30 @@ void ClaimOneAccent(std::vector<Element>& elements, size_t a, size_t nearest)
     }
     MathNode accent;
     accent.Kind = MathNodeKind::Accent;
-    accent.Tex = elements[a].Accent;
+    accent.Tex = count > 1 && wide != accents.end() ? *wide : accents.front();
     accent.Color = elements[a].Node.Color;
     accent.Item = elements[a].Node.Item;
+    const auto before =
+        static_cast<size_t>(std::count(marked.begin(), marked.begin() + static_cast<std::ptrdiff_t>(a), true));
     std::vector<Element> taken = TakeMarked(elements, marked);
     ReadRow body = ReadStructure(std::move(base));
     accent.Children.push_back(std::move(body.Node));
     elements.push_back(Construct(std::move(accent), InkOf(taken), body.Baseline, body.Points));
+    return before;
 }
 
 }  // namespace
 
 void ClaimAccents(std::vector<Element>& elements)
 {
-    for (size_t a = 0; a < elements.size(); ++a) {
-        if (elements[a].Accent.empty())
+    for (size_t a = 0; a < elements.size();) {
+        const std::optional<size_t> base = elements[a].Accents.empty() ? std::nullopt : BaseUnder(elements, a);
+        if (!base) {
+            ++a;
             continue;
-        if (const std::optional<size_t> base = BaseUnder(elements, a)) {
-            ClaimOneAccent(elements, a, *base);
-            a = SIZE_MAX;  // the elements moved: look again from the first
         }
+        // The mark and its base leave: the next to look at moves up by those that were before it.
+        a -= ClaimOneAccent(elements, a, *base);
     }
 }
 

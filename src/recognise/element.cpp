@@ -5,8 +5,11 @@
 #include "platform/canvas.h"
 #include "platform/cp1250.h"
 #include "platform/symbol_encoding.h"
+#include "recognise/constructs.h"
 #include "recognise/glyph_meanings.h"
+#include "recognise/spaces.h"
 #include "tex/tex_font.h"
+#include "tex/tex_symbols.h"
 
 #include <QString>
 
@@ -67,44 +70,89 @@ MathNode PlainCharacter(const TFormulaItem& item, char byte)
 // Where the glyphs of text put their ink from the pen position, as the layout measures them.
 TRect InkFrom(const TexTextMeasure& m) { return {m.InkLeft, -m.InkHeight, m.InkRight, m.InkDepth}; }
 
-// An upright run of words: letters (a Hungarian one alone too), spaces and punctuation.
-bool IsWord(const TFormulaItem& item, std::string_view font)
+bool IsLetter(unsigned char byte) { return std::isalpha(byte) || byte >= 0xC0; }
+
+// How many bytes from the start of text make a run of words: letters, spaces and punctuation
+// holding two letters upright, or a letter of code page 1250 beyond ASCII; 0 when none starts there.
+// A lone letter or punctuation mark is no word: the layout draws those as symbols.
+size_t WordLength(const TFormulaItem& item, std::string_view font, std::string_view text)
 {
-    if (item.Kind != fkText || item.Italic || (font != kTexTextFontName && font != "cmr10"))
-        return false;
-    bool letter = false;
+    if (item.Kind != fkText || (font != kTexTextFontName && font != "cmr10"))
+        return 0;
+    size_t letters = 0;
     bool wide = false;
-    for (char c : item.Text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalpha(byte) || byte >= 0xC0) {
-            letter = true;
+    size_t end = 0;
+    for (; end < text.size(); ++end) {
+        const auto byte = static_cast<unsigned char>(text[end]);
+        if (IsLetter(byte)) {
+            ++letters;
             wide = wide || byte >= 0x80;
-        } else if (std::string_view(" ,.;:!?'").find(c) == std::string_view::npos) {
-            return false;
+        } else if (std::string_view(" ,.;:!?'").find(text[end]) == std::string_view::npos) {
+            break;
         }
     }
-    return letter && (item.Text.size() > 1 || wide);
+    return wide || (letters > 1 && !item.Italic) ? end : 0;
+}
+
+// An upright text in parentheses, as a tag or a reference draws its label: "(1.3)".
+bool IsLabel(const TFormulaItem& item, std::string_view font)
+{
+    return item.Kind == fkText && !item.Italic && font == kTexTextFontName && item.Text.size() > 2 &&
+           item.Text.front() == '(' && item.Text.back() == ')';
 }
 
 // A word the layout draws as one text: a named function (\sin) when the table knows it whole,
 // else text.
-MathNode WordNode(const TFormulaItem& item, const std::string& font, TexLook look)
+MathNode WordNode(const TFormulaItem& item, std::string_view word, const std::string& font, TexLook look, bool& limits)
 {
-    const GlyphMatch match = MatchGlyph(look, {font, item.Bold, item.Italic}, item.Text);
+    const GlyphMatch match = MatchGlyph(look, {font, item.Bold, item.Italic}, word);
     MathNode node;
-    if (match.Meaning != nullptr && match.Length == item.Text.size() && match.Meaning->Class == MathClass::Op) {
+    limits = false;
+    if (match.Meaning != nullptr && match.Length == word.size() && match.Meaning->Class == MathClass::Op) {
         node.Kind = match.Meaning->Kind;
         node.Text = match.Meaning->Text;
         node.Tex = match.Meaning->Tex;
         node.Class = MathClass::Op;
-    } else {
-        node.Kind = MathNodeKind::Text;
-        node.Text = Cp1250ToUtf8(item.Text);
-        node.Variant = item.Bold ? MathVariant::Bold : MathVariant::Upright;
-        if (font.starts_with("cm"))
-            node.Tex = "\\mathrm{" + node.Text + "}";
+        limits = match.Meaning->Limits;
+        return node;
     }
+    node.Kind = MathNodeKind::Text;
+    node.Text = Cp1250ToUtf8(word);
+    node.Variant = item.Bold ? (item.Italic ? MathVariant::BoldItalic : MathVariant::Bold)
+                             : (item.Italic ? MathVariant::Italic : MathVariant::Upright);
+    if (font.starts_with("cm"))
+        node.Tex = "\\mathrm{" + node.Text + "}";
     return node;
+}
+
+void SetMeaning(Element& element, const GlyphMeaning& meaning)
+{
+    element.Node.Kind = meaning.Kind;
+    element.Node.Text = meaning.Text;
+    element.Node.Tex = meaning.Tex;
+    element.Node.Class = meaning.Class;
+    element.Node.Variant = meaning.Variant;
+    element.Limits = meaning.Limits;
+}
+
+// A glyph the table does not hold as drawn: a Greek letter upright where TeX slants it (or the
+// other way), a hyphen for a minus, any other character as itself.
+void SetUnknownGlyph(Element& element, const TFormulaItem& item, const std::string& font, TexLook look, char byte)
+{
+    const std::string one(1, byte);
+    const GlyphMatch slanted = MatchGlyph(look, {font, item.Bold, !item.Italic}, one);
+    if (item.Kind == fkSymbol && slanted.Meaning != nullptr && slanted.Meaning->Kind == MathNodeKind::Identifier) {
+        SetMeaning(element, *slanted.Meaning);
+        element.Node.Variant = item.Italic ? MathVariant::Italic : MathVariant::Upright;
+        return;
+    }
+    if (const std::optional<TexSymbol> symbol = AsciiSymbol(byte); symbol && item.Kind == fkText) {
+        const MathClass c = static_cast<MathClass>(static_cast<uint8_t>(symbol->atomClass));
+        SetMeaning(element, {c == MathClass::Ord ? MathNodeKind::Identifier : MathNodeKind::Operator, one, one, c,
+                             MathVariant::Normal, false});
+        return;
+    }
+    element.Node = PlainCharacter(item, byte);
 }
 
 // A glyph of a binary operator or a relation drawn larger than the formula's text is the large
@@ -123,6 +171,10 @@ void PreferLargeOperator(Element& element, TexLook look, int formulaPoints)
         element.Node.Tex = meaning.Tex;
         element.Node.Class = meaning.Class;
         element.Limits = meaning.Limits;
+        // Drawn at the size its height asks, centred on the axis: the text beside it sets the row.
+        element.Points = formulaPoints;
+        element.OnAxis = true;
+        element.Baseline = (element.Ink.Top + element.Ink.Bottom) / 2 + AxisAt(formulaPoints);
         return;
     }
 }
@@ -131,47 +183,23 @@ void AddTextElements(const TFormulaItem& item, int index, const std::vector<std:
                      TexFonts& measures, int formulaPoints, std::vector<Element>& out)
 {
     const std::string font = FontName(item, fonts);
-    if (IsWord(item, font)) {
-        const TFont drawn{font, item.FontSize, item.Bold, item.Italic, kColorBlack};
-        const TexTextMeasure& m = measures.Measure(drawn, item.Text);
-        const int32_t penX = item.Rect.Left + kTextInset;
-        Element element;
-        element.Node = WordNode(item, font, look);
-        const GlyphMatch word = MatchGlyph(look, {font, item.Bold, item.Italic}, item.Text);
-        element.Limits = element.Node.Class == MathClass::Op && word.Meaning != nullptr && word.Meaning->Limits;
-        element.Node.Color = item.Color;
-        element.Node.Item = index;
-        element.Baseline = item.Rect.Top + kTextInset + m.Line.Ascent;
-        element.Ink = OffsetRect(InkFrom(m), penX, element.Baseline);
-        if (IsEmptyRect(element.Ink))
-            element.Ink = {penX, element.Baseline - 1, penX + m.Line.Advance, element.Baseline};
-        element.Box = item.Rect;
-        element.LayoutLeft = penX + std::min(0, m.InkLeft);
-        element.LayoutRight = penX + std::max(m.Line.Advance, m.InkRight);
-        element.Points = item.FontSize;
-        out.push_back(std::move(element));
-        return;
-    }
     const TFont drawn{font, item.FontSize, item.Bold, item.Italic, kColorBlack};
-    const int32_t ascent = measures.Measure(drawn, item.Text).Line.Ascent;
     const int32_t penX = item.Rect.Left + kTextInset;
-    const int32_t baseline = item.Rect.Top + kTextInset + ascent;
+    const int32_t baseline = item.Rect.Top + kTextInset + measures.Measure(drawn, item.Text).Line.Ascent;
     std::string_view rest = item.Text;
     size_t done = 0;
     while (!rest.empty()) {
-        const GlyphMatch match = MatchGlyph(look, {font, item.Bold, item.Italic}, rest);
-        const size_t length = std::max<size_t>(match.Length, 1);
         Element element;
-        if (match.Meaning != nullptr) {
-            const GlyphMeaning& meaning = *match.Meaning;
-            element.Node.Kind = meaning.Kind;
-            element.Node.Text = meaning.Text;
-            element.Node.Tex = meaning.Tex;
-            element.Node.Class = meaning.Class;
-            element.Node.Variant = meaning.Variant;
-            element.Limits = meaning.Limits;
+        size_t length = IsLabel(item, font) ? item.Text.size() : WordLength(item, font, rest);
+        if (length > 0) {
+            element.Node = WordNode(item, rest.substr(0, length), font, look, element.Limits);
         } else {
-            element.Node = PlainCharacter(item, rest.front());
+            const GlyphMatch match = MatchGlyph(look, {font, item.Bold, item.Italic}, rest);
+            length = std::max<size_t>(match.Length, 1);
+            if (match.Meaning != nullptr)
+                SetMeaning(element, *match.Meaning);
+            else
+                SetUnknownGlyph(element, item, font, look, rest.front());
         }
         element.Node.Color = item.Color;
         element.Node.Item = index;
@@ -180,16 +208,19 @@ void AddTextElements(const TFormulaItem& item, int index, const std::vector<std:
         const TexTextMeasure& m = measures.Measure(drawn, piece);
         const TRect ink = InkFrom(m);
         element.Ink =
-            IsEmptyRect(ink) ? TRect{x, baseline, x + m.Line.Advance, baseline} : OffsetRect(ink, x, baseline);
+            IsEmptyRect(ink) ? TRect{x, baseline - 1, x + m.Line.Advance, baseline} : OffsetRect(ink, x, baseline);
         element.Baseline = baseline;
         element.Box = item.Rect;
         element.LayoutLeft = x + std::min(0, m.InkLeft);
         element.LayoutRight = x + std::max(m.Line.Advance, m.InkRight);
-        element.Points = item.FontSize;
+        element.Points = std::max(1, item.FontSize);  // a size a file gives as none or less is the least
+        if (piece == " ")
+            element.Node = SpaceOfPixels(m.Line.Advance, element.Points);
+        // A relation may carry what is set over and under it (\stackrel, \underset).
+        element.Limits = element.Limits || element.Node.Class == MathClass::Rel;
         if (length == item.Text.size()) {
             const auto accents = AccentsDrawnBy(look, {font, item.Bold, item.Italic}, item.Text);
-            if (!accents.empty())
-                element.Accent = accents.front();
+            element.Accents.assign(accents.begin(), accents.end());
             PreferLargeOperator(element, look, formulaPoints);
         }
         out.push_back(std::move(element));
@@ -306,13 +337,19 @@ std::vector<Element> ElementsOf(std::span<const TFormulaItem* const> items, cons
 
 TexLook LookOf(std::span<const TFormulaItem* const> items, const std::vector<std::string>& fonts)
 {
+    // Letters are drawn in TeX's math italic only in that look, digits in its roman; the Times
+    // look takes a glyph or two of TeX's roman only for symbols its fonts lack.
+    bool roman = false;
+    bool times = false;
     for (const TFormulaItem* item : items) {
         if (item == nullptr || item->Kind != fkText)
             continue;
         const auto index = static_cast<size_t>(item->FontIndex);
-        // Letters and digits are drawn in TeX's own fonts only in that look.
-        if (index < fonts.size() && (fonts[index] == "cmmi10" || fonts[index] == "cmr10"))
+        const std::string_view font = index < fonts.size() ? std::string_view(fonts[index]) : kTexTextFontName;
+        if (font == "cmmi10")
             return TexLook::ComputerModern;
+        roman = roman || font == "cmr10";
+        times = times || font == kTexTextFontName;
     }
-    return TexLook::Times;
+    return roman && !times ? TexLook::ComputerModern : TexLook::Times;
 }

@@ -20,11 +20,11 @@ struct Element {
     int32_t LayoutLeft = 0;
     int32_t LayoutRight = 0;
     int32_t Baseline = 0;
-    int Points = 0;       // the font size of a text or Greek item; 0 for a sign
-    bool OnAxis = false;  // a sign centred on the math axis, whose baseline follows its row
-    bool Limits = false;  // an operator that takes limits above and below
-    int InnerPoints = 0;  // a fraction's: the size of its numerator
-    std::string Accent;   // the accent the glyph draws when it sits over a base (\hat)
+    int Points = 0;                    // the font size of a text or Greek item; 0 for a sign
+    bool OnAxis = false;               // a sign centred on the math axis, whose baseline follows its row
+    bool Limits = false;               // an operator that takes limits above and below
+    int InnerPoints = 0;               // a fraction's: the size of its numerator
+    std::vector<std::string> Accents;  // what the glyph draws over a base: \hat, \widehat ...
 };
 
 // The elements of the items: text items cut into glyphs and words by what the TeX layout draws

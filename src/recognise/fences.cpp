@@ -104,9 +104,23 @@ std::string_view EnvironmentOf(std::string_view open, std::string_view close)
     return {};
 }
 
+// Where the body of a closing bar without an opening starts: after the last relation before it
+// (an evaluation bar takes what the equals sign gives), else at the start.
+int32_t EvaluationStart(const std::vector<Element>& elements, const TRect& close)
+{
+    int32_t start = INT32_MIN / 2;
+    for (const Element& e : elements) {
+        const int32_t y = (e.Ink.Top + e.Ink.Bottom) / 2;
+        if (e.Node.Class == MathClass::Rel && e.Ink.Right <= close.Left && y >= close.Top && y <= close.Bottom)
+            start = std::max(start, e.Ink.Right);
+    }
+    return start;
+}
+
 void ClaimPair(std::vector<Element>& elements, const Pair& pair)
 {
-    const TRect open = pair.Open ? elements[*pair.Open].Ink : TRect{INT32_MIN / 2, 0, INT32_MIN / 2, 0};
+    const int32_t from = pair.Open ? 0 : EvaluationStart(elements, elements[*pair.Close].Ink);
+    const TRect open = pair.Open ? elements[*pair.Open].Ink : TRect{from, 0, from, 0};
     const TRect close = pair.Close ? elements[*pair.Close].Ink : TRect{INT32_MAX / 2, 0, INT32_MAX / 2, 0};
     const TRect extent = pair.Open ? open : close;
     std::vector<bool> marked(elements.size(), false);

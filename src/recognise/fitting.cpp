@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <map>
 
 namespace {
 
 constexpr int kRounds = 24;
+constexpr int kLayouts = 160;  // tries a formula may take before it is left as it stands
 
 struct Placed {
     std::vector<const TFormulaItem*> Items;
@@ -33,21 +33,6 @@ Placed Drawn(std::span<const TFormulaItem* const> items)
         placed.Top = std::min(placed.Top, item->Rect.Top);
     }
     return placed;
-}
-
-// The size the formula was laid out at: that of most of its text.
-int FormulaPoints(const Placed& placed)
-{
-    std::map<int, int> votes;
-    for (const TFormulaItem* item : placed.Items) {
-        if (item->Kind == fkText || item->Kind == fkSymbol)
-            ++votes[item->FontSize];
-    }
-    if (votes.empty())
-        return 12;
-    return std::max_element(votes.begin(), votes.end(),
-                            [](const auto& a, const auto& b) { return a.second < b.second; })
-        ->first;
 }
 
 SignList SignsOf(const Placed& placed)
@@ -177,6 +162,8 @@ public:
 
     std::optional<Mismatch> MismatchOf(const MathNode& candidate) const
     {
+        if (++layouts_ > kLayouts)
+            return std::nullopt;
         const auto laid = LayoutTex(WriteTex(candidate), options_);
         const auto* fragment = std::get_if<TFormulaFragment>(&laid);
         if (fragment == nullptr)
@@ -187,16 +174,21 @@ public:
     // A tree that lays out nearer the items than the mismatch says; none when no step helps.
     std::optional<std::pair<MathNode, Mismatch>> Step(const MathNode& tree, const Mismatch& now) const
     {
-        std::vector<size_t> here;
-        if (!PathTo(tree, placed_.Index[now.At], here))
-            return std::nullopt;
         std::vector<size_t> before;
-        if (now.At > 0)
-            PathTo(tree, placed_.Index[now.At - 1], before);
+        const bool hasBefore = now.At > 0 && PathTo(tree, placed_.Index[now.At - 1], before);
+        std::vector<size_t> here;
+        if (!PathTo(tree, placed_.Index[now.At], here)) {
+            // An item no node names (a closing bracket) belongs with the one drawn before it.
+            if (!hasBefore)
+                return std::nullopt;
+            return TryAlternatives(tree, now, before, before.size() + 1);
+        }
         if (auto better = TryAlternatives(tree, now, here, 1))
             return better;
-        if (auto better = TryAlternatives(tree, now, before, 1))
-            return better;
+        if (hasBefore) {
+            if (auto better = TryAlternatives(tree, now, before, 1))
+                return better;
+        }
         if (now.OnlySideways) {
             MathNode candidate = tree;
             const TFormulaItem& off = *placed_.Items[now.At];
@@ -206,12 +198,12 @@ public:
                     return std::pair{std::move(candidate), *next};
             }
         }
-        return TryAlternatives(tree, now, here, 4);
+        return TryAlternatives(tree, now, here, here.size() + 1);
     }
 
 private:
     // Each other spelling of the node on the path and of the constructs around it, up to levels
-    // of them, the nearest first.
+    // of them, the nearest first: a matrix's environment sets the style of what its cells hold.
     std::optional<std::pair<MathNode, Mismatch>> TryAlternatives(const MathNode& tree, const Mismatch& now,
                                                                  const std::vector<size_t>& path, size_t levels) const
     {
@@ -232,17 +224,18 @@ private:
     const Placed& placed_;
     const TexLayoutOptions& options_;
     TexLook look_;
+    mutable int layouts_ = 0;
 };
 
 }  // namespace
 
-void FitToItems(MathNode& tree, std::span<const TFormulaItem* const> items, TexLook look)
+void FitToItems(MathNode& tree, std::span<const TFormulaItem* const> items, TexLook look, int points)
 {
     const Placed placed = Drawn(items);
     if (placed.Items.empty())
         return;
     const SignList signs = SignsOf(placed);
-    const TexLayoutOptions options{FormulaPoints(placed), true, &signs, look};
+    const TexLayoutOptions options{points, true, &signs, look};
     const Fitter fitter(placed, options, look);
     std::optional<Mismatch> now = fitter.MismatchOf(tree);
     for (int round = 0; round < kRounds && now && now->At < placed.Items.size(); ++round) {

@@ -22,7 +22,9 @@ constexpr std::array<std::string_view, 32> kFunctions = {
     "det",  "gcd",  "lim", "liminf", "limsup", "max", "min",    "sup",    "inf",    "Pr"};
 constexpr std::array<std::string_view, 10> kLimitFunctions = {"det", "gcd", "lim", "liminf", "limsup",
                                                               "max", "min", "sup", "inf",    "Pr"};
-constexpr std::array<std::string_view, 5> kLargeOperators = {"sum", "prod", "bigcup", "bigcap", "coprod"};
+constexpr std::array<std::string_view, 13> kLargeOperators = {
+    "sum",      "prod",      "bigcup",   "bigcap",  "coprod",   "bigvee",  "bigwedge",
+    "biguplus", "bigotimes", "bigoplus", "bigodot", "bigsqcup", "smallint"};
 
 // The accents drawn as a glyph over their base.
 constexpr std::array<std::string_view, 12> kAccents = {"hat",  "widehat", "tilde", "widetilde", "vec",   "dot",
@@ -99,6 +101,13 @@ std::vector<Probe> Probes()
             probes.push_back({"\\" + std::string(command) + "{" + letter(c) + "}",
                               {c >= '0' && c <= '9' ? MathNodeKind::Number : MathNodeKind::Identifier, letter(c), "",
                                MathClass::Ord, variant}});
+    }
+    for (const TexSymbol& symbol : NamedSymbols()) {
+        const std::string tex = "\\" + std::string(symbol.name);
+        if (symbol.shape != SymbolShape::Sign || symbol.atomClass == AtomClass::Ord)
+            probes.push_back(
+                {"\\boldsymbol{" + tex + "}",
+                 {MathNodeKind::Identifier, Utf8Of(symbol.unicode), tex, MathClass::Ord, MathVariant::BoldItalic}});
     }
     const QString textLetters = QString::fromUtf8(kTextLetters.data(), static_cast<qsizetype>(kTextLetters.size()));
     for (const QChar c : textLetters) {
@@ -196,7 +205,11 @@ const MeaningTable& TableOf(TexLook look)
 
 GlyphMatch MatchGlyph(TexLook look, const GlyphKey& key, std::string_view bytes)
 {
-    return TableOf(look).Match(key, bytes);
+    const GlyphMatch match = TableOf(look).Match(key, bytes);
+    if (match.Meaning != nullptr)
+        return match;
+    // A glyph only the other look draws in this font, as a symbol of TeX's roman in the Times look.
+    return TableOf(look == TexLook::Times ? TexLook::ComputerModern : TexLook::Times).Match(key, bytes);
 }
 
 std::span<const GlyphMeaning> MeaningsAlike(TexLook look, const GlyphMeaning& meaning)

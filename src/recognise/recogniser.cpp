@@ -11,9 +11,9 @@ MathNode RecogniseItems(std::span<const TFormulaItem* const> items, const std::v
     const TexLook look = LookOf(items, fonts);
     std::vector<Element> elements = ElementsOf(items, fonts, look);
     JoinIntegrals(elements);
-    MathNode tree = ReadStructure(std::move(elements)).Node;
-    FitToItems(tree, items, look);
-    return tree;
+    ReadRow read = ReadStructure(std::move(elements));
+    FitToItems(read.Node, items, look, read.Points > 0 ? read.Points : 12);
+    return std::move(read.Node);
 }
 
 MathNode RecogniseFormula(const TmFormula& formula)

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The size of scripts of scripts at the sizes formulas are set at; none are smaller.
+constexpr int kSmallest = 7;
+
 bool IsGlyph(const Element& e) { return e.Kind == fkText || e.Kind == fkSymbol; }
 
 MathNode Row(std::vector<MathNode> children = {})
@@ -78,8 +81,11 @@ public:
 private:
     bool IsScript(const Element& e) const
     {
-        if (e.Points == 0 || e.Points >= points_)
+        if (e.Points == 0 || e.Points > points_)
             return false;
+        // In scriptscript size scripts keep the size: raised or lowered clearly, they are scripts still.
+        if (e.Points == points_)
+            return e.Points <= kSmallest && !e.OnAxis && !children_.empty() && std::abs(e.Baseline - baseBaseline_) > 1;
         if (e.OnAxis) {
             // A fraction is raised or lowered as a whole: its axis off the row's.
             return std::abs(e.Baseline - baseBaseline_) > std::max(2, axis_ / 2);
@@ -91,7 +97,7 @@ private:
     // as that text, in text style when it is smaller; the writer spells what its place does not give.
     void MarkFractionStyle(const Element& e, MathNode& node) const
     {
-        if (node.Kind != MathNodeKind::Fraction || textPoints_ == 0)
+        if (node.Kind != MathNodeKind::Fraction || textPoints_ == 0 || e.InnerPoints == 0)
             return;
         node.Tex = e.InnerPoints >= textPoints_ ? "\\dfrac" : "\\tfrac";
     }
@@ -140,17 +146,17 @@ private:
 
 }  // namespace
 
-ReadRow AssembleRow(std::vector<Element> elements)
+ReadRow AssembleRow(std::vector<Element> elements, bool tables)
 {
     if (elements.empty())
-        return {Row(), 0, 0};
+        return {Row(), 0, 0, 0};
     std::stable_sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) {
         return a.Ink.Left != b.Ink.Left ? a.Ink.Left < b.Ink.Left : a.Ink.Top < b.Ink.Top;
     });
     int points = 0;
     for (const Element& e : elements)
         points = std::max(points, e.Points);
-    if (std::optional<ReadRow> table = ReadTable(elements, points))
+    if (std::optional<ReadRow> table = tables ? ReadTable(elements, points) : std::nullopt)
         return std::move(*table);
     const int32_t baseline = MainBaseline(elements, points);
     int textPoints = 0;
@@ -161,5 +167,5 @@ ReadRow AssembleRow(std::vector<Element> elements)
     Assembler assembler(points, textPoints, baseline, AxisAt(points));
     for (const Element& e : elements)
         assembler.Add(e);
-    return {assembler.Finish(), baseline, points};
+    return {assembler.Finish(), baseline, points, textPoints};
 }

@@ -9,6 +9,7 @@ struct ReadRow {
     MathNode Node;
     int32_t Baseline = 0;
     int Points = 0;
+    int TextPoints = 0;  // of its own text, constructs left out; 0 when it has none
 };
 
 // Reads elements as TeX would have set them: fraction bars by dominance (the longest first, with

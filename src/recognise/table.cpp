@@ -124,5 +124,5 @@ std::optional<ReadRow> ReadTable(const std::vector<Element>& elements, int point
     if (table.ColumnAlign.find_first_not_of('c') != std::string::npos)
         table.Environment = "array";
     const int32_t middle = (bands.front().Top + bands.back().Bottom) / 2;
-    return ReadRow{std::move(table), middle + AxisAt(points), points};
+    return ReadRow{std::move(table), middle + AxisAt(points), points, points};
 }

@@ -31,14 +31,14 @@ void ExpectRoundTrips(const std::string& file, TexLook look, int least)
 
 TEST(RoundTrip, TheExamplesComeBackAsTheSameItems)
 {
-    ExpectRoundTrips(FIXTURES_DIR "/tex_examples.txt", TexLook::Times, 88);
-    ExpectRoundTrips(FIXTURES_DIR "/tex_examples.txt", TexLook::ComputerModern, 89);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_examples.txt", TexLook::Times, 98);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_examples.txt", TexLook::ComputerModern, 98);
 }
 
 TEST(RoundTrip, ThePaperFormulasComeBackAsTheSameItems)
 {
-    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::Times, 53);
-    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::ComputerModern, 55);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::Times, 67);
+    ExpectRoundTrips(FIXTURES_DIR "/tex_papers.txt", TexLook::ComputerModern, 67);
 }
 
 }  // namespace

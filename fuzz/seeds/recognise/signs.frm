@@ -1,0 +1,43 @@
+%HEAD
+Nimbrosa Formula version: 1.10
+WorkFile
+%PROP
+10_10_T_
+Times New Roman_
+Symbol_
+Arial CE_
+%Item
+13_
+0_0_40_40_
+arrow_
+2_13_F_F_F_
+0_0_0_
+%Item
+269_
+50_0_90_40_
+gone_
+0_13_F_F_F_
+0_0_0_
+%Item
+13_
+0_50_40_90_
+arrow_
+0_13_F_F_F_
+0_0_0_
+%USER
+arrow_
+30_20_
+RC_
+RP_0_1_$00000000_
+RB_0_$00FFFFFF_
+PL_0_0_
+PL_30_0_
+PA_30_20_
+RX_
+RO_
+RP_1_2_$000000FF_
+RB_1_$80000005_
+PL_0_10_
+PL_30_10_
+RX_
+%USER

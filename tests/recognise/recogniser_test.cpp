@@ -1,0 +1,105 @@
+#include "recognise/recogniser.h"
+#include "mathtree/tex_writer.h"
+#include "tex/tex_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<const TFormulaItem*> ItemsOf(const TFormulaFragment& fragment)
+{
+    std::vector<const TFormulaItem*> items;
+    for (const auto& item : fragment.Items)
+        items.push_back(item.get());
+    return items;
+}
+
+MathNode Read(std::string_view tex)
+{
+    auto laid = LayoutTex(tex, {12, true, nullptr, TexLook::Times});
+    const auto* fragment = std::get_if<TFormulaFragment>(&laid);
+    EXPECT_NE(fragment, nullptr) << tex;
+    return fragment == nullptr ? MathNode{} : RecogniseItems(ItemsOf(*fragment), fragment->Fonts);
+}
+
+// The kinds of the top row's children, and of their children, as "Scripts(Identifier,Row,Row)".
+std::string Shape(const MathNode& node)
+{
+    constexpr const char* kNames[] = {"Row",   "Identifier", "Number",   "Operator", "Text",
+                                      "Space", "Scripts",    "Fraction", "Root",     "Fenced",
+                                      "Table", "Accent",     "Enclose",  "Lines",    "Unknown"};
+    std::string text = kNames[static_cast<int>(node.Kind)];
+    if (node.Children.empty())
+        return text;
+    text += '(';
+    for (size_t i = 0; i < node.Children.size(); ++i)
+        text += (i > 0 ? "," : "") + Shape(node.Children[i]);
+    return text + ')';
+}
+
+struct ShapeCase {
+    const char* tex;
+    const char* shape;
+};
+
+TEST(Recogniser, ReadsEachConstructIntoItsNode)
+{
+    const ShapeCase cases[] = {
+        {"x^2", "Row(Scripts(Identifier,Row,Row(Number)))"},
+        {"x_i^2", "Row(Scripts(Identifier,Row(Identifier),Row(Number)))"},
+        {"{x^2}_i", "Row(Scripts(Row(Scripts(Identifier,Row,Row(Number))),Row(Identifier),Row))"},
+        {"\\frac{a}{b}", "Row(Fraction(Row(Identifier),Row(Identifier)))"},
+        {"\\sqrt[3]{x}", "Row(Root(Row(Identifier),Row(Number)))"},
+        {"\\sum_{i}^{n}", "Row(Scripts(Operator,Row(Identifier),Row(Identifier)))"},
+        {"\\left(a\\right)", "Row(Fenced(Row(Identifier)))"},
+        {"\\hat{x}", "Row(Accent(Row(Identifier)))"},
+        {"\\sin x", "Row(Identifier,Identifier)"},
+        {"\\text{ha}", "Row(Text)"},
+        {"a\\quad b", "Row(Identifier,Space,Identifier)"},
+    };
+    for (const ShapeCase& c : cases)
+        EXPECT_EQ(Shape(Read(c.tex)), c.shape) << c.tex;
+}
+
+TEST(Recogniser, AMatrixReadsByRowsAndColumnsAsItsEnvironment)
+{
+    const MathNode tree = Read("\\begin{pmatrix} a & b \\\\ c & d \\end{pmatrix}");
+    ASSERT_EQ(tree.Children.size(), 1u);
+    const MathNode& table = tree.Children[0];
+    EXPECT_EQ(table.Kind, MathNodeKind::Table);
+    EXPECT_EQ(table.Environment, "pmatrix");
+    ASSERT_EQ(table.Cells.size(), 2u);
+    EXPECT_EQ(table.Cells[1].size(), 2u);
+    EXPECT_EQ(table.Cells[1][1].Children.at(0).Text, "d");
+}
+
+TEST(Recogniser, AUserSignWithoutATexNameIsUnknownWhereItStands)
+{
+    TFormulaItem sign;
+    sign.Kind = fkUser;
+    sign.Rect = {10, 20, 30, 40};
+    sign.Sign = std::make_unique<TLibItem>();
+    sign.Sign->Name = "sajat";
+    const TFormulaItem* items[] = {&sign};
+    const MathNode tree = RecogniseItems(items, {"Times New Roman", "Symbol"});
+    EXPECT_EQ(UnknownItems(tree), std::vector<TRect>{sign.Rect});
+    EXPECT_EQ(WriteTex(tree), "");
+}
+
+// A file may give a text no size or a negative one: it reads as the least size, never in a loop.
+TEST(Recogniser, ATextOfNoSizeReadsBack)
+{
+    TFormulaItem text;
+    text.Kind = fkText;
+    text.Rect = {20, 30, 44, 51};
+    text.Text = "x+1";
+    text.FontSize = -10;
+    TFormulaItem root;
+    root.Kind = fkSqr;
+    root.Rect = {10, 20, 80, 50};
+    const TFormulaItem* items[] = {&text, &root};
+    const MathNode tree = RecogniseItems(items, {"Times New Roman", "Symbol"});
+    EXPECT_FALSE(WriteTex(tree).empty());
+}
+
+}  // namespace
