@@ -68,3 +68,10 @@ const MathSymbol* SymbolOfCharacter(char32_t c)
         std::find_if(std::begin(kSymbols), std::end(kSymbols), [c](const MathSymbol& s) { return s.Unicode == c; });
     return found == std::end(kSymbols) ? nullptr : &*found;
 }
+
+const MathSymbol* SymbolOfTex(std::string_view tex)
+{
+    const auto found =
+        std::find_if(std::begin(kSymbols), std::end(kSymbols), [tex](const MathSymbol& s) { return s.Tex == tex; });
+    return found == std::end(kSymbols) ? nullptr : &*found;
+}

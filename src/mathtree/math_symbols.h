@@ -11,3 +11,5 @@ struct MathSymbol {
 };
 
 const MathSymbol* SymbolOfCharacter(char32_t c);
+// The first symbol of that TeX spelling ("\\sum").
+const MathSymbol* SymbolOfTex(std::string_view tex);

@@ -1,5 +1,8 @@
 #include "mathtree/math_tree_reading.h"
 
+#include "mathtree/math_symbols.h"
+#include "mathtree/utf8.h"
+
 namespace {
 
 const MathNode& BaseOf(const MathNode& node) { return node.Kind == MathNodeKind::Scripts ? ChildOf(node, 0) : node; }
@@ -35,6 +38,16 @@ const MathNode& ChildOf(const MathNode& node, size_t index)
     return index < node.Children.size() ? node.Children[index] : kEmpty;
 }
 
+std::string ShownText(const MathNode& node)
+{
+    // the TeX name says which sign it is; the text may hold the byte of a glyph in TeX's fonts
+    if (const MathSymbol* symbol = SymbolOfTex(node.Tex))
+        return Utf8Of(symbol->Unicode);
+    if (!node.Text.empty() || node.Tex.empty())
+        return ValidUtf8(node.Text);
+    return node.Tex.starts_with('\\') ? node.Tex.substr(1) : node.Tex;
+}
+
 bool IsEmptyRow(const MathNode& node) { return node.Kind == MathNodeKind::Row && node.Children.empty(); }
 
 bool IsFunctionName(const MathNode& node)
@@ -62,4 +75,25 @@ Juncture JunctureBetween(const MathNode& left, const MathNode& right)
     if (BaseOf(right).Kind == MathNodeKind::Number)
         return Juncture::None;  // "x 2" is no product anyone writes so
     return Juncture::InvisibleTimes;
+}
+
+MathNode WithNumbersJoined(const MathNode& root)
+{
+    MathNode joined = root;
+    joined.Children.clear();
+    for (const MathNode& child : root.Children) {
+        MathNode* last = joined.Children.empty() ? nullptr : &joined.Children.back();
+        if (last != nullptr && last->Kind == MathNodeKind::Number && child.Kind == MathNodeKind::Number &&
+            last->Variant == child.Variant && last->Color == child.Color && root.Kind == MathNodeKind::Row) {
+            last->Text += child.Text;
+            last->Tex += child.Tex;
+            continue;
+        }
+        joined.Children.push_back(WithNumbersJoined(child));
+    }
+    for (auto& row : joined.Cells) {
+        for (MathNode& cell : row)
+            cell = WithNumbersJoined(cell);
+    }
+    return joined;
 }

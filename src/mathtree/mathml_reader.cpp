@@ -331,7 +331,9 @@ private:
         if (!mark)
             return std::nullopt;
         const std::string base = Part(element, 0);
-        const MathAccent* accent = AccentOfCharacter(AccentMark(*mark), under, !IsOneToken(base));
+        const std::string stretchy = AttributeOr(*parts[1], "stretchy");
+        const bool wide = stretchy.empty() ? !IsOneToken(base) : stretchy == "true";
+        const MathAccent* accent = AccentOfCharacter(AccentMark(*mark), under, wide);
         if (accent == nullptr)
             return std::nullopt;
         return std::string(accent->Tex) + Braced(base);

@@ -73,7 +73,8 @@ std::string ColumnAlignOf(const MathNode& table)
         add(column == 'l' ? "left" : column == 'r' ? "right" : "center");
     if (aligns.empty() && table.Environment == "cases")
         add("left");
-    if (aligns.empty() && table.Environment == "aligned")
+    if (aligns.empty() && (table.Environment.starts_with("align") || table.Environment.starts_with("eqnarray") ||
+                           table.Environment == "split"))
         aligns = "right left";
     return aligns;
 }
@@ -149,17 +150,18 @@ private:
     {
         switch (node.Kind) {
         case MathNodeKind::Row: return Contents(node);
-        case MathNodeKind::Identifier: return Token("mi", node, node.Text);
+        case MathNodeKind::Identifier: return Token("mi", node, ShownText(node));
         case MathNodeKind::Number: return Token("mn", node, node.Text);
-        case MathNodeKind::Operator: return Token("mo", node, node.Text);
+        case MathNodeKind::Operator: return Token("mo", node, ShownText(node));
         case MathNodeKind::Text: return Token("mtext", node, node.Text);
         case MathNodeKind::Space: out_ += "<mspace" + Attribute("width", EmLength(node.Em)) + "/>"; return;
         case MathNodeKind::Scripts: return Scripts(node);
         case MathNodeKind::Fraction:
-            Open("mfrac", node, node.Bar ? "" : Attribute("linethickness", "0"));
-            One(ChildOf(node, 0));
-            One(ChildOf(node, 1));
-            return Close("mfrac");
+            if (node.Bar)
+                return Fraction(node, "");
+            // a fraction without a bar is a binomial coefficient, its brackets part of it
+            return Fenced(
+                "(", node, [&] { Fraction(node, Attribute("linethickness", "0")); }, ")");
         case MathNodeKind::Root: return Root(node);
         case MathNodeKind::Fenced:
             return Fenced(
@@ -174,6 +176,14 @@ private:
         case MathNodeKind::Lines: return Lines(node);
         case MathNodeKind::Unknown: return;
         }
+    }
+
+    void Fraction(const MathNode& node, const std::string& attributes)
+    {
+        Open("mfrac", node, attributes);
+        One(ChildOf(node, 0));
+        One(ChildOf(node, 1));
+        Close("mfrac");
     }
 
     void Scripts(const MathNode& node)
@@ -294,7 +304,7 @@ std::string Annotation(std::string_view encoding, const std::string& text)
 std::string WriteMathMl(const MathNode& root, const MathMlOptions& options)
 {
     MathMlWriter writer;
-    writer.Top(root);
+    writer.Top(WithNumbersJoined(root));
     std::string out = options.XmlDeclaration ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" : "";
     out += "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\"><semantics>";
     out += writer.Take();

@@ -68,7 +68,8 @@ std::string Characters(std::string_view text)
 // The sign of a large operator: "the sum", "the integral".
 std::string LargeOperatorName(const MathNode& sign)
 {
-    const auto c = SingleCharacter(sign.Text);
+    const std::string text = ShownText(sign);
+    const auto c = SingleCharacter(text);
     switch (c.value_or(0)) {
     case 0x2211: return LangText("2820", "szumma").toStdString();
     case 0x220F: return LangText("2821", "produktum").toStdString();
@@ -76,7 +77,7 @@ std::string LargeOperatorName(const MathNode& sign)
     case 0x222C: return LangText("2823", "kettős integrál").toStdString();
     case 0x222D: return LangText("2824", "hármas integrál").toStdString();
     case 0x222E: return LangText("2825", "körintegrál").toStdString();
-    default: return Characters(sign.Text);
+    default: return Characters(text);
     }
 }
 
@@ -86,7 +87,7 @@ public:
     {
         switch (node.Kind) {
         case MathNodeKind::Row: return Row(node.Children);
-        case MathNodeKind::Identifier: return IsFunctionName(node) ? FunctionName(node) : Characters(node.Text);
+        case MathNodeKind::Identifier: return IsFunctionName(node) ? FunctionName(node) : Characters(ShownText(node));
         case MathNodeKind::Number:
         case MathNodeKind::Text: return node.Text;
         case MathNodeKind::Operator: return Operator(node);
@@ -135,7 +136,7 @@ private:
             return FunctionName(node);
         if (IsLargeOperator(node))
             return Filled(LangText("2840", "%s"), {LargeOperatorName(node)});
-        return Characters(node.Text);
+        return Characters(ShownText(node));
     }
 
     std::string Scripts(const MathNode& node)
@@ -208,8 +209,6 @@ private:
     std::string Fenced(const MathNode& node)
     {
         const std::string body = Row(node.Children);
-        if (node.Children.size() == 1 && node.Children[0].Kind == MathNodeKind::Fraction && !node.Children[0].Bar)
-            return body;  // a binomial coefficient's brackets are part of its name
         if (node.Open == "(" && node.Close == ")")
             return Filled(LangText("2842", "nyitó zárójel %s záró zárójel"), {body});
         if (node.Open == "[" && node.Close == "]")
@@ -286,4 +285,4 @@ private:
 
 }  // namespace
 
-std::string SpeakMath(const MathNode& root) { return Speaker().Node(root); }
+std::string SpeakMath(const MathNode& root) { return Speaker().Node(WithNumbersJoined(root)); }

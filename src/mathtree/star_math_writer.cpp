@@ -61,22 +61,23 @@ std::string FunctionName(const std::string& name)
 
 std::string Letters(const MathNode& node)
 {
-    if (const auto c = SingleCharacter(node.Text)) {
+    const std::string text = ShownText(node);
+    if (const auto c = SingleCharacter(text)) {
         const MathSymbol* symbol = SymbolOfCharacter(*c);
         if (symbol != nullptr && symbol->StarMath.starts_with('%'))
             return GreekName(symbol->StarMath, node);
         if (symbol != nullptr && !symbol->StarMath.empty())
             return std::string(symbol->StarMath);
         if (node.Variant == MathVariant::DoubleStruck &&
-            std::string_view("NZQRC").find(node.Text[0]) != std::string_view::npos)
-            return "set" + node.Text;
+            std::string_view("NZQRC").find(text[0]) != std::string_view::npos)
+            return "set" + text;
         if (*c >= 0x80)
-            return Quoted(node.Text);
-        return node.Text;
+            return Quoted(text);
+        return text;
     }
     if (IsFunctionName(node))
-        return FunctionName(node.Text);
-    return Quoted(node.Text);
+        return FunctionName(text);
+    return Quoted(text);
 }
 
 std::string WithVariant(const MathNode& node, std::string text)
@@ -96,16 +97,17 @@ std::string WithVariant(const MathNode& node, std::string text)
 
 std::string OperatorText(const MathNode& node)
 {
+    const std::string text = ShownText(node);
     if (IsFunctionName(node))
-        return FunctionName(node.Text);
-    if (node.Text.size() == 1 && std::string_view("+-=/*,;.:'").find(node.Text[0]) != std::string_view::npos)
-        return node.Text;
-    if (const auto c = SingleCharacter(node.Text)) {
+        return FunctionName(text);
+    if (text.size() == 1 && std::string_view("+-=/*,;.:'").find(text[0]) != std::string_view::npos)
+        return text;
+    if (const auto c = SingleCharacter(text)) {
         const MathSymbol* symbol = SymbolOfCharacter(*c);
         if (symbol != nullptr && !symbol->StarMath.empty())
             return std::string(symbol->StarMath);
     }
-    return Quoted(node.Text);
+    return Quoted(text);
 }
 
 std::string Space(double em)
@@ -140,7 +142,7 @@ private:
         case MathNodeKind::Scripts: return Scripts(node);
         case MathNodeKind::Fraction:
             return node.Bar ? Group(Node(ChildOf(node, 0))) + " over " + Group(Node(ChildOf(node, 1)))
-                            : "binom" + Group(Node(ChildOf(node, 0))) + Group(Node(ChildOf(node, 1)));
+                            : Fenced("(", "binom" + Group(Node(ChildOf(node, 0))) + Group(Node(ChildOf(node, 1))), ")");
         case MathNodeKind::Root:
             return IsEmptyRow(ChildOf(node, 1))
                        ? "sqrt" + Group(Node(ChildOf(node, 0)))
@@ -186,6 +188,8 @@ private:
         std::string out;
         if (IsLargeOperator(base) || (node.Limits && IsFunctionName(base))) {
             out = Node(base);
+            if (out.starts_with('"'))  // a sign StarMath has no name for takes limits as a user operator
+                out = "oper " + ShownText(base);
             if (!IsEmptyRow(sub))
                 out += " from" + Group(Node(sub));
             if (!IsEmptyRow(sup))
@@ -245,4 +249,4 @@ private:
 
 }  // namespace
 
-std::string WriteStarMath(const MathNode& root) { return StarMathWriter().Node(root); }
+std::string WriteStarMath(const MathNode& root) { return StarMathWriter().Node(WithNumbersJoined(root)); }

@@ -112,6 +112,13 @@ inline MathNode Unknown(TRect where)
     return node;
 }
 
+// A sign the tree knows by its TeX alone, as the recogniser reads a large operator.
+inline MathNode Spelled(MathNode node, std::string tex)
+{
+    node.Tex = std::move(tex);
+    return node;
+}
+
 inline MathNode Colored(MathNode node, ColorValue color)
 {
     node.Color = color;

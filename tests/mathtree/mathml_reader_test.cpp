@@ -66,6 +66,9 @@ const Case kCases[] = {
     {"<mover accent=\"true\"><mi>a</mi><mo>^</mo></mover><mover><mrow><mi>x</mi><mi>y</mi></mrow><mo>&#xAF;</mo>"
      "</mover><mover><mi>v</mi><mo>&#x2192;</mo></mover><munder><mi>x</mi><mo>&#x23DF;</mo></munder>",
      "\\hat{a}\\overline{xy}\\vec{v}\\underbrace{x}"},
+    {"<mover><mrow><mi>d</mi><mi>r</mi></mrow><mo stretchy=\"false\">&#x2192;</mo></mover>"
+     "<mover><mi>x</mi><mo stretchy=\"true\">~</mo></mover>",
+     "\\vec{dr}\\widetilde{x}"},
     {"<mover><mi>x</mi><mi>n</mi></mover><munder><mi>x</mi><mi>k</mi></munder>"
      "<munderover><mi>x</mi><mn>1</mn><mn>2</mn></munderover>",
      "\\overset{n}{x}\\underset{k}{x}\\overset{2}{\\underset{1}{x}}"},

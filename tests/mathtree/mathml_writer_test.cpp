@@ -57,10 +57,15 @@ TEST(MathMlWriter, EachConstructTakesItsCoreElements)
         {Row({Mi("sin"), Mo("+")}), "<mi>sin</mi><mo>+</mo>"},
         {Row({Limits(LargeOp("\u2211"), Row({Mi("i"), Rel("="), Mn("1")}), Mi("n")), Mi("i")}),
          "<munderover><mo>\u2211</mo><mrow><mi>i</mi><mo>=</mo><mn>1</mn></mrow><mi>n</mi></munderover><mi>i</mi>"},
+        {Row({Sub(Spelled(LargeOp(""), "\\prod"), Mi("k"))}), "<msub><mo>\u220F</mo><mi>k</mi></msub>"},
+        {Row({Spelled(LargeOp("\xD5"), "\\prod"), Spelled(LargeOp("\u222B"), "\\oint"), Mtext("a\xFF")}),
+         "<mo>\u220F</mo><mo>\u222E</mo><mtext>a\uFFFD</mtext>"},
         {Row({Scripts(LargeOp("\u222B"), Mn("0"), Mn("1"))}), "<msubsup><mo>\u222B</mo><mn>0</mn><mn>1</mn></msubsup>"},
         {Row({Sub(Mi("x"), Mi("i"))}), "<msub><mi>x</mi><mi>i</mi></msub>"},
         {Row({Limits(Mi("lim"), Mi("n"), Row())}), "<munder><mi>lim</mi><mi>n</mi></munder>"},
-        {Row({Frac(Mi("n"), Mi("k"), false)}), "<mfrac linethickness=\"0\"><mi>n</mi><mi>k</mi></mfrac>"},
+        {Row({Frac(Mi("n"), Mi("k"), false)}),
+         "<mrow><mo fence=\"true\" form=\"prefix\">(</mo><mfrac linethickness=\"0\"><mi>n</mi><mi>k</mi></mfrac>"
+         "<mo fence=\"true\" form=\"postfix\">)</mo></mrow>"},
         {Row({Root(Row({Mi("x"), Mo("+"), Mn("1")}), Mn("3"))}),
          "<mroot><mrow><mi>x</mi><mo>+</mo><mn>1</mn></mrow><mn>3</mn></mroot>"},
         {Row({Fenced("\\langle", {Mi("v")}, ".")}),
@@ -81,7 +86,9 @@ TEST(MathMlWriter, EachConstructTakesItsCoreElements)
         {Row({Frame({Mi("x")})}), "<mrow style=\"border: 0.06em solid; padding: 0.15em\"><mi>x</mi></mrow>"},
         {Row({Mi("a"), Space(1), Space(-0.1667), Mtext("ha")}),
          "<mi>a</mi><mspace width=\"1em\"/><mspace width=\"-0.1667em\"/><mtext>ha</mtext>"},
-        {Row({Mn("2"), Mn("3"), Mi("x"), Mn("2")}), "<mn>2</mn><mn>3</mn><mo>\u2062</mo><mi>x</mi><mn>2</mn>"},
+        {Row({Mn("2"), Mn("3"), Mi("x"), Mn("2")}), "<mn>23</mn><mo>\u2062</mo><mi>x</mi><mn>2</mn>"},
+        {Row({Sup(Mn("2"), Row({Mn("1"), Mn("0")})), Mn("1"), Colored(Mn("2"), 0xFF)}),
+         "<msup><mn>2</mn><mn>10</mn></msup><mn>1</mn><mn mathcolor=\"#FF0000\">2</mn>"},
         {Row({Mi("x"), Unknown({0, 0, 5, 5}), Mi("y")}), "<mi>x</mi><mo>\u2062</mo><mi>y</mi>"},
     };
     for (const auto& c : cases)
