@@ -32,12 +32,19 @@ std::string_view VariantCommand(MathVariant variant)
     return {};
 }
 
+// Whether the text ends in a control word (\alpha), which a letter after it would lengthen: its
+// backslash is not itself escaped, as the one of a line break (\\) is.
 bool EndsWithControlWord(const std::string& out)
 {
     size_t i = out.size();
     while (i > 0 && std::isalpha(static_cast<unsigned char>(out[i - 1])))
         --i;
-    return i < out.size() && i > 0 && out[i - 1] == '\\' && (i < 2 || out[i - 2] != '\\');
+    if (i == out.size())
+        return false;
+    size_t backslashes = 0;
+    while (i > backslashes && out[i - 1 - backslashes] == '\\')
+        ++backslashes;
+    return backslashes % 2 == 1;
 }
 
 class Writer {
@@ -55,6 +62,15 @@ public:
         case MathNodeKind::Space: Space(node.Em); break;
         case MathNodeKind::Scripts: Scripts(node, display); break;
         case MathNodeKind::Fraction:
+            if (!node.Bar && (node.Tex == "\\atop" || node.Tex == "\\brack" || node.Tex == "\\brace")) {
+                // The infix stacks of plain TeX: {n \atop k}.
+                Put("{");
+                Node(node.Children[0], false);
+                Put(node.Tex);
+                Node(node.Children[1], false);
+                Put("}");
+                break;
+            }
             Put(FractionCommand(node, display));
             Group(node.Children[0], false);
             Group(node.Children[1], false);
@@ -76,6 +92,12 @@ public:
             break;
         case MathNodeKind::Accent:
             Put(node.Tex);
+            // An arrow that stretches under its label takes the one under it first: \xrightarrow[n]{f}.
+            if (node.Children.size() > 1 && !node.Children[1].Children.empty()) {
+                Put("[");
+                Node(node.Children[1], false);
+                Put("]");
+            }
             Group(node.Children[0], display);
             break;
         case MathNodeKind::Enclose:
@@ -278,7 +300,7 @@ private:
         const bool simple = base.Kind == MathNodeKind::Identifier || base.Kind == MathNodeKind::Number ||
                             base.Kind == MathNodeKind::Operator || base.Kind == MathNodeKind::Fraction ||
                             base.Kind == MathNodeKind::Root || base.Kind == MathNodeKind::Fenced ||
-                            base.Kind == MathNodeKind::Accent;
+                            base.Kind == MathNodeKind::Accent || base.Kind == MathNodeKind::Text;
         if (simple && base.Kind != MathNodeKind::Row)
             Node(base, display);
         else

@@ -60,16 +60,19 @@ std::vector<MathNode> WordAlternatives(const MathNode& node)
 }
 
 // The lines of a one-column table cut before the first relation of each (and after it too for
-// eqnarray), as align's & cuts them; none when the table has more columns.
-std::optional<MathNode> SplitAtRelations(const MathNode& node, bool relationApart)
+// eqnarray), as align's & cuts them, a line without one wholly on the left or, when
+// continuedRight, on the right (&\quad + d); none when the table has more columns.
+std::optional<MathNode> SplitAtRelations(const MathNode& node, bool relationApart, bool continuedRight)
 {
     MathNode split = node;
     for (auto& row : split.Cells) {
         if (row.size() != 1)
             return std::nullopt;
         std::vector<MathNode>& line = row.front().Children;
-        const auto relation =
+        auto relation =
             std::find_if(line.begin(), line.end(), [](const MathNode& n) { return n.Class == MathClass::Rel; });
+        if (relation == line.end() && continuedRight)
+            relation = line.begin();
         MathNode left;
         left.Children.assign(line.begin(), relation);
         MathNode right;
@@ -91,22 +94,33 @@ std::optional<MathNode> SplitAtRelations(const MathNode& node, bool relationApar
 std::vector<MathNode> TableAlternatives(const MathNode& node)
 {
     std::vector<MathNode> others;
-    // \binom's two lines in brackets are a matrix too.
-    if (node.Environment == "pmatrix" && node.Cells.size() == 2 && node.Cells[0].size() == 1) {
-        MathNode binom;
-        binom.Kind = MathNodeKind::Fraction;
-        binom.Bar = false;
-        binom.Color = node.Color;
-        binom.Item = node.Item;
-        binom.Children = {node.Cells[0][0], node.Cells[1][0]};
-        others.push_back(std::move(binom));
+    // Two lines stacked without a bar (\binom, \atop, \brack) are a matrix too.
+    if (node.Cells.size() == 2 && node.Cells[0].size() == 1 && node.Cells[1].size() == 1) {
+        const std::string_view stack = node.Environment == "pmatrix"   ? "\\binom"
+                                       : node.Environment == "bmatrix" ? "\\brack"
+                                       : node.Environment == "Bmatrix" ? "\\brace"
+                                       : node.Environment == "matrix"  ? "\\atop"
+                                                                       : "";
+        if (!stack.empty()) {
+            MathNode fraction;
+            fraction.Kind = MathNodeKind::Fraction;
+            fraction.Bar = false;
+            fraction.Tex = std::string(stack);
+            fraction.Color = node.Color;
+            fraction.Item = node.Item;
+            fraction.Children = {node.Cells[0][0], node.Cells[1][0]};
+            others.push_back(std::move(fraction));
+        }
     }
     // Lines of a formula, which matrices and arrays look like; aligned at their relations.
     if (node.Environment == "matrix" || node.Environment == "array") {
-        for (std::string_view environment : {"align*", "aligned", "eqnarray*"}) {
-            if (std::optional<MathNode> split = SplitAtRelations(node, environment == "eqnarray*")) {
-                split->Environment = std::string(environment);
-                others.push_back(std::move(*split));
+        for (std::string_view environment : {"align*", "aligned", "eqnarray*", "split"}) {
+            for (const bool continuedRight : {false, true}) {
+                if (std::optional<MathNode> split =
+                        SplitAtRelations(node, environment == "eqnarray*", continuedRight)) {
+                    split->Environment = std::string(environment);
+                    others.push_back(std::move(*split));
+                }
             }
         }
         for (std::string_view environment :

@@ -110,6 +110,11 @@ bool ClaimOneLine(std::vector<Element>& elements, size_t lineIndex)
     const int32_t leading = 12;
     above = Contiguous(elements, above, y, false, leading);
     below = Contiguous(elements, below, bar.Bottom, true, leading);
+    // Another line alone on one side is no numerator: a double underline is two underlines.
+    for (std::vector<size_t>* side : {&above, &below}) {
+        if (std::all_of(side->begin(), side->end(), [&](size_t i) { return elements[i].Kind == fkHLine; }))
+            side->clear();
+    }
     if (above.empty() && below.empty())
         return false;
     std::vector<bool> marked(elements.size(), false);
@@ -121,6 +126,7 @@ bool ClaimOneLine(std::vector<Element>& elements, size_t lineIndex)
         marked[i] = true;
     const ColorValue color = line.Node.Color;
     const int lineItem = line.Node.Item;
+    const std::string braceTex = line.LineMark;  // the line leaves the elements below
     std::vector<Element> numerator;
     std::vector<Element> denominator;
     for (size_t i = 0; i < elements.size(); ++i) {
@@ -133,6 +139,44 @@ bool ClaimOneLine(std::vector<Element>& elements, size_t lineIndex)
     for (const Element& e : taken)
         ink = Joined(ink, e.Ink);
     const int points = std::max(MaxPoints(numerator), MaxPoints(denominator));
+    if (braceTex.find("arrow") != std::string::npos) {
+        // An arrow over a row (\overrightarrow{AB}), or one of a row with labels over and under it
+        // (\xrightarrow[n]{f}).
+        const bool over = numerator.empty();
+        ReadRow body = ReadStructure(over ? std::move(denominator) : std::move(numerator));
+        MathNode arrow = Node(MathNodeKind::Accent, {std::move(body.Node)});
+        arrow.Color = color;
+        arrow.Item = lineItem;
+        const bool right = braceTex.find("right") != std::string::npos;
+        if (over) {
+            arrow.Tex = braceTex;
+            elements.push_back(Construct(std::move(arrow), ink, body.Baseline, body.Points));
+            return true;
+        }
+        arrow.Tex = right ? "\\xrightarrow" : "\\xleftarrow";
+        arrow.Class = MathClass::Rel;
+        arrow.Children.push_back(ReadStructure(std::move(denominator)).Node);
+        elements.push_back(Construct(std::move(arrow), ink, y + AxisAt(points), 0));
+        elements.back().OnAxis = true;
+        return true;
+    }
+    if (!braceTex.empty()) {
+        // A brace under (or over) what it spans, its label beyond it as a script.
+        const bool under = braceTex == "\\underbrace";
+        ReadRow body = ReadStructure(under ? std::move(numerator) : std::move(denominator));
+        MathNode brace = Node(MathNodeKind::Accent, {std::move(body.Node)});
+        brace.Tex = braceTex;
+        brace.Color = color;
+        brace.Item = lineItem;
+        MathNode label = ReadStructure(under ? std::move(denominator) : std::move(numerator)).Node;
+        MathNode node =
+            label.Children.empty()
+                ? std::move(brace)
+                : Node(MathNodeKind::Scripts, under ? std::vector<MathNode>{brace, label, Node(MathNodeKind::Row, {})}
+                                                    : std::vector<MathNode>{brace, Node(MathNodeKind::Row, {}), label});
+        elements.push_back(Construct(std::move(node), ink, body.Baseline, body.Points));
+        return true;
+    }
     if (numerator.empty() || denominator.empty()) {
         const bool overline = numerator.empty();
         ReadRow body = ReadStructure(overline ? std::move(denominator) : std::move(numerator));
@@ -383,7 +427,8 @@ std::optional<size_t> BaseUnder(const std::vector<Element>& elements, size_t a)
         const TRect& ink = elements[i].Ink;
         if (i == a || ink.Right <= mark.Left || ink.Left >= mark.Right || CentreY(ink) <= mark.Bottom)
             continue;
-        if (ink.Top < mark.Bottom - 6 || ink.Top > mark.Bottom + 8)
+        // A mark is never drawn larger than its base: a relation over a smaller one is no accent.
+        if (ink.Top < mark.Bottom - 6 || ink.Top > mark.Bottom + 8 || elements[i].Points < elements[a].Points)
             continue;
         // Under the mark's middle: a taller neighbour beside the base reaches nearer the mark.
         const auto off = [&](size_t k) { return std::abs(CentreX(elements[k].Ink) - CentreX(mark)); };
@@ -394,31 +439,57 @@ std::optional<size_t> BaseUnder(const std::vector<Element>& elements, size_t a)
 }
 
 // Claims the accent at a over its base; gives how many of the claimed elements came before a.
+// The base of the mark at a over nearest: nearest alone, or for a wide accent as large as its
+// text the longest run on nearest's baseline the mark is centred over (\widehat{xyz}).
+std::vector<size_t> BaseRun(const std::vector<Element>& elements, size_t a, size_t nearest, bool wide)
+{
+    if (!wide)
+        return {nearest};
+    std::vector<size_t> line;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (i != a && elements[i].Baseline == elements[nearest].Baseline)
+            line.push_back(i);
+    }
+    std::sort(line.begin(), line.end(),
+              [&](size_t x, size_t y) { return elements[x].Ink.Left < elements[y].Ink.Left; });
+    const auto at = static_cast<size_t>(std::find(line.begin(), line.end(), nearest) - line.begin());
+    const int32_t middle = CentreX(elements[a].Ink);
+    constexpr size_t kLongest = 16;
+    std::vector<size_t> best = {nearest};
+    for (size_t first = at >= kLongest ? at - kLongest : 0; first <= at; ++first) {
+        TRect run = elements[line[first]].Ink;
+        for (size_t last = first; last < line.size() && last - first < kLongest; ++last) {
+            const TRect& ink = elements[line[last]].Ink;
+            if (last > first && ink.Left > run.Right + 3)
+                break;
+            run = Joined(run, ink);
+            if (last >= at && last - first + 1 > best.size() && std::abs(CentreX(run) - middle) <= 2)
+                best.assign(line.begin() + static_cast<std::ptrdiff_t>(first),
+                            line.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        }
+    }
+    return best;
+}
+
 size_t ClaimOneAccent(std::vector<Element>& elements, size_t a, size_t nearest)
 {
-    const TRect mark = elements[a].Ink;
     const std::vector<std::string>& accents = elements[a].Accents;
     const auto wide =
         std::find_if(accents.begin(), accents.end(), [](const std::string& t) { return t.starts_with("\\wide"); });
+    const bool large = wide != accents.end() && elements[a].Points >= elements[nearest].Points;
     std::vector<bool> marked(elements.size(), false);
     marked[a] = true;
+    const std::vector<size_t> run = BaseRun(elements, a, nearest, large);
     std::vector<Element> base;
-    size_t count = 0;
     for (size_t i = 0; i < elements.size(); ++i) {
-        const TRect& ink = elements[i].Ink;
-        // The base, and for a wide accent what sits on its baseline under the mark with it (\widehat{xyz}).
-        const bool under =
-            i == nearest || (wide != accents.end() && i != a && elements[i].Baseline == elements[nearest].Baseline &&
-                             CentreX(ink) > mark.Left && CentreX(ink) < mark.Right);
-        count += under ? 1 : 0;
-        if (under) {
+        if (std::find(run.begin(), run.end(), i) != run.end()) {
             marked[i] = true;
             base.push_back(elements[i]);
         }
     }
     MathNode accent;
     accent.Kind = MathNodeKind::Accent;
-    accent.Tex = count > 1 && wide != accents.end() ? *wide : accents.front();
+    accent.Tex = large ? *wide : accents.front();
     accent.Color = elements[a].Node.Color;
     accent.Item = elements[a].Node.Item;
     const auto before =
@@ -478,6 +549,148 @@ void JoinIntegrals(std::vector<Element>& elements)
                 head.Node.Tex = "\\oint";
                 break;
             }
+        }
+    }
+    TakeMarked(elements, marked);
+}
+
+void JoinCorners(std::vector<Element>& elements)
+{
+    int points = 0;
+    for (const Element& e : elements)
+        points = std::max(points, e.Points);
+    // Taller than the text's own bracket: grown about what it holds, as \left\lfloor draws it.
+    const int32_t grown = static_cast<int32_t>((points > 0 ? points : 12) * 96 / 72 * 13 / 10);
+    std::vector<bool> marked(elements.size(), false);
+    for (size_t stem = 0; stem < elements.size(); ++stem) {
+        if (elements[stem].Kind != fkVLine || marked[stem])
+            continue;
+        const TRect s = elements[stem].Ink;
+        for (size_t arm = 0; arm < elements.size(); ++arm) {
+            const TRect a = elements[arm].Ink;
+            if (elements[arm].Kind != fkHLine || marked[arm] || a.Right - a.Left > 2 * (s.Bottom - s.Top))
+                continue;
+            const bool foot = a.Top == s.Bottom - 1;
+            const bool head = a.Top == s.Top;
+            const bool right = a.Left == s.Right;  // the arm reaches right: an opening corner
+            const bool left = a.Right == s.Left;
+            if (!(foot || head) || !(right || left))
+                continue;
+            Element& corner = elements[stem];
+            corner.Node.Kind = MathNodeKind::Operator;
+            corner.Node.Tex = foot ? (right ? "\\lfloor" : "\\rfloor") : (right ? "\\lceil" : "\\rceil");
+            corner.Node.Class = right ? MathClass::Open : MathClass::Close;
+            corner.Kind = fkSelect;
+            corner.Ink = {std::min(s.Left, a.Left), s.Top, std::max(s.Right, a.Right), s.Bottom};
+            if (s.Bottom - s.Top > grown)
+                corner.Delimiter = corner.Node.Tex;
+            marked[arm] = true;
+            break;
+        }
+    }
+    TakeMarked(elements, marked);
+}
+
+void JoinNegations(std::vector<Element>& elements)
+{
+    std::vector<bool> marked(elements.size(), false);
+    for (size_t slash = 0; slash < elements.size(); ++slash) {
+        if (elements[slash].Kind != fkText || elements[slash].Node.Tex != "/")
+            continue;
+        const TRect s = elements[slash].Ink;
+        for (size_t i = 0; i < elements.size(); ++i) {
+            Element& crossed = elements[i];
+            const TRect& ink = crossed.Ink;
+            if (i == slash || marked[i] || crossed.Node.Class != MathClass::Rel || CentreX(s) <= ink.Left ||
+                CentreX(s) >= ink.Right || crossed.Node.Tex.starts_with("\\not"))
+                continue;
+            crossed.Node.Tex = "\\not" + (crossed.Node.Tex.empty() ? crossed.Node.Text : crossed.Node.Tex);
+            crossed.Ink = {std::min(ink.Left, s.Left), std::min(ink.Top, s.Top), std::max(ink.Right, s.Right),
+                           std::max(ink.Bottom, s.Bottom)};
+            marked[slash] = true;
+            break;
+        }
+    }
+    TakeMarked(elements, marked);
+}
+
+void JoinBraces(std::vector<Element>& elements)
+{
+    std::vector<bool> marked(elements.size(), false);
+    for (Element& line : elements) {
+        if (line.Kind != fkHLine)
+            continue;
+        const TRect h = line.Ink;
+        // The ticks: one at each end towards what the brace spans, one in the middle away from it.
+        std::optional<size_t> left, right, middle;
+        bool up = false;
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const TRect& v = elements[i].Ink;
+            if (elements[i].Kind != fkVLine || marked[i] || v.Bottom - v.Top > 4)
+                continue;
+            const bool above = std::abs(v.Bottom - h.Top) <= 1 && v.Top < h.Top;
+            const bool below = std::abs(v.Top - h.Bottom) <= 1 && v.Bottom > h.Bottom;
+            if (!above && !below)
+                continue;
+            if (std::abs(v.Left - h.Left) <= 1 || std::abs(v.Right - h.Right) <= 1) {
+                (std::abs(v.Left - h.Left) <= 1 ? left : right) = i;
+                up = above;
+            } else if (std::abs(CentreX(v) - CentreX(h)) <= 1) {
+                middle = i;
+            }
+        }
+        if (!left || !right || !middle || (elements[*middle].Ink.Top >= h.Top) != up)
+            continue;
+        line.LineMark = up ? "\\underbrace" : "\\overbrace";
+        marked[*left] = marked[*right] = marked[*middle] = true;
+    }
+    TakeMarked(elements, marked);
+}
+
+void JoinArrows(std::vector<Element>& elements)
+{
+    std::vector<bool> marked(elements.size(), false);
+    for (Element& line : elements) {
+        if (line.Kind != fkHLine || !line.LineMark.empty())
+            continue;
+        const TRect h = line.Ink;
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const Element& head = elements[i];
+            const bool right = head.Node.Tex == "\\to" || head.Node.Tex == "\\rightarrow" || head.Node.Text == "→";
+            const bool left = head.Node.Tex == "\\leftarrow" || head.Node.Tex == "\\gets" || head.Node.Text == "←";
+            if (marked[i] || (!right && !left) || std::abs(CentreY(head.Ink) - h.Top) > 1)
+                continue;
+            // The head's glyph overlaps the line's end it points to.
+            const bool atEnd = right ? head.Ink.Right >= h.Right && head.Ink.Left < h.Right
+                                     : head.Ink.Left <= h.Left && head.Ink.Right > h.Left;
+            if (!atEnd)
+                continue;
+            line.LineMark = right ? "\\overrightarrow" : "\\overleftarrow";
+            line.Ink = {std::min(h.Left, head.Ink.Left), h.Top, std::max(h.Right, head.Ink.Right), h.Bottom};
+            marked[i] = true;
+            break;
+        }
+    }
+    TakeMarked(elements, marked);
+}
+
+void JoinDoubleBars(std::vector<Element>& elements)
+{
+    std::vector<bool> marked(elements.size(), false);
+    for (size_t first = 0; first < elements.size(); ++first) {
+        Element& bar = elements[first];
+        if (bar.Kind != fkVLine || marked[first] || !bar.Delimiter.empty())
+            continue;
+        for (size_t second = 0; second < elements.size(); ++second) {
+            const TRect& other = elements[second].Ink;
+            const int32_t gap = other.Left - bar.Ink.Right;
+            if (second == first || marked[second] || elements[second].Kind != fkVLine || gap < 1 || gap > 4 ||
+                other.Top != bar.Ink.Top || other.Bottom != bar.Ink.Bottom)
+                continue;
+            bar.Delimiter = "\\|";
+            bar.Ink.Right = other.Right;
+            marked[second] = true;
+            break;
         }
     }
     TakeMarked(elements, marked);

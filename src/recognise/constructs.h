@@ -24,3 +24,13 @@ TRect InkOf(const std::vector<Element>& elements);
 void ClaimAccents(std::vector<Element>& elements);
 // Integral signs side by side as one multiple integral (\iint), a ring over one as \oint.
 void JoinIntegrals(std::vector<Element>& elements);
+// A bar with an arm at its foot or head: a floor or a ceiling bracket.
+void JoinCorners(std::vector<Element>& elements);
+// A slash over a relation: the relation negated (\not=).
+void JoinNegations(std::vector<Element>& elements);
+// A line with ticks at its ends towards a row and one in its middle away from it: a brace.
+void JoinBraces(std::vector<Element>& elements);
+// A line with an arrow head at one end: an arrow over a row, or one that labels stretch.
+void JoinArrows(std::vector<Element>& elements);
+// Two bars side by side, as tall, close: one double bar (\|).
+void JoinDoubleBars(std::vector<Element>& elements);

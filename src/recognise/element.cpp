@@ -97,8 +97,8 @@ size_t WordLength(const TFormulaItem& item, std::string_view font, std::string_v
 // An upright text in parentheses, as a tag or a reference draws its label: "(1.3)".
 bool IsLabel(const TFormulaItem& item, std::string_view font)
 {
-    return item.Kind == fkText && !item.Italic && font == kTexTextFontName && item.Text.size() > 2 &&
-           item.Text.front() == '(' && item.Text.back() == ')';
+    return item.Kind == fkText && !item.Italic && (font == kTexTextFontName || font == "cmr10") &&
+           item.Text.size() > 2 && item.Text.front() == '(' && item.Text.back() == ')';
 }
 
 // A word the layout draws as one text: a named function (\sin) when the table knows it whole,
@@ -146,6 +146,11 @@ void SetUnknownGlyph(Element& element, const TFormulaItem& item, const std::stri
         element.Node.Variant = item.Italic ? MathVariant::Italic : MathVariant::Upright;
         return;
     }
+    if (look == TexLook::ComputerModern && item.Kind == fkText && font == kTexTextFontName) {
+        // The Computer Modern look draws only text in the text font: \textit{N}.
+        element.Node = WordNode(item, one, font, look, element.Limits);
+        return;
+    }
     if (const std::optional<TexSymbol> symbol = AsciiSymbol(byte); symbol && item.Kind == fkText) {
         const MathClass c = static_cast<MathClass>(static_cast<uint8_t>(symbol->atomClass));
         SetMeaning(element, {c == MathClass::Ord ? MathNodeKind::Identifier : MathNodeKind::Operator, one, one, c,
@@ -159,24 +164,25 @@ void SetUnknownGlyph(Element& element, const TFormulaItem& item, const std::stri
 // operator the fonts lack (\bigcup as a large \cup).
 void PreferLargeOperator(Element& element, TexLook look, int formulaPoints)
 {
-    if (element.Points <= formulaPoints + 2 || element.Node.Class == MathClass::Op)
+    if (element.Points <= formulaPoints + 2)
         return;
     const GlyphMeaning asRead{element.Node.Kind,  element.Node.Text,    element.Node.Tex,
                               element.Node.Class, element.Node.Variant, false};
     for (const GlyphMeaning& meaning : MeaningsAlike(look, asRead)) {
-        if (meaning.Class != MathClass::Op)
+        if (element.Node.Class == MathClass::Op || meaning.Class != MathClass::Op)
             continue;
         element.Node.Kind = meaning.Kind;
         element.Node.Text = meaning.Text;
         element.Node.Tex = meaning.Tex;
         element.Node.Class = meaning.Class;
         element.Limits = meaning.Limits;
-        // Drawn at the size its height asks, centred on the axis: the text beside it sets the row.
-        element.Points = formulaPoints;
-        element.OnAxis = true;
-        element.Baseline = (element.Ink.Top + element.Ink.Bottom) / 2 + AxisAt(formulaPoints);
-        return;
     }
+    if (element.Node.Class != MathClass::Op)
+        return;
+    // Drawn at the size its height asks, centred on the axis: the text beside it sets the row.
+    element.Points = formulaPoints;
+    element.OnAxis = true;
+    element.Baseline = (element.Ink.Top + element.Ink.Bottom) / 2 + AxisAt(formulaPoints);
 }
 
 void AddTextElements(const TFormulaItem& item, int index, const std::vector<std::string>& fonts, TexLook look,
@@ -307,6 +313,61 @@ Element SignElement(const TFormulaItem& item, int index)
     return element;
 }
 
+// How many items from first draw one symbol of several texts, overlapping as the layout puts
+// them; 0 when none starts there.
+const CompositeGlyph* CompositeAt(std::span<const TFormulaItem* const> items, size_t first,
+                                  const std::vector<std::string>& fonts, TexLook look)
+{
+    for (const CompositeGlyph& composite : CompositeGlyphs(look)) {
+        const size_t count = composite.Parts.size();
+        if (first + count > items.size())
+            continue;
+        bool same = true;
+        for (size_t k = 0; k < count && same; ++k) {
+            const TFormulaItem* item = items[first + k];
+            const CompositeGlyph::Part& part = composite.Parts[k];
+            same = item != nullptr && (item->Kind == fkText || item->Kind == fkSymbol) &&
+                   FontName(*item, fonts) == part.Font && item->Bold == part.Bold && item->Italic == part.Italic &&
+                   item->Text == part.Bytes &&
+                   (k == 0 || (item->Rect.Left < items[first + k - 1]->Rect.Right &&
+                               item->Rect.Right > items[first + k - 1]->Rect.Left));
+        }
+        if (same)
+            return &composite;
+    }
+    return nullptr;
+}
+
+Element CompositeElement(std::span<const TFormulaItem* const> items, size_t first, const CompositeGlyph& composite,
+                         const std::vector<std::string>& fonts, TexFonts& measures)
+{
+    Element element;
+    SetMeaning(element, composite.Meaning);
+    const TFormulaItem& head = *items[first];
+    element.Node.Color = head.Color;
+    element.Node.Item = static_cast<int>(first);
+    element.Points = std::max(1, head.FontSize);
+    element.Box = head.Rect;
+    for (size_t k = 0; k < composite.Parts.size(); ++k) {
+        const TFormulaItem& item = *items[first + k];
+        const TFont drawn{FontName(item, fonts), item.FontSize, item.Bold, item.Italic, kColorBlack};
+        const TexTextMeasure& m = measures.Measure(drawn, item.Text);
+        const int32_t penX = item.Rect.Left + kTextInset;
+        const int32_t baseline = item.Rect.Top + kTextInset + m.Line.Ascent;
+        const TRect ink = OffsetRect(InkFrom(m), penX, baseline);
+        if (k == 0) {
+            element.Baseline = baseline;
+            element.Ink = ink;
+            element.LayoutLeft = penX + std::min(0, m.InkLeft);
+        }
+        element.Ink = {std::min(element.Ink.Left, ink.Left), std::min(element.Ink.Top, ink.Top),
+                       std::max(element.Ink.Right, ink.Right), std::max(element.Ink.Bottom, ink.Bottom)};
+        element.LayoutRight = std::max(element.LayoutRight, penX + std::max(m.Line.Advance, m.InkRight));
+    }
+    element.Limits = element.Limits || element.Node.Class == MathClass::Rel;
+    return element;
+}
+
 }  // namespace
 
 std::vector<Element> ElementsOf(std::span<const TFormulaItem* const> items, const std::vector<std::string>& fonts,
@@ -327,6 +388,11 @@ std::vector<Element> ElementsOf(std::span<const TFormulaItem* const> items, cons
         const TFormulaItem* item = items[i];
         if (item == nullptr || item->Kind == fkBound || item->Kind == fkSelect)
             continue;
+        if (const CompositeGlyph* composite = CompositeAt(items, i, fonts, look)) {
+            elements.push_back(CompositeElement(items, i, *composite, fonts, measures));
+            i += composite->Parts.size() - 1;
+            continue;
+        }
         if (item->Kind == fkText || item->Kind == fkSymbol)
             AddTextElements(*item, static_cast<int>(i), fonts, look, measures, formulaPoints, elements);
         else if (IsSignKind(item->Kind) || item->Kind == fkUser)
@@ -338,7 +404,7 @@ std::vector<Element> ElementsOf(std::span<const TFormulaItem* const> items, cons
 TexLook LookOf(std::span<const TFormulaItem* const> items, const std::vector<std::string>& fonts)
 {
     // Letters are drawn in TeX's math italic only in that look, digits in its roman; the Times
-    // look takes a glyph or two of TeX's roman only for symbols its fonts lack.
+    // look takes glyphs of TeX's fonts only for symbols its own fonts lack (\ell, \models).
     bool roman = false;
     bool times = false;
     for (const TFormulaItem* item : items) {
@@ -346,7 +412,11 @@ TexLook LookOf(std::span<const TFormulaItem* const> items, const std::vector<std
             continue;
         const auto index = static_cast<size_t>(item->FontIndex);
         const std::string_view font = index < fonts.size() ? std::string_view(fonts[index]) : kTexTextFontName;
-        if (font == "cmmi10")
+        const auto has = [&](int (*is)(int)) {
+            return std::any_of(item->Text.begin(), item->Text.end(),
+                               [is](char c) { return is(static_cast<unsigned char>(c)) != 0; });
+        };
+        if ((font == "cmmi10" && has(std::isalpha)) || (font == "cmr10" && has(std::isdigit)))
             return TexLook::ComputerModern;
         roman = roman || font == "cmr10";
         times = times || font == kTexTextFontName;

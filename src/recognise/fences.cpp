@@ -44,7 +44,7 @@ std::vector<Pair> Pairs(const std::vector<Element>& elements)
     std::vector<size_t> order;
     for (size_t i = 0; i < elements.size(); ++i) {
         const TFormulaKind k = elements[i].Kind;
-        if (IsOpening(k) || IsClosing(k) || k == fkVLine)
+        if (IsOpening(k) || IsClosing(k) || k == fkVLine || !elements[i].Delimiter.empty())
             order.push_back(i);
     }
     std::sort(order.begin(), order.end(),
@@ -54,13 +54,14 @@ std::vector<Pair> Pairs(const std::vector<Element>& elements)
     for (size_t n = 0; n < order.size(); ++n) {
         const size_t i = order[n];
         const Element& e = elements[i];
-        bool closes = IsClosing(e.Kind);
+        bool closes = IsClosing(e.Kind) || e.Delimiter.starts_with("\\r");
         if (e.Kind == fkVLine) {
-            const bool barOpen =
-                !open.empty() && elements[open.back()].Kind == fkVLine && SameHeight(elements[open.back()].Ink, e.Ink);
-            const bool laterBar = std::any_of(
-                order.begin() + static_cast<std::ptrdiff_t>(n) + 1, order.end(),
-                [&](size_t j) { return elements[j].Kind == fkVLine && SameHeight(elements[j].Ink, e.Ink); });
+            const auto sameBar = [&](size_t j) {
+                return elements[j].Kind == fkVLine && elements[j].Delimiter == e.Delimiter &&
+                       SameHeight(elements[j].Ink, e.Ink);
+            };
+            const bool barOpen = !open.empty() && sameBar(open.back());
+            const bool laterBar = std::any_of(order.begin() + static_cast<std::ptrdiff_t>(n) + 1, order.end(), sameBar);
             // A lone bar closes what precedes it, unless nothing does.
             const bool preceded = std::any_of(elements.begin(), elements.end(),
                                               [&](const Element& other) { return other.Ink.Right <= e.Ink.Left; });
@@ -138,8 +139,14 @@ void ClaimPair(std::vector<Element>& elements, const Pair& pair)
     }
     MathNode fenced;
     fenced.Kind = MathNodeKind::Fenced;
-    fenced.Open = Spelling(pair.Open ? elements[*pair.Open].Kind : fkSelect);
-    fenced.Close = Spelling(pair.Close ? elements[*pair.Close].Kind : fkSelect);
+    const auto spelling = [&](const std::optional<size_t>& side) -> std::string {
+        if (!side)
+            return ".";
+        const Element& e = elements[*side];
+        return e.Delimiter.empty() ? std::string(Spelling(e.Kind)) : e.Delimiter;
+    };
+    fenced.Open = spelling(pair.Open);
+    fenced.Close = spelling(pair.Close);
     const Element& sign = elements[pair.Open ? *pair.Open : *pair.Close];
     fenced.Color = sign.Node.Color;
     fenced.Item = sign.Node.Item;

@@ -125,8 +125,12 @@ public:
         for (Probe& probe : Probes()) {
             const auto laid = LayoutTex(probe.Tex, {12, true, nullptr, look});
             const auto* fragment = std::get_if<TFormulaFragment>(&laid);
-            if (fragment == nullptr || fragment->Items.size() != 1)
+            if (fragment == nullptr || fragment->Items.empty())
                 continue;
+            if (fragment->Items.size() > 1) {
+                AddComposite(*fragment, std::move(probe.Meaning));
+                continue;
+            }
             const TFormulaItem& item = *fragment->Items.front();
             if (item.Kind != fkText && item.Kind != fkSymbol)
                 continue;
@@ -170,6 +174,8 @@ public:
         return {};
     }
 
+    std::span<const CompositeGlyph> Composites() const { return composites_; }
+
     std::span<const GlyphMeaning> Alike(const GlyphMeaning& meaning) const
     {
         const auto found = alike_.find(SpellingOf(meaning));
@@ -185,12 +191,26 @@ public:
     }
 
 private:
+    // A symbol of several texts, when all its items are texts; the first such wins.
+    void AddComposite(const TFormulaFragment& fragment, GlyphMeaning meaning)
+    {
+        CompositeGlyph composite{std::move(meaning), {}};
+        for (const auto& item : fragment.Items) {
+            if (item->Kind != fkText && item->Kind != fkSymbol)
+                return;
+            composite.Parts.push_back(
+                {fragment.Fonts[static_cast<size_t>(item->FontIndex)], item->Bold, item->Italic, item->Text});
+        }
+        composites_.push_back(std::move(composite));
+    }
+
     using Spelling = std::tuple<std::string, std::string, MathVariant>;
     static Spelling SpellingOf(const GlyphMeaning& m) { return {m.Tex, m.Text, m.Variant}; }
 
     std::map<MeaningKey, std::vector<GlyphMeaning>> meanings_;
     std::map<Spelling, const std::vector<GlyphMeaning>*> alike_;
     std::map<MeaningKey, std::vector<std::string>> accents_;
+    std::vector<CompositeGlyph> composites_;
     size_t longest_ = 1;
 };
 
@@ -206,10 +226,10 @@ const MeaningTable& TableOf(TexLook look)
 GlyphMatch MatchGlyph(TexLook look, const GlyphKey& key, std::string_view bytes)
 {
     const GlyphMatch match = TableOf(look).Match(key, bytes);
-    if (match.Meaning != nullptr)
+    if (match.Meaning != nullptr || look != TexLook::Times)
         return match;
-    // A glyph only the other look draws in this font, as a symbol of TeX's roman in the Times look.
-    return TableOf(look == TexLook::Times ? TexLook::ComputerModern : TexLook::Times).Match(key, bytes);
+    // A glyph the Times look takes from TeX's fonts for a symbol its own fonts lack.
+    return TableOf(TexLook::ComputerModern).Match(key, bytes);
 }
 
 std::span<const GlyphMeaning> MeaningsAlike(TexLook look, const GlyphMeaning& meaning)
@@ -221,3 +241,5 @@ std::span<const std::string> AccentsDrawnBy(TexLook look, const GlyphKey& key, s
 {
     return TableOf(look).Accents(key, bytes);
 }
+
+std::span<const CompositeGlyph> CompositeGlyphs(TexLook look) { return TableOf(look).Composites(); }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What a glyph of a text or Greek item stands for in TeX: the symbol, letter or word the TeX
 // layout draws with exactly that font, style and bytes.
@@ -38,3 +39,17 @@ std::span<const GlyphMeaning> MeaningsAlike(TexLook look, const GlyphMeaning& me
 
 // The accents (\hat, \widehat) whose mark is the whole text in the font; empty for none.
 std::span<const std::string> AccentsDrawnBy(TexLook look, const GlyphKey& key, std::string_view bytes);
+
+// A symbol the layout draws as several texts side by side or on each other (\models, \mapsto):
+// the key of each, in the order the layout puts them.
+struct CompositeGlyph {
+    GlyphMeaning Meaning;
+    struct Part {
+        std::string Font;
+        bool Bold;
+        bool Italic;
+        std::string Bytes;
+    };
+    std::vector<Part> Parts;
+};
+std::span<const CompositeGlyph> CompositeGlyphs(TexLook look);

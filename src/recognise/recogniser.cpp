@@ -11,8 +11,13 @@ MathNode RecogniseItems(std::span<const TFormulaItem* const> items, const std::v
     const TexLook look = LookOf(items, fonts);
     std::vector<Element> elements = ElementsOf(items, fonts, look);
     JoinIntegrals(elements);
+    JoinBraces(elements);
+    JoinArrows(elements);
+    JoinCorners(elements);
+    JoinDoubleBars(elements);
+    JoinNegations(elements);
     ReadRow read = ReadStructure(std::move(elements));
-    FitToItems(read.Node, items, look, read.Points > 0 ? read.Points : 12);
+    FitToItems(read.Node, items, fonts, look, read.Points > 0 ? read.Points : 12);
     return std::move(read.Node);
 }
 

@@ -60,6 +60,10 @@ public:
 
     void Add(const Element& e)
     {
+        if (std::vector<Element>* group = ScriptGroupJoined(e)) {
+            group->push_back(e);
+            return;
+        }
         if (IsScript(e)) {
             (e.Baseline < baseBaseline_ ? sup_ : sub_).push_back(e);
             return;
@@ -91,6 +95,30 @@ private:
             return std::abs(e.Baseline - baseBaseline_) > std::max(2, axis_ / 2);
         }
         return std::abs(e.Baseline - baseBaseline_) > 1 || children_.empty();
+    }
+
+    // A smaller element right after a script, touching it, is a script of that script even where it
+    // comes back to the row's baseline (L^p in f_{L^p}): the group nearer it takes it.
+    std::vector<Element>* ScriptGroupJoined(const Element& e)
+    {
+        if (e.Points == 0 || e.Points >= points_ || (sub_.empty() && sup_.empty()))
+            return nullptr;
+        const auto touches = [&](const std::vector<Element>& group) {
+            const bool smaller =
+                std::all_of(group.begin(), group.end(), [&](const Element& g) { return e.Points < g.Points; });
+            return !group.empty() && smaller && e.Ink.Left <= InkOf(group).Right + 2 && e.Ink.Left >= InkOf(group).Left;
+        };
+        const auto distance = [&](const std::vector<Element>& group) {
+            const TRect ink = InkOf(group);
+            const int32_t middle = (e.Ink.Top + e.Ink.Bottom) / 2;
+            return middle < ink.Top ? ink.Top - middle : middle > ink.Bottom ? middle - ink.Bottom : 0;
+        };
+        std::vector<Element>* best = nullptr;
+        for (std::vector<Element>* group : {&sub_, &sup_}) {
+            if (touches(*group) && (best == nullptr || distance(*group) < distance(*best)))
+                best = group;
+        }
+        return best;
     }
 
     // A fraction beside text of the row's size is in display style when its numerator is as large
@@ -150,12 +178,14 @@ ReadRow AssembleRow(std::vector<Element> elements, bool tables)
 {
     if (elements.empty())
         return {Row(), 0, 0, 0};
-    std::stable_sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) {
-        return a.Ink.Left != b.Ink.Left ? a.Ink.Left < b.Ink.Left : a.Ink.Top < b.Ink.Top;
-    });
     int points = 0;
     for (const Element& e : elements)
         points = std::max(points, e.Points);
+    if (tables)
+        ClaimStacks(elements, points);
+    std::stable_sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) {
+        return a.Ink.Left != b.Ink.Left ? a.Ink.Left < b.Ink.Left : a.Ink.Top < b.Ink.Top;
+    });
     if (std::optional<ReadRow> table = tables ? ReadTable(elements, points) : std::nullopt)
         return std::move(*table);
     const int32_t baseline = MainBaseline(elements, points);

@@ -126,3 +126,58 @@ std::optional<ReadRow> ReadTable(const std::vector<Element>& elements, int point
     const int32_t middle = (bands.front().Top + bands.back().Bottom) / 2;
     return ReadRow{std::move(table), middle + AxisAt(points), points, points};
 }
+
+void ClaimStacks(std::vector<Element>& elements, int points)
+{
+    const std::vector<Band> bands = Bands(elements, points);
+    if (bands.size() < 3)
+        return;
+    // Columns whose ink does not meet: the spaces of a row part a stack from what is beside it.
+    const std::vector<Column> columns = Columns(elements, 1);
+    // The bands each column's text of the largest size stands on.
+    std::vector<std::vector<bool>> on(columns.size(), std::vector<bool>(bands.size(), false));
+    std::vector<size_t> columnOf(elements.size());
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const Element& e = elements[i];
+        const int32_t middle = (e.Ink.Left + e.Ink.Right) / 2;
+        size_t column = 0;
+        while (column + 1 < columns.size() && middle >= columns[column].Right)
+            ++column;
+        columnOf[i] = column;
+        if (e.Points == points && !e.OnAxis && e.Kind != fkSelect)
+            on[column][NearestBand(bands, e.Ink)] = true;
+    }
+    const auto stacked = [&](size_t c) { return std::count(on[c].begin(), on[c].end(), true) > 1; };
+    const bool anyFlat = std::any_of(columns.begin(), columns.end(),
+                                     [&, c = size_t{0}](const Column&) mutable { return !stacked(c++); });
+    if (!anyFlat)
+        return;
+    // Each run of stacked columns beside the flat ones is a matrix of its own.
+    for (size_t c = 0; c < columns.size();) {
+        if (!stacked(c)) {
+            ++c;
+            continue;
+        }
+        size_t end = c;
+        while (end < columns.size() && stacked(end))
+            ++end;
+        std::vector<Element> stack;
+        std::vector<Element> rest;
+        for (size_t i = 0; i < elements.size(); ++i)
+            (columnOf[i] >= c && columnOf[i] < end ? stack : rest).push_back(elements[i]);
+        if (std::optional<ReadRow> table = ReadTable(stack, points)) {
+            Element e;
+            e.Kind = fkSelect;
+            e.Node = std::move(table->Node);
+            e.Ink = InkOf(stack);
+            e.Baseline = table->Baseline;
+            e.Points = points;
+            e.OnAxis = true;
+            rest.push_back(std::move(e));
+            elements = std::move(rest);
+            ClaimStacks(elements, points);
+            return;
+        }
+        c = end;
+    }
+}

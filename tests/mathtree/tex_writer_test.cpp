@@ -94,6 +94,13 @@ TEST(TexWriter, WritesEachConstructAsAPersonTypesIt)
              return f;
          }()}),
          "\\left(x\\right."},
+        {"a control word after a line break", Row({[] {
+             MathNode table;
+             table.Kind = MathNodeKind::Table;
+             table.Cells = {{Row({Id("a")})}, {Row({Op("≤", "\\leq", MathClass::Rel), Id("c")})}};
+             return table;
+         }()}),
+         "\\begin{matrix}a\\\\\\leq c\\end{matrix}"},
         {"a prescript on an empty base",
          Row({Of(MathNodeKind::Scripts, {Row({}), Row({}), Row({Num("14")})}), Id("C")}), "{}^{14}C"},
     };
