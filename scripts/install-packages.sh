@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n zlib1g-dev
     fonts-liberation fonts-dejavu-core fonts-lyx xvfb xauth xdotool poppler-utils
     dpkg-dev desktop-file-utils libxml2-utils w3c-sgml-lib shared-mime-info lintian appstream bash-completion
+    at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -22,7 +22,6 @@ QPushButton* PictureButton(QWidget* parent, const char* name, const QIcon& glyph
     auto* button = new TPictureButton(parent, glyph, caption);
     button->setObjectName(name);
     button->resize(kButtonWidth, kButtonHeight);
-    button->setToolTip(caption);
     return button;
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/char_table.h"
 
 #include "dialogs/dialog_font.h"
+#include "support/lang_texts.h"
 #include "support/model_text.h"
 
 #include <QHeaderView>
@@ -14,11 +15,19 @@ constexpr int kFontPixels = 21;
 // Control codes draw nothing and would put control characters into a one-line text.
 constexpr int kFirstPrintable = 0x20;
 
+// A screen reader hears the character and its code, "α, 97"; a cell that shows no mark, only the code.
+QString CellName(const QString& shown, int code)
+{
+    const QString number = QString::number(code);
+    return shown.trimmed().isEmpty() ? number : shown + QStringLiteral(", ") + number;
+}
+
 }  // namespace
 
 TCharTable::TCharTable(QWidget* parent) : QTableWidget(kSide, kSide, parent)
 {
     setObjectName("fontGrid");
+    setAccessibleName(LangText("2903", "Karaktertábla"));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setDefaultSectionSize(kCellWidth);
@@ -53,7 +62,10 @@ void TCharTable::FillCells()
     const std::string font = ToModelText(fontName_).value_or(std::string());
     for (int code = 0; code < kSide * kSide; ++code) {
         const std::string byte(1, static_cast<char>(code));
-        item(code / kSide, code % kSide)->setText(code < kFirstPrintable ? QString() : FromFontBytes(byte, font));
+        const QString shown = code < kFirstPrintable ? QString() : FromFontBytes(byte, font);
+        QTableWidgetItem* cell = item(code / kSide, code % kSide);
+        cell->setText(shown);
+        cell->setData(Qt::AccessibleTextRole, CellName(shown, code));
     }
 }
 

@@ -8,6 +8,7 @@
 // code 16 r + c as it draws in the table's font (the Symbol encoding in "Symbol", TeX's positions
 // in TeX's byte fonts; blank for a byte that draws nothing). Double-clicking
 // a cell, or Space, picks the code of the selection's top-left cell.
+// A screen reader names each cell by its character and code.
 class TCharTable : public QTableWidget {
 public:
     static constexpr int kSide = 16;

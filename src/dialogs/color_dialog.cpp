@@ -155,6 +155,7 @@ void TFormColorSet::TabColorSystemChange(int tab)
     for (size_t row = 0; row < 3; ++row) {
         controls_.ValueSliders[row]->setMaximum(controls_.ValueEdits[row]->MaxValue());
         controls_.ValueSliders[row]->setToolTip(controls_.ValueEdits[row]->toolTip());
+        controls_.ValueSliders[row]->setAccessibleName(controls_.ValueEdits[row]->toolTip());
     }
     SetSliderValues(EditValues());
 }

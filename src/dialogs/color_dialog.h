@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/modal_result.h"
+#include "dialogs/picture_button.h"
 #include "platform/color_value.h"
 
 #include <QCursor>
@@ -13,7 +14,6 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QMouseEvent;
-class QPushButton;
 class QSlider;
 class QStackedWidget;
 class QTabBar;
@@ -27,8 +27,8 @@ class TmColor;
 struct TColorSetControls {
     QWidget* Panel1 = nullptr;
     QLabel* Image3 = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnCancel = nullptr;
+    TPictureButton* btnOk = nullptr;
+    TPictureButton* btnCancel = nullptr;
     QWidget* PanelColorSet = nullptr;
     QFrame* Bevel2 = nullptr;
     TmColor* mColor = nullptr;

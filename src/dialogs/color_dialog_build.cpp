@@ -29,13 +29,33 @@ constexpr int kButtonPanelWidth = 50;
 constexpr QRect kColorPanel(5, 5, 305, 115);
 constexpr int kValueRowStep = 30;
 
-// The sixteen base colours in the order of the shapes: two rows of eight.
-constexpr std::array<ColorValue, 16> kBaseColors = {
-    kColorBlack,  kColorGreen, kColorNavy,   kColorTeal,   kColorGray, kColorLime,   kColorBlue,    kColorAqua,
-    kColorMaroon, kColorOlive, kColorPurple, kColorSilver, kColorRed,  kColorYellow, kColorFuchsia, kColorWhite,
+// The sixteen base colours in the order of the shapes, two rows of eight, with the names a screen
+// reader calls them by.
+struct TBaseColor {
+    ColorValue Color;
+    const char* TextKey;
+    const char* Text;
 };
+constexpr std::array<TBaseColor, 16> kBaseColors = {{
+    {kColorBlack, "2913", "Fekete"},
+    {kColorGreen, "2914", "Zöld"},
+    {kColorNavy, "2915", "Sötétkék"},
+    {kColorTeal, "2916", "Pávakék"},
+    {kColorGray, "2917", "Szürke"},
+    {kColorLime, "2918", "Világoszöld"},
+    {kColorBlue, "2919", "Kék"},
+    {kColorAqua, "2920", "Ciánkék"},
+    {kColorMaroon, "2921", "Gesztenyebarna"},
+    {kColorOlive, "2922", "Olajzöld"},
+    {kColorPurple, "2923", "Lila"},
+    {kColorSilver, "2924", "Ezüst"},
+    {kColorRed, "2925", "Piros"},
+    {kColorYellow, "2926", "Sárga"},
+    {kColorFuchsia, "2927", "Bíbor"},
+    {kColorWhite, "2928", "Fehér"},
+}};
 
-QPushButton* PictureButton(QWidget* parent, const QIcon& glyph, int top)
+TPictureButton* PictureButton(QWidget* parent, const QIcon& glyph, int top)
 {
     auto* button = new TPictureButton(parent, glyph, QString());
     button->setGeometry(5, top, 40, 30);
@@ -49,7 +69,7 @@ QLabel* Label(QWidget* parent, int left, int top)
     return label;
 }
 
-ColorValue BaseColor(int index) { return kBaseColors[static_cast<size_t>(index)]; }
+const TBaseColor& BaseColor(int index) { return kBaseColors[static_cast<size_t>(index)]; }
 
 }  // namespace
 
@@ -91,10 +111,12 @@ void TFormColorSet::BuildColorPanel()
     controls_.ImgSample = new QLabel(panel);
     controls_.ImgSample->setGeometry(2, 95, 99, 15);
     controls_.ImgSample->installEventFilter(this);
+    controls_.ImgSample->setAccessibleName(LangText(QStringLiteral("2908"), QStringLiteral("Minta")));
     controls_.ImgPicker = new QLabel(panel);
     controls_.ImgPicker->setGeometry(107, 94, 18, 17);
     controls_.ImgPicker->setPixmap(EyedropperPicture());
     controls_.ImgPicker->installEventFilter(this);
+    controls_.ImgPicker->setAccessibleName(LangText(QStringLiteral("2907"), QStringLiteral("Pipetta")));
 
     controls_.Panel2 = new QFrame(panel);
     controls_.Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -152,7 +174,9 @@ void TFormColorSet::BuildDefinedPage(QWidget* page)
 {
     controls_.Label2 = Label(page, 8, 5);
     for (int i = 0; i < static_cast<int>(kBaseColors.size()); ++i) {
-        auto* shape = new TShape(page, ToQColor(BaseColor(i)), true);
+        auto* shape = new TShape(page, ToQColor(BaseColor(i).Color), true);
+        shape->setAccessibleName(
+            LangText(QString::fromLatin1(BaseColor(i).TextKey), QString::fromUtf8(BaseColor(i).Text)));
         shape->setGeometry(8 + 19 * (i % 8), 20 + 14 * (i / 8), 17, 12);
         shape->installEventFilter(this);
         controls_.BaseShapes[static_cast<size_t>(i)] = shape;
@@ -211,6 +235,6 @@ void TFormColorSet::ApplyTexts()
     controls_.Label2->adjustSize();
     controls_.Label1->setText(LangText(QStringLiteral("125"), QStringLiteral("Szín stílusok:")));
     controls_.Label1->adjustSize();
-    controls_.btnOk->setToolTip(StripAmpersands(LangText(QStringLiteral("11"), QStringLiteral("OK"))));
-    controls_.btnCancel->setToolTip(StripAmpersands(LangText(QStringLiteral("12"), QStringLiteral("Mégsem"))));
+    controls_.btnOk->SetCaption(StripAmpersands(LangText(QStringLiteral("11"), QStringLiteral("OK"))));
+    controls_.btnCancel->SetCaption(StripAmpersands(LangText(QStringLiteral("12"), QStringLiteral("Mégsem"))));
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_font.h"
 #include "dialogs/message_layout.h"
+#include "support/lang_texts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,16 +23,19 @@ constexpr int kPictureTop = 11;
 constexpr int kPictureSize = 32;
 constexpr int kMessageFontPixels = 11;
 
+// Each picture with the name a screen reader calls it by.
 struct PictureIcon {
     TMsgPicture Picture;
     QStyle::StandardPixmap Icon;
+    const char* TextKey;
+    const char* Text;
 };
 
 constexpr std::array<PictureIcon, 4> kPictureIcons = {{
-    {TMsgPicture::Error, QStyle::SP_MessageBoxCritical},
-    {TMsgPicture::Warning, QStyle::SP_MessageBoxWarning},
-    {TMsgPicture::Information, QStyle::SP_MessageBoxInformation},
-    {TMsgPicture::Question, QStyle::SP_MessageBoxQuestion},
+    {TMsgPicture::Error, QStyle::SP_MessageBoxCritical, "2929", "Hiba"},
+    {TMsgPicture::Warning, QStyle::SP_MessageBoxWarning, "2930", "Figyelmeztetés"},
+    {TMsgPicture::Information, QStyle::SP_MessageBoxInformation, "2931", "Tájékoztatás"},
+    {TMsgPicture::Question, QStyle::SP_MessageBoxQuestion, "2932", "Kérdés"},
 }};
 
 TMsgHelpHandler& HelpHandler()
@@ -105,6 +109,8 @@ void TMsgDialog::AddPictures()
         auto* label = new QLabel(this);
         label->setGeometry(kPictureLeft, kPictureTop, kPictureSize, kPictureSize);
         label->setPixmap(style()->standardIcon(kPictureIcons[i].Icon, nullptr, this).pixmap(kPictureSize));
+        label->setAccessibleName(
+            LangText(QString::fromLatin1(kPictureIcons[i].TextKey), QString::fromUtf8(kPictureIcons[i].Text)));
         label->hide();
         pictures_[i] = label;
     }

@@ -119,12 +119,12 @@ void TFormOptions::BuildWorksheetPage(QWidget* page)
     c.LabelWidth = PlacedLabel(page, 8, 10, c.ieWidth);
     c.LabelHeight = PlacedLabel(page, 8, 38, c.ieHeight);
     c.cbAutoSize = PlacedControl<QCheckBox>(page, "cbAutoSize", 8, 62);
-    c.LabelBkColor = PlacedLabel(page, 8, 95);
     c.PanelBkColor = new TShape(page, Qt::white, true);
     c.PanelBkColor->setObjectName("PanelBkColor");
     c.PanelBkColor->setGeometry(75, 86, 117, 30);
     c.PanelBkColor->setCursor(Qt::PointingHandCursor);
     c.PanelBkColor->installEventFilter(this);
+    c.LabelBkColor = PlacedLabel(page, 8, 95, c.PanelBkColor);
     c.cbGridView = PlacedControl<QCheckBox>(page, "cbGridView", 200, 4);
     c.cbSnapToGrid = PlacedControl<QCheckBox>(page, "cbSnapToGrid", 200, 22);
     c.LabelGridMode = PlacedLabel(page, 200, 46);
@@ -153,6 +153,8 @@ void TFormOptions::BuildPathPage(QWidget* page)
         field->setGeometry(85, top, 250, kFieldHeight);
         auto* button = new QPushButton(QStringLiteral("..."), page);
         button->setObjectName(buttonNames[row]);
+        // "..." would be read out as dots
+        button->setAccessibleName(LangText(QStringLiteral("2906"), QStringLiteral("Tallózás")));
         button->setFont(buttonFont);
         button->setGeometry(343, top, 24, kFieldHeight);
         *fields[row] = field;

@@ -11,12 +11,20 @@ constexpr int kFocusInset = 3;
 TPictureButton::TPictureButton(QWidget* parent, const QIcon& glyph, const QString& caption) : QPushButton(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    SetCaption(caption);
     if (glyph.isNull()) {
         setText(caption);
     } else {
         setIcon(glyph);
         setIconSize(glyph.availableSizes().value(0));
     }
+}
+
+void TPictureButton::SetCaption(const QString& caption)
+{
+    setToolTip(caption);
+    // a picture has no words of its own: a screen reader names the button by its caption
+    setAccessibleName(caption);
 }
 
 // Drawn here rather than by the style, which may show the focus only after a key has moved it.

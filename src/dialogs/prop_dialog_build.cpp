@@ -95,12 +95,12 @@ void TFormProp::BuildCommonArea()
     c.LabelTop = PlacedLabel(this, 10, 44, c.ieTop);
     c.LabelWidth = PlacedLabel(this, 100, 14, c.ieWidth);
     c.LabelHeight = PlacedLabel(this, 100, 44, c.ieHeight);
-    c.LabelColor = PlacedLabel(this, 258, 14);
     c.ShapeColor = new TShape(this, Qt::black, true);
     c.ShapeColor->setObjectName("ShapeColor");
     c.ShapeColor->setGeometry(301, 10, 135, 58);
     c.ShapeColor->setCursor(Qt::PointingHandCursor);
     c.ShapeColor->installEventFilter(this);
+    c.LabelColor = PlacedLabel(this, 258, 14, c.ShapeColor);
     c.Shadows[0] = AddFieldShadow(c.ieLeft);
     c.Shadows[1] = AddFieldShadow(c.ieTop);
     c.Shadows[2] = AddFieldShadow(c.ieWidth);
@@ -154,6 +154,7 @@ void TFormProp::BuildSignPage(QWidget* page)
     c.LabelSigns->setText(LangText(QStringLiteral("2513"), QStringLiteral("Azon.:")));
     c.ImgSigns = new QLabel(page);
     c.ImgSigns->setObjectName("ImgSigns");
+    c.ImgSigns->setAccessibleName(LangText(QStringLiteral("2904"), QStringLiteral("Előnézet")));
     c.ImgSigns->setGeometry(10, 36, 419, 170);
     c.BtnAutoSize1 = Button(page, "BtnAutoSize1", {125, 3, 100, 25});
     c.Shadows[6] = AddFieldShadow(c.ieSigns);
@@ -167,9 +168,11 @@ void TFormProp::BuildUserPage(QWidget* page)
     c.ScrollBox1->setGeometry(10, 4, 193, 137);
     c.Img = new QLabel;
     c.Img->setObjectName("Img");
+    c.Img->setAccessibleName(LangText(QStringLiteral("2904"), QStringLiteral("Előnézet")));
     c.ScrollBox1->setWidget(c.Img);
     c.INames = new QComboBox(page);
     c.INames->setObjectName("INames");
+    c.INames->setAccessibleName(LangText(QStringLiteral("2905"), QStringLiteral("Saját elem")));
     c.INames->setGeometry(215, 4, 215, kFieldHeight);
     c.BtnAutoSize2 = Button(page, "BtnAutoSize2", {215, 36, 100, 25});
     c.BtnEditLib = Button(page, "BtnEditLib", {215, 68, 100, 25});
@@ -211,7 +214,10 @@ void TFormProp::ApplyTexts()
     caption(c.LabelColor, LangText(QStringLiteral("2503"), QStringLiteral("Szín:")));
     caption(c.LabelText, LangText(QStringLiteral("2504"), QStringLiteral("S&zöveg:")));
     caption(c.LabelFont, LangText(QStringLiteral("2505"), QStringLiteral("&Betűtíp.:")));
+    // the typed part of the font box takes the focus, and a reader names it apart from its box
+    c.coFont->lineEdit()->setAccessibleName(StripAmpersands(c.LabelFont->text()));
     c.btnShowChTable->setToolTip(LangText(QStringLiteral("2506"), QStringLiteral("Karaktertábla megjelenítése")));
+    c.btnShowChTable->setAccessibleName(c.btnShowChTable->toolTip());
     caption(c.LabelSize, LangText(QStringLiteral("2507"), QStringLiteral("&Méret:")));
     c.ChBold->setText(LangText(QStringLiteral("2508"), QStringLiteral("Félkövér")));
     c.ChBold->adjustSize();

@@ -132,6 +132,7 @@ void TFormTex::BuildControls()
     c.ScrollPreview->setFocusPolicy(Qt::NoFocus);  // a picture to look at: Tab goes on to the size
     c.ImgPreview = new QLabel;
     c.ImgPreview->setObjectName("ImgPreview");
+    c.ImgPreview->setAccessibleName(LangText("2904", "Előnézet"));
     c.ScrollPreview->setWidget(c.ImgPreview);
     c.ieSize = FlatNumberField(this, "ieSize", {60, 216 + kBelowField, 40, kFieldHeight});
     c.ieSize->SetMinValue(kMinPointSize);

@@ -111,6 +111,7 @@ TFormFormula::~TFormFormula()
     d_->recovery_.reset();
     d_->session_.SetListeners({});
     d_->formula_.SetAreaChanged(nullptr);
+    d_->sheet_->SetDescriber(nullptr);
     d_->host_.CloseHostBlocks();
 }
 

@@ -2,6 +2,7 @@
 // the window invalidates, through the document's own drawing, as exact pixels or smoothly.
 #include "editor/form_formula_private.h"
 
+#include "editor/spoken_formula.h"
 #include "editor/work_sheet.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@ void TFormFormula::ConnectSheet()
         [this](TCanvas& marks, const TRect& band) { d_->formula_.DrawSelectionMark(marks, band); },
     });
     d_->formula_.SetAreaChanged([this](const TRect& area) { d_->sheet_->Invalidate(area); });
+    d_->sheet_->SetDescriber([this] { return SpokenFormula(d_->formula_); });
 }
 
 void TFormFormula::ToggleExactPixels()

@@ -31,6 +31,7 @@ TRecoveryDialog::TRecoveryDialog(QWidget* owner, std::vector<TFoundCopy> copies)
         this));
     list_ = new QTreeWidget(this);
     list_->setObjectName("RecoveryList");
+    list_->setAccessibleName(windowTitle());  // the words above it are a sentence, not a name
     list_->setRootIsDecorated(false);
     list_->setHeaderLabels({LangText("2702", "Képlet"), LangText("2703", "Időpont")});
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);

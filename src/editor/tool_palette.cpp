@@ -56,8 +56,11 @@ TToolPalette::TToolPalette(QWidget* parent) : QWidget(parent), group_(new QButto
 void TToolPalette::SetHints(const std::array<QString, kToolCount>& hints)
 {
     for (int i = 0; i < kToolCount; ++i) {
-        if (QToolButton* button = Button(Tags()[static_cast<size_t>(i)]))
+        if (QToolButton* button = Button(Tags()[static_cast<size_t>(i)])) {
             button->setToolTip(hints[static_cast<size_t>(i)]);
+            // a picture has no words of its own: a screen reader names the button by its hint
+            button->setAccessibleName(hints[static_cast<size_t>(i)]);
+        }
     }
 }
 

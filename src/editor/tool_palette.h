@@ -19,6 +19,7 @@ public:
 
     // Called with the chosen tool: an item kind, or kSelectTool.
     void SetOnToolChosen(std::function<void(int)> handler) { onToolChosen_ = std::move(handler); }
+    // Each button's hint, which is also its name for screen readers.
     void SetHints(const std::array<QString, kToolCount>& hints);
     void ResetTool();
     void SetKindEnabled(int kind, bool enabled);

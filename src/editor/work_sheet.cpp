@@ -42,6 +42,7 @@ TWorkSheet::TWorkSheet(QWidget* parent) : QWidget(parent), bitmap_(std::make_uni
     setMouseTracking(true);
     // the right button opens the window's own pop-up on the press
     setContextMenuPolicy(Qt::PreventContextMenu);
+    InstallSheetAccessibility();
 }
 
 QPoint TWorkSheet::SheetPointOf(const QPointF& widgetPoint) const
@@ -125,6 +126,7 @@ TRect TWorkSheet::SheetAreaUnder(const QRect& shown) const
 
 void TWorkSheet::Invalidate(const TRect& area)
 {
+    description_.Changed();
     const TRect shown = IntersectRect(area, SheetArea());
     if (IsEmptyRect(shown))
         return;
@@ -151,6 +153,7 @@ void TWorkSheet::SetExactPixels(bool exact)
 
 void TWorkSheet::InvalidateAll()
 {
+    description_.Changed();
     drawn_ = true;
     pending_ = {SheetArea()};
     update();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/sheet_accessibility.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 
@@ -61,6 +62,10 @@ public:
     void SetRubberBand(std::optional<TRect> band);
     // The sheet at 100 %, each pixel as shown, brought up to date.
     const TBitmap& Picture();
+    // What a screen reader hears as the sheet's description: the describer is asked again only
+    // after the sheet was invalidated, as every change of the formula or the selection makes it.
+    void SetDescriber(std::function<QString()> describe) { description_.SetDescriber(std::move(describe)); }
+    QString Description() { return description_.Text(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,6 +89,7 @@ private:
     TSheetMouseHandlers mouse_;
     std::vector<TRect> pending_;  // areas of the picture to draw anew, in either way of showing
     std::optional<TRect> band_;
+    TSheetDescription description_{*this};
     int zoom_ = 1;
     bool exact_ = true;
     int wheelAngle_ = 0;  // of a fine wheel, until it makes a whole step

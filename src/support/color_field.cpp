@@ -1,6 +1,7 @@
 #include "support/color_field.h"
 
 #include "support/colors.h"
+#include "support/lang_texts.h"
 
 #include <QPainter>
 
@@ -26,7 +27,11 @@ QImage SpectrumPicture()
     return picture;
 }
 
-TmColor::TmColor(QWidget* parent) : QWidget(parent), spectrum_(SpectrumPicture()) { resize(spectrum_.size()); }
+TmColor::TmColor(QWidget* parent) : QWidget(parent), spectrum_(SpectrumPicture())
+{
+    resize(spectrum_.size());
+    setAccessibleName(LangText("2902", "Színskála"));
+}
 
 ColorValue TmColor::ColorAt(int x, int y)
 {

@@ -1,5 +1,6 @@
 #include "support/spin_button.h"
 
+#include "support/lang_texts.h"
 #include "support/timer_speed_button.h"
 
 #include <QKeyEvent>
@@ -38,6 +39,9 @@ TmSpinBtn::TmSpinBtn(QWidget* parent) : QWidget(parent)
     setMinimumWidth(kMinWidth);
     upButton_ = AddButton([this] { RaiseUpClick(); });
     downButton_ = AddButton([this] { RaiseDownClick(); });
+    // the arrows are pictures: a screen reader names the halves by what they do
+    upButton_->setAccessibleName(LangText("2900", "Növelés"));
+    downButton_->setAccessibleName(LangText("2901", "Csökkentés"));
     SetUpGlyph({});
     SetDownGlyph({});
     activeButton_ = upButton_;

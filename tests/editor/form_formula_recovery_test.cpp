@@ -2,6 +2,7 @@
 // is unsaved, and offered at the next start when their editor ended without saving.
 #include "recovery_window_fixture.h"
 
+#include <QAccessible>
 #include <QTreeWidget>
 
 namespace {
@@ -104,6 +105,7 @@ TEST_F(Recovery, AKilledEditorsCopyOpensModifiedUnderItsFileAndSaveWritesThere)
         TModalScript<TRecoveryDialog> script([&file](TRecoveryDialog& dialog) {
             auto* list = dialog.findChild<QTreeWidget*>("RecoveryList");
             ASSERT_EQ(list->topLevelItemCount(), 2);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), "Helyreállítható képletek");
             EXPECT_EQ(list->topLevelItem(0)->text(0), QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
             EXPECT_EQ(list->topLevelItem(1)->text(0), "névtelen");
             Click(dialog, "RecoveryOpen");

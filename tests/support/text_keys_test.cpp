@@ -33,7 +33,7 @@ const KeyRange kRanges[] = {
     {2700, 2749, "crash recovery: its dialog, messages, warning", {"editor/recovery_", "editor/form_formula_recovery"}},
     {2750, 2799, "the main window's names of the items", {"editor/"}},
     {2800, 2899, "the words a formula is read aloud in", {"mathtree/"}},
-    {2900, 2999, "the names screen readers give the controls", {"editor/", "dialogs/"}},
+    {2900, 2999, "the names screen readers give the controls", {"editor/", "dialogs/", "support/"}},
     {3000, 3099, "more words a formula is read aloud in", {"mathtree/"}},
 };
 
