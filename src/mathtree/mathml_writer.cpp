@@ -7,6 +7,7 @@
 #include "mathtree/utf8.h"
 #include "mathtree/xml_escape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -77,6 +78,36 @@ std::string ColumnAlignOf(const MathNode& table)
                            table.Environment == "split"))
         aligns = "right left";
     return aligns;
+}
+
+size_t ColumnCount(const MathNode& table)
+{
+    size_t columns = table.ColumnAlign.size();
+    for (const auto& row : table.Cells)
+        columns = std::max(columns, row.size());
+    return columns;
+}
+
+// A table's rules as MathML draws them: a line at each inner boundary or none, and a frame all
+// round only where every outer edge is ruled, since MathML's frame has no one-sided form. A
+// doubled rule is one line, and a \cline a line across the whole table, MathML having neither.
+std::string RulesOf(const MathNode& table)
+{
+    const auto columnRuled = [&table](size_t c) { return c < table.ColumnRules.size() && table.ColumnRules[c] > 0; };
+    const auto rowRuled = [&table](size_t r) { return r < table.RowRules.size() && !table.RowRules[r].empty(); };
+    const auto lines = [](size_t count, const auto& ruled) {
+        std::string values;
+        bool any = false;
+        for (size_t i = 1; i < count; ++i) {
+            values += std::string(i > 1 ? " " : "") + (ruled(i) ? "solid" : "none");
+            any = any || ruled(i);
+        }
+        return any ? values : std::string();
+    };
+    const size_t columns = ColumnCount(table), rows = table.Cells.size();
+    const bool framed = columnRuled(0) && columnRuled(columns) && rowRuled(0) && rowRuled(rows);
+    return Attribute("rowlines", lines(rows, rowRuled)) + Attribute("columnlines", lines(columns, columnRuled)) +
+           Attribute("frame", framed ? "solid" : "");
 }
 
 class MathMlWriter {
@@ -255,7 +286,7 @@ private:
 
     void Grid(const MathNode& node)
     {
-        Open("mtable", node, Attribute("columnalign", ColumnAlignOf(node)));
+        Open("mtable", node, Attribute("columnalign", ColumnAlignOf(node)) + RulesOf(node));
         for (const auto& row : node.Cells) {
             out_ += "<mtr>";
             for (const MathNode& cell : row) {

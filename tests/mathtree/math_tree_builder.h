@@ -86,6 +86,17 @@ inline MathNode Table(std::string environment, std::vector<std::vector<MathNode>
     return node;
 }
 
+// An array with its columns' alignment and the rules at its column and row boundaries.
+inline MathNode Ruled(std::string align, std::vector<int> columnRules, std::vector<std::string> rowRules,
+                      std::vector<std::vector<MathNode>> cells)
+{
+    MathNode node = Table("array", std::move(cells));
+    node.ColumnAlign = std::move(align);
+    node.ColumnRules = std::move(columnRules);
+    node.RowRules = std::move(rowRules);
+    return node;
+}
+
 inline MathNode Accent(std::string tex, MathNode base)
 {
     MathNode node = Parent(MathNodeKind::Accent, {std::move(base)});
@@ -149,6 +160,10 @@ inline std::vector<MathNode> TreesOfEveryKind()
         Row({Table("pmatrix", {{Mi("a"), Mi("b")}, {Mi("c"), Mi("d")}})}),
         Row({Mi("f"), Rel("="), Table("cases", {{Mn("0"), Mtext("if x < 0")}, {Mn("1"), Mtext("otherwise")}})}),
         Row({Table("array", {{Mn("1"), Mn("2")}}), Table("matrix", {{Mi("x")}})}),
+        Row({Ruled("cc", {1, 1, 1}, {"\\hline", "\\hline", "\\hline"}, {{Mi("a"), Mi("b")}, {Mi("c"), Mi("d")}}),
+             Fenced("(", {Ruled("ccc", {1, 0, 2, 0}, {"", "\\cline{1-2}", ""}, {{Mn("1"), Mn("2"), Mn("3")},
+                                                                            {Mn("4"), Mn("5"), Mn("6")}})},
+                    ")")}),
         Row({Accent("\\hat", Mi("a")), Accent("\\overline", Row({Mi("x"), Mi("y")})),
              Accent("\\underbrace", Row({Mi("a"), Mo("+"), Mi("b")})), Accent("\\vec", Mi("v"))}),
         Row({Frame({Mi("E"), Rel("="), Mi("m"), Sup(Mi("c"), Mn("2"))})}),
