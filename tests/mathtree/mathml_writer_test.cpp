@@ -79,10 +79,13 @@ TEST(MathMlWriter, EachConstructTakesItsCoreElements)
          "</mtable></mrow>"},
         {Row({Table("array", {{Mn("1"), Mn("2")}})}),
          "<mtable><mtr><mtd><mn>1</mn></mtd><mtd><mn>2</mn></mtd></mtr></mtable>"},
-        {Row({Ruled("cc", {1, 1, 1}, {"\\hline", "\\hline\\hline", "\\hline"}, {{Mi("a"), Mi("b")}, {Mi("c"), Mi("d")}})}),
-         "<mtable columnalign=\"center center\" rowlines=\"solid\" columnlines=\"solid\" frame=\"solid\"><mtr><mtd><mi>a</mi></mtd><mtd><mi>b</mi>"
+        {Row({Ruled("cc", {1, 1, 1}, {"\\hline", "\\hline\\hline", "\\hline"},
+                    {{Mi("a"), Mi("b")}, {Mi("c"), Mi("d")}})}),
+         "<mtable columnalign=\"center center\" rowlines=\"solid\" columnlines=\"solid\" "
+         "frame=\"solid\"><mtr><mtd><mi>a</mi></mtd><mtd><mi>b</mi>"
          "</mtd></mtr><mtr><mtd><mi>c</mi></mtd><mtd><mi>d</mi></mtd></mtr></mtable>"},
-        {Row({Ruled("lcr", {1, 0, 2, 0}, {"", "\\cline{1-2}", "", "\\hline"}, {{Mn("1"), Mn("2"), Mn("3")}, {Mn("4")}, {Mn("5")}})}),
+        {Row({Ruled("lcr", {1, 0, 2, 0}, {"", "\\cline{1-2}", "", "\\hline"},
+                    {{Mn("1"), Mn("2"), Mn("3")}, {Mn("4")}, {Mn("5")}})}),
          "<mtable columnalign=\"left center right\" rowlines=\"solid none\" columnlines=\"none solid\"><mtr><mtd>"
          "<mn>1</mn></mtd><mtd><mn>2</mn></mtd><mtd><mn>3</mn></mtd></mtr><mtr><mtd><mn>4</mn></mtd></mtr><mtr><mtd>"
          "<mn>5</mn></mtd></mtr></mtable>"},
