@@ -134,6 +134,52 @@ bool IsOneToken(const std::string& tex)
 
 std::string Braced(const std::string& tex) { return "{" + tex + "}"; }
 
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start)
+            words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+// A table's lines: at each inner boundary whether one is drawn (the last value holding for the
+// boundaries after it), and whether a frame goes all round.
+struct TableRules {
+    std::vector<bool> Columns;
+    std::vector<bool> Rows;
+    bool Frame = false;
+};
+
+bool IsLine(const std::string& value) { return value == "solid" || value == "dashed"; }
+
+std::vector<bool> LinesOf(const std::string& values)
+{
+    std::vector<bool> lines;
+    for (const std::string& word : Words(values))
+        lines.push_back(IsLine(word));
+    return lines;
+}
+
+TableRules RulesOf(const XmlElement& table)
+{
+    return {LinesOf(AttributeOr(table, "columnlines")), LinesOf(AttributeOr(table, "rowlines")),
+            IsLine(AttributeOr(table, "frame"))};
+}
+
+bool LineAt(const std::vector<bool>& lines, size_t boundary)
+{
+    return !lines.empty() && lines[std::min(boundary, lines.size() - 1)];
+}
+
+bool HasColumnRules(const TableRules& rules)
+{
+    return rules.Frame || std::find(rules.Columns.begin(), rules.Columns.end(), true) != rules.Columns.end();
+}
+
 class TexOfMathMl {
 public:
     std::string Element(const XmlElement& element)
@@ -217,7 +263,8 @@ private:
     std::string Bracketed(const XmlElement& opening, const Elements& inside, std::optional<char32_t> close)
     {
         const std::optional<char32_t> open = TokenCharacter(opening);
-        if (inside.size() == 1 && inside[0]->Name == "mtable") {
+        // a matrix environment has no column rules: a ruled table is an array in brackets
+        if (inside.size() == 1 && inside[0]->Name == "mtable" && !HasColumnRules(RulesOf(*inside[0]))) {
             constexpr std::array<std::pair<std::array<char32_t, 2>, std::string_view>, 5> kMatrices = {{
                 {{'(', ')'}, "pmatrix"},
                 {{'[', ']'}, "bmatrix"},
@@ -364,49 +411,55 @@ private:
 
     std::string Table(const XmlElement& table, std::string_view environment)
     {
-        std::string rows;
+        const TableRules rules = RulesOf(table);
+        std::string rows = rules.Frame ? "\\hline " : "";
         size_t columns = 0;
+        size_t index = 0;
         for (const XmlElement* row : ElementsOf(table)) {
             Elements cells = ElementsOf(*row);
             if (row->Name == "mlabeledtr" && !cells.empty())
                 cells.erase(cells.begin());  // the label, which TeX's matrices have no place for
             if (row->Name != "mtr" && row->Name != "mlabeledtr")
                 cells = {row};
-            if (!rows.empty())
-                rows += " \\\\ ";
+            if (index > 0)
+                rows += std::string(" \\\\ ") + (LineAt(rules.Rows, index - 1) ? "\\hline " : "");
             std::string line;
             for (size_t i = 0; i < cells.size(); ++i) {
                 line += (i ? " & " : "") + (cells[i]->Name == "mtd" ? Row(ElementsOf(*cells[i])) : Element(*cells[i]));
             }
             rows += line;
             columns = std::max(columns, cells.size());
+            ++index;
         }
+        if (rules.Frame)
+            rows += " \\\\ \\hline";
         std::string name(environment);
         std::string spec;
         if (name.empty()) {
-            spec = ColumnSpec(AttributeOr(table, "columnalign"), columns);
+            spec = ColumnSpec(AttributeOr(table, "columnalign"), rules, columns);
             name = spec.empty() ? "matrix" : "array";
         }
         return "\\begin{" + name + "}" + (spec.empty() ? "" : Braced(spec)) + rows + "\\end{" + name + "}";
     }
 
-    // An array's columns when the table aligns them otherwise than centred.
-    static std::string ColumnSpec(const std::string& aligns, size_t columns)
+    // An array's columns when the table aligns them otherwise than centred or rules them.
+    static std::string ColumnSpec(const std::string& aligns, const TableRules& rules, size_t columns)
     {
         std::vector<char> letters;
-        for (size_t start = 0; start < aligns.size();) {
-            const size_t end = std::min(aligns.find(' ', start), aligns.size());
-            const std::string_view word = std::string_view(aligns).substr(start, end - start);
-            if (!word.empty())
-                letters.push_back(word == "left" ? 'l' : word == "right" ? 'r' : 'c');
-            start = end + 1;
-        }
-        if (letters.empty() || std::all_of(letters.begin(), letters.end(), [](char c) { return c == 'c'; }))
+        for (const std::string& word : Words(aligns))
+            letters.push_back(word == "left" ? 'l' : word == "right" ? 'r' : 'c');
+        const bool centred = std::all_of(letters.begin(), letters.end(), [](char c) { return c == 'c'; });
+        if (centred && !HasColumnRules(rules))
             return {};
-        std::string spec;
-        for (size_t i = 0; i < std::max<size_t>(columns, 1); ++i)
+        if (letters.empty())
+            letters.push_back('c');
+        std::string spec = rules.Frame ? "|" : "";
+        for (size_t i = 0; i < std::max<size_t>(columns, 1); ++i) {
+            if (i > 0 && LineAt(rules.Columns, i - 1))
+                spec += '|';
             spec += letters[std::min(i, letters.size() - 1)];
-        return spec;
+        }
+        return spec + (rules.Frame ? "|" : "");
     }
 
     std::string Fenced(const XmlElement& element)

@@ -89,6 +89,16 @@ const Case kCases[] = {
     {"<mtable columnalign=\"right left\"><mtr><mtd><mi>a</mi></mtd><mtd><mi>b</mi></mtd><mtd><mi>c</mi></mtd></mtr>"
      "</mtable><mtable><mlabeledtr><mtd><mtext>(1)</mtext></mtd><mtd><mi>x</mi></mtd></mlabeledtr></mtable>",
      "\\begin{array}{rll}a & b & c\\end{array}\\begin{matrix}x\\end{matrix}"},
+    {"<mtable frame=\"solid\" rowlines=\"none solid\" columnlines=\"solid\"><mtr><mtd><mi>a</mi></mtd><mtd><mi>b</mi>"
+     "</mtd><mtd><mi>c</mi></mtd></mtr><mtr><mtd><mn>1</mn></mtd></mtr><mtr><mtd><mn>2</mn></mtd></mtr></mtable>",
+     "\\begin{array}{|c|c|c|}\\hline a & b & c \\\\ 1 \\\\ \\hline 2 \\\\ \\hline\\end{array}"},
+    {"<mtable columnalign=\"left right\" columnlines=\"none dashed\" rowlines=\"bogus\"><mtr><mtd><mi>a</mi></mtd>"
+     "<mtd><mi>b</mi></mtd><mtd><mi>c</mi></mtd></mtr></mtable>",
+     "\\begin{array}{lr|r}a & b & c\\end{array}"},
+    {"<mrow><mo>(</mo><mtable columnlines=\"none solid\"><mtr><mtd><mn>1</mn></mtd><mtd><mn>0</mn></mtd><mtd>"
+     "<mi>x</mi></mtd></mtr></mtable><mo>)</mo></mrow><mrow><mo>[</mo><mtable rowlines=\"solid\"><mtr><mtd><mi>a</mi>"
+     "</mtd></mtr><mtr><mtd><mi>b</mi></mtd></mtr></mtable><mo>]</mo></mrow>",
+     "\\left(\\begin{array}{cc|c}1 & 0 & x\\end{array}\\right)\\begin{bmatrix}a \\\\ \\hline b\\end{bmatrix}"},
     {"<mfenced><mi>a</mi><mi>b</mi></mfenced><mfenced open=\"[\" close=\"]\" separators=\";\"><mi>x</mi></mfenced>",
      "\\left(a,b\\right)\\left[x\\right]"},
     {"<mi>a</mi><mspace width=\"0.1667em\"/><mspace width=\"1em\"/><mspace width=\"thickmathspace\"/>"
@@ -146,6 +156,9 @@ TEST(MathMlReader, ReadsBackWhatTheMathMlWriterWrites)
     EXPECT_EQ(TexOf(WriteMathMl(Row({Limits(LargeOp("\u2211"), Row({Mi("i"), Rel("="), Mn("1")}), Mi("n")),
                                      Table("pmatrix", {{Mi("a")}}), Mi("sin"), Mi("x")}))),
               "\\sum_{i=1}^{n}\\begin{pmatrix}a\\end{pmatrix}\\sin x");
+    EXPECT_EQ(TexOf(WriteMathMl(Row({Ruled("cc", {1, 1, 1}, {"\\hline", "\\hline", "\\hline"},
+                                           {{Mi("a"), Mi("b")}, {Mi("c"), Mi("d")}})}))),
+              "\\begin{array}{|c|c|}\\hline a & b \\\\ \\hline c & d \\\\ \\hline\\end{array}");
 }
 
 TEST(MathMlReader, RefusesWhatIsNoMathMlWithAReason)
