@@ -73,6 +73,23 @@ TEST(Recogniser, AMatrixReadsByRowsAndColumnsAsItsEnvironment)
     EXPECT_EQ(table.Cells[1][1].Children.at(0).Text, "d");
 }
 
+TEST(Recogniser, AlignsLinesReadWithTheirTagsAndOnlyTheirOwnRows)
+{
+    const struct {
+        const char* tex;
+        const char* read;
+    } cases[] = {
+        // The labels at the right of the lines are their tags, a line without one too.
+        {"\\begin{align} a &= b \\tag{2.1} \\\\ c &= d \\end{align}",
+         "\\begin{align*}a&=b\\tag{2.1}\\\\c&=d\\end{align*}"},
+        // The integral of the first line stands over the second line's fraction, in its own row.
+        {"\\begin{align} y &= \\int dk\\, f \\\\ x &= \\frac{a k^2}{2m} \\end{align}",
+         "\\begin{align*}y&=\\int dk\\,f\\\\x&=\\dfrac{ak^{2}}{2m}\\end{align*}"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WriteTex(Read(c.tex)), c.read) << c.tex;
+}
+
 TEST(Recogniser, AnArraysRulesReadAsItsRulesBesideAFraction)
 {
     const MathNode tree = Read("\\frac{a}{b} \\begin{array}{c|c} a & b \\\\ \\hline c & d \\end{array}");
