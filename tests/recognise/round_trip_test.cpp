@@ -20,10 +20,7 @@ struct NotYet {
 // lacks. A formula that comes back fails the test until it is taken off the list.
 const std::map<std::string, NotYet>& NotYetReadBack()
 {
-    static const std::map<std::string, NotYet> list = {
-        {R"({\tiny a} {\scriptsize b} {\footnotesize c} {\small d} {\normalsize e} {\large f} {\Large g} {\LARGE h} {\huge i} {\Huge j})",
-         {kBoth, "the tree has no size switches (\\tiny to \\Huge)"}},
-    };
+    static const std::map<std::string, NotYet> list = {};
     return list;
 }
 
