@@ -71,12 +71,15 @@ int SwitchedRowPoints(const std::vector<Element>& elements, int32_t baseline)
     if (counts.size() < 2)
         return 0;
     int best = 0;
+    int bestCount = 0;
     for (const auto& [size, count] : counts) {
-        const bool explains = std::all_of(counts.begin(), counts.end(), [&, size = size](const auto& other) {
+        const bool explains = std::all_of(counts.begin(), counts.end(), [size = size](const auto& other) {
             return !SwitchTo(other.first, size).empty();
         });
-        if (explains && (best == 0 || count >= counts[best]))
+        if (explains && count >= bestCount) {
             best = size;
+            bestCount = count;
+        }
     }
     return best;
 }
