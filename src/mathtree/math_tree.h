@@ -59,6 +59,7 @@ struct MathNode {
     std::string Open, Close;  // Fenced: TeX spellings ("(", "\\langle", "." for none)
     std::string Environment;  // Table: "matrix", "pmatrix", "cases", "array", "aligned"
     std::string ColumnAlign;  // Table: one of 'l' 'c' 'r' a column
+    std::string Size;         // Row: the size switch its group is set in ("\\tiny"), empty for the size around it
     std::vector<MathNode> Children;
     std::vector<std::vector<MathNode>> Cells;  // Table: each cell a Row
     std::vector<int> ColumnRules;              // Table: how many vertical rules at each column boundary, left to right

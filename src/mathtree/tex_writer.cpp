@@ -54,7 +54,16 @@ public:
     void Node(const MathNode& node, bool display)
     {
         switch (node.Kind) {
-        case MathNodeKind::Row: RowOf(node.Children, display); break;
+        case MathNodeKind::Row:
+            if (node.Size.empty()) {
+                RowOf(node.Children, display);
+                break;
+            }
+            Put("{");
+            Put(node.Size);
+            RowOf(node.Children, display);
+            Put("}");
+            break;
         case MathNodeKind::Identifier:
         case MathNodeKind::Number:
         case MathNodeKind::Operator: Atom(node); break;

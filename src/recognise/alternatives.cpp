@@ -102,6 +102,49 @@ std::optional<MathNode> SplitAtRelations(const MathNode& node, bool relationApar
     return split;
 }
 
+// The label a tag cell holds, spaces left out; none when it holds anything else.
+std::optional<MathNode> TagIn(const MathNode& cell)
+{
+    std::optional<MathNode> tag;
+    for (const MathNode& child : cell.Children) {
+        if (child.Kind == MathNodeKind::Space)
+            continue;
+        const bool label = child.Kind == MathNodeKind::Text && child.Text.size() > 2 && child.Text.front() == '(' &&
+                           child.Text.back() == ')';
+        if (!label || tag)
+            return std::nullopt;
+        tag = child;
+    }
+    if (tag)
+        tag->Tex = "\\tag{" + tag->Text.substr(1, tag->Text.size() - 2) + "}";
+    return tag;
+}
+
+// The lines of a table whose last column holds only the labels at their right, which \tag sets
+// there, with each label written as a \tag of its line; none when the table is no such.
+std::optional<MathNode> TagsIntoLines(const MathNode& node)
+{
+    MathNode lines = node;
+    bool tagged = false;
+    for (auto& row : lines.Cells) {
+        if (row.size() != 2)
+            return std::nullopt;
+        const bool empty = std::all_of(row[1].Children.begin(), row[1].Children.end(),
+                                       [](const MathNode& n) { return n.Kind == MathNodeKind::Space; });
+        std::optional<MathNode> tag = TagIn(row[1]);
+        if (!tag && !empty)
+            return std::nullopt;
+        if (tag) {
+            row[0].Children.push_back(std::move(*tag));
+            tagged = true;
+        }
+        row.pop_back();
+    }
+    if (!tagged)
+        return std::nullopt;
+    return lines;
+}
+
 std::vector<MathNode> TableAlternatives(const MathNode& node)
 {
     std::vector<MathNode> others;
@@ -141,9 +184,11 @@ std::vector<MathNode> TableAlternatives(const MathNode& node)
     }
     // Lines of a formula, which matrices and arrays look like; aligned at their relations.
     if (node.Environment == "matrix" || node.Environment == "array") {
+        const std::optional<MathNode> tagged = TagsIntoLines(node);
         for (std::string_view environment : {"align*", "aligned", "eqnarray*", "split"}) {
             for (const Continued continued : {Continued::Left, Continued::Right, Continued::RightIndented}) {
-                if (std::optional<MathNode> split = SplitAtRelations(node, environment == "eqnarray*", continued)) {
+                const MathNode& lines = tagged ? *tagged : node;
+                if (std::optional<MathNode> split = SplitAtRelations(lines, environment == "eqnarray*", continued)) {
                     split->Environment = std::string(environment);
                     others.push_back(std::move(*split));
                 }

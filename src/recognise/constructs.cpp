@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -89,6 +90,52 @@ std::vector<size_t> Sorted(std::vector<size_t> indices, const std::vector<Elemen
     return indices;
 }
 
+// Whether the element lies over or under a line other than the bar, as a numerator does.
+bool AtAnotherBar(const std::vector<Element>& elements, const Element& e, const TRect& bar)
+{
+    constexpr int32_t kNear = 12;
+    return std::any_of(elements.begin(), elements.end(), [&](const Element& line) {
+        const TRect& other = line.Ink;
+        return line.Kind == fkHLine && other != bar && e.Ink.Left >= other.Left - 1 && e.Ink.Right <= other.Right + 1 &&
+               (std::abs(e.Ink.Bottom - other.Top) <= kNear || std::abs(e.Ink.Top - other.Bottom) <= kNear);
+    });
+}
+
+// Whether the candidate on one side of the bar stands in a row of another line rather than in the
+// fraction: another candidate lies between it and the bar, and the row it sits in goes on beyond
+// the bar's ends (an integral of align's line above over a fraction of the next).
+bool InARowBeyond(const std::vector<Element>& elements, const std::vector<size_t>& side, size_t candidate,
+                  const TRect& bar, bool over)
+{
+    const TRect& ink = elements[candidate].Ink;
+    const bool overAnother = std::any_of(side.begin(), side.end(), [&](size_t i) {
+        const TRect& other = elements[i].Ink;
+        const bool between = over ? CentreY(other) > ink.Bottom : CentreY(other) < ink.Top;
+        return i != candidate && between && other.Left < ink.Right && other.Right > ink.Left;
+    });
+    if (!overAnother)
+        return false;
+    constexpr int32_t kBeside = 8;
+    return std::any_of(elements.begin(), elements.end(), [&](const Element& e) {
+        const bool beyond = e.Ink.Left > bar.Right + 1 || e.Ink.Right < bar.Left - 1;
+        const bool beside = (e.Ink.Left >= ink.Right && e.Ink.Left - ink.Right <= kBeside) ||
+                            (e.Ink.Right <= ink.Left && ink.Left - e.Ink.Right <= kBeside);
+        const int32_t middle = CentreY(e.Ink);
+        return e.Kind != fkHLine && beyond && beside && middle > ink.Top && middle < ink.Bottom &&
+               !AtAnotherBar(elements, e, bar);
+    });
+}
+
+// The candidates of one side of the bar less those that stand in a row beyond it.
+std::vector<size_t> WithoutRowsBeyond(const std::vector<Element>& elements, const std::vector<size_t>& side,
+                                      const TRect& bar, bool over)
+{
+    std::vector<size_t> kept;
+    std::copy_if(side.begin(), side.end(), std::back_inserter(kept),
+                 [&](size_t i) { return !InARowBeyond(elements, side, i, bar, over); });
+    return kept;
+}
+
 bool ClaimOneLine(std::vector<Element>& elements, size_t lineIndex)
 {
     const Element& line = elements[lineIndex];
@@ -108,8 +155,8 @@ bool ClaimOneLine(std::vector<Element>& elements, size_t lineIndex)
             below.push_back(i);
     }
     const int32_t leading = 12;
-    above = Contiguous(elements, above, y, false, leading);
-    below = Contiguous(elements, below, bar.Bottom, true, leading);
+    above = Contiguous(elements, WithoutRowsBeyond(elements, above, bar, true), y, false, leading);
+    below = Contiguous(elements, WithoutRowsBeyond(elements, below, bar, false), bar.Bottom, true, leading);
     // Another line alone on one side is no numerator: a double underline is two underlines.
     for (std::vector<size_t>* side : {&above, &below}) {
         if (std::all_of(side->begin(), side->end(), [&](size_t i) { return elements[i].Kind == fkHLine; }))

@@ -3,8 +3,10 @@
 #include "recognise/constructs.h"
 #include "recognise/spaces.h"
 #include "recognise/table.h"
+#include "tex/tex_size_switches.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -41,6 +43,47 @@ int32_t MainBaseline(const std::vector<Element>& elements, int points)
         ->first;
 }
 
+// The size switch that sets a glyph of the points in a row of the formula's size, empty when none does.
+std::string_view SwitchTo(int points, int formulaPoints)
+{
+    for (const auto& [name, ratio] : kSizeSwitches) {
+        if (std::lround(formulaPoints * ratio) == points)
+            return name;
+    }
+    return {};
+}
+
+bool OnBaseline(const Element& e, int32_t baseline)
+{
+    return IsGlyph(e) && e.Points > 0 && !e.OnAxis && std::abs(e.Baseline - baseline) <= 1;
+}
+
+// The formula's size when the glyphs on the baseline come in several sizes, each a size switch's
+// of it ({\tiny a} ... {\Huge j}): the one of those sizes the most glyphs have. 0 when they all
+// have one size, or no size explains them.
+int SwitchedRowPoints(const std::vector<Element>& elements, int32_t baseline)
+{
+    std::map<int, int> counts;
+    for (const Element& e : elements) {
+        if (OnBaseline(e, baseline))
+            ++counts[e.Points];
+    }
+    if (counts.size() < 2)
+        return 0;
+    int best = 0;
+    int bestCount = 0;
+    for (const auto& [size, count] : counts) {
+        const bool explains = std::all_of(counts.begin(), counts.end(), [size = size](const auto& other) {
+            return !SwitchTo(other.first, size).empty();
+        });
+        if (explains && count >= bestCount) {
+            best = size;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
 MathNode ScriptsNode(MathNode base, std::vector<Element> sub, std::vector<Element> sup)
 {
     MathNode scripts;
@@ -53,13 +96,22 @@ MathNode ScriptsNode(MathNode base, std::vector<Element> sub, std::vector<Elemen
 
 class Assembler {
 public:
-    Assembler(int points, int textPoints, int32_t baseline, int32_t axis)
-        : points_(points), textPoints_(textPoints), baseline_(baseline), axis_(axis), baseBaseline_(baseline)
+    Assembler(int points, int textPoints, int32_t baseline, int32_t axis, bool switched)
+        : points_(points),
+          textPoints_(textPoints),
+          baseline_(baseline),
+          axis_(axis),
+          baseBaseline_(baseline),
+          switched_(switched)
     {
     }
 
     void Add(const Element& e)
     {
+        if (switched_ && e.Points != points_ && OnBaseline(e, baseline_)) {
+            AddSized(e);
+            return;
+        }
         if (std::vector<Element>* group = ScriptGroupJoined(e)) {
             group->push_back(e);
             return;
@@ -83,6 +135,21 @@ public:
     }
 
 private:
+    // A glyph on the baseline in a size of its own, in the group its size switch sets; glyphs one
+    // after another in one size share the group.
+    void AddSized(const Element& e)
+    {
+        Flush();
+        baseBaseline_ = e.Baseline;
+        last_ = nullptr;
+        const std::string size = "\\" + std::string(SwitchTo(e.Points, points_));
+        if (children_.empty() || children_.back().Kind != MathNodeKind::Row || children_.back().Size != size) {
+            children_.push_back(Row());
+            children_.back().Size = size;
+        }
+        children_.back().Children.push_back(e.Node);
+    }
+
     bool IsScript(const Element& e) const
     {
         if (e.Points == 0 || e.Points > points_)
@@ -170,6 +237,7 @@ private:
     std::vector<MathNode> children_;
     std::vector<Element> sub_, sup_;
     const Element* last_ = nullptr;  // the last base when it is an ordinary glyph of text
+    bool switched_;                  // the row's glyphs on its baseline come in sizes switched from points_
 };
 
 }  // namespace
@@ -189,12 +257,15 @@ ReadRow AssembleRow(std::vector<Element> elements, bool tables)
     if (std::optional<ReadRow> table = tables ? ReadTable(elements, points) : std::nullopt)
         return std::move(*table);
     const int32_t baseline = MainBaseline(elements, points);
+    const int switched = SwitchedRowPoints(elements, baseline);
+    if (switched > 0)
+        points = switched;
     int textPoints = 0;
     for (const Element& e : elements) {
         if (!e.OnAxis && e.Kind != fkSelect)
             textPoints = std::max(textPoints, e.Points);
     }
-    Assembler assembler(points, textPoints, baseline, AxisAt(points));
+    Assembler assembler(points, textPoints, baseline, AxisAt(points), switched > 0);
     for (const Element& e : elements)
         assembler.Add(e);
     return {assembler.Finish(), baseline, points, textPoints};

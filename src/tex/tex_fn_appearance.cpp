@@ -5,6 +5,7 @@
 #include "tex/tex_layouter.h"
 #include "tex/tex_nodes.h"
 #include "tex/tex_reader.h"
+#include "tex/tex_size_switches.h"
 #include "tex/tex_tree_text.h"
 
 #include <algorithm>
@@ -16,20 +17,6 @@
 #include <vector>
 
 namespace {
-
-// LaTeX's sizes against its ten-point \normalsize.
-constexpr std::array<std::pair<std::string_view, double>, 10> kSizes = {{
-    {"tiny", 0.5},
-    {"scriptsize", 0.7},
-    {"footnotesize", 0.8},
-    {"small", 0.9},
-    {"normalsize", 1.0},
-    {"large", 1.2},
-    {"Large", 1.44},
-    {"LARGE", 1.728},
-    {"huge", 2.074},
-    {"Huge", 2.488},
-}};
 
 // The colours xcolor always has, as red, green and blue from 0 to 255.
 struct NamedColour {
@@ -203,7 +190,7 @@ void ReadRestInto(TexReader& reader, TexListBeingRead& list, const TexToken& com
 
 void RegisterTexAppearance(TexCommands& commands)
 {
-    for (const auto& [name, ratio] : kSizes) {
+    for (const auto& [name, ratio] : kSizeSwitches) {
         commands.AddListCommand(name,
                                 [size = ratio](TexReader& reader, TexListBeingRead& list, const TexToken& command) {
                                     ReadRestInto<SizeNucleus>(reader, list, command, size);

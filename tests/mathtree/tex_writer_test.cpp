@@ -101,6 +101,14 @@ TEST(TexWriter, WritesEachConstructAsAPersonTypesIt)
              return table;
          }()}),
          "\\begin{matrix}a\\\\\\leq c\\end{matrix}"},
+        {"a group in a size switch, a control word before its letter",
+         Row({[] {
+                  MathNode group = Row({Id("a"), Id("β", "\\beta")});
+                  group.Size = "\\tiny";
+                  return group;
+              }(),
+              Id("b")}),
+         "{\\tiny a\\beta}b"},
         {"a prescript on an empty base",
          Row({Of(MathNodeKind::Scripts, {Row({}), Row({}), Row({Num("14")})}), Id("C")}), "{}^{14}C"},
     };

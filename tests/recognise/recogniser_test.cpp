@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace {
 
 std::vector<const TFormulaItem*> ItemsOf(const TFormulaFragment& fragment)
@@ -71,6 +73,44 @@ TEST(Recogniser, AMatrixReadsByRowsAndColumnsAsItsEnvironment)
     ASSERT_EQ(table.Cells.size(), 2u);
     EXPECT_EQ(table.Cells[1].size(), 2u);
     EXPECT_EQ(table.Cells[1][1].Children.at(0).Text, "d");
+}
+
+struct WrittenCase {
+    const char* tex;
+    const char* read;  // the TeX written from what reads back
+};
+
+void ExpectWritten(std::span<const WrittenCase> cases)
+{
+    for (const WrittenCase& c : cases)
+        EXPECT_EQ(WriteTex(Read(c.tex)), c.read) << c.tex;
+}
+
+TEST(Recogniser, AlignsLinesReadWithTheirTagsAndOnlyTheirOwnRows)
+{
+    const WrittenCase cases[] = {
+        // The labels at the right of the lines are their tags, a line without one too.
+        {"\\begin{align} a &= b \\tag{2.1} \\\\ c &= d \\end{align}",
+         "\\begin{align*}a&=b\\tag{2.1}\\\\c&=d\\end{align*}"},
+        // The integral of the first line stands over the second line's fraction, in its own row.
+        {"\\begin{align} y &= \\int dk\\, f \\\\ x &= \\frac{a k^2}{2m} \\end{align}",
+         "\\begin{align*}y&=\\int dk\\,f\\\\x&=\\dfrac{ak^{2}}{2m}\\end{align*}"},
+    };
+    ExpectWritten(cases);
+}
+
+TEST(Recogniser, GlyphsOnTheBaselineInSizesOfTheirOwnReadAsSizeSwitches)
+{
+    const WrittenCase cases[] = {
+        // A larger glyph leaves the others in the formula's size, no scripts of it.
+        {"a {\\Huge b} c", "a{\\Huge b}c"},
+        // A smaller first glyph is no script of an empty base; glyphs of one size share a group.
+        {"{\\small x} + y", "{\\small x}+y"},
+        {"{\\tiny a} b {\\Huge cd}", "{\\tiny a}b{\\Huge cd}"},
+        // A raised script stays a script beside a switched size.
+        {"x^{2} {\\large y}", "x^{2}{\\large y}"},
+    };
+    ExpectWritten(cases);
 }
 
 TEST(Recogniser, AnArraysRulesReadAsItsRulesBesideAFraction)

@@ -20,12 +20,7 @@ struct NotYet {
 // lacks. A formula that comes back fails the test until it is taken off the list.
 const std::map<std::string, NotYet>& NotYetReadBack()
 {
-    static const std::map<std::string, NotYet> list = {
-        {R"({\tiny a} {\scriptsize b} {\footnotesize c} {\small d} {\normalsize e} {\large f} {\Large g} {\LARGE h} {\huge i} {\Huge j})",
-         {kBoth, "the tree has no size switches (\\tiny to \\Huge)"}},
-        {R"(\begin{align} \psi(x,t) &= \int dk\, \phi(k) e^{i(kx-\omega t)} \tag{2.1} \\ \omega &= \frac{\hbar k^2}{2m} \tag{2.2} \end{align})",
-         {kBoth, "tags at the right of lines are not read"}},
-    };
+    static const std::map<std::string, NotYet> list = {};
     return list;
 }
 
