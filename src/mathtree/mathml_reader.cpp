@@ -434,16 +434,16 @@ private:
         if (rules.Frame)
             rows += " \\\\ \\hline";
         std::string name(environment);
-        std::string spec;
+        std::string preamble;
         if (name.empty()) {
-            spec = ColumnSpec(AttributeOr(table, "columnalign"), rules, columns);
-            name = spec.empty() ? "matrix" : "array";
+            preamble = ArrayPreamble(AttributeOr(table, "columnalign"), rules, columns);
+            name = preamble.empty() ? "matrix" : "array";
         }
-        return "\\begin{" + name + "}" + (spec.empty() ? "" : Braced(spec)) + rows + "\\end{" + name + "}";
+        return "\\begin{" + name + "}" + (preamble.empty() ? "" : Braced(preamble)) + rows + "\\end{" + name + "}";
     }
 
-    // An array's columns when the table aligns them otherwise than centred or rules them.
-    static std::string ColumnSpec(const std::string& aligns, const TableRules& rules, size_t columns)
+    // An array's preamble, when the table aligns its columns otherwise than centred or rules them.
+    static std::string ArrayPreamble(const std::string& aligns, const TableRules& rules, size_t columns)
     {
         std::vector<char> letters;
         for (const std::string& word : Words(aligns))
@@ -453,13 +453,13 @@ private:
             return {};
         if (letters.empty())
             letters.push_back('c');
-        std::string spec = rules.Frame ? "|" : "";
+        std::string preamble = rules.Frame ? "|" : "";
         for (size_t i = 0; i < std::max<size_t>(columns, 1); ++i) {
             if (i > 0 && LineAt(rules.Columns, i - 1))
-                spec += '|';
-            spec += letters[std::min(i, letters.size() - 1)];
+                preamble += '|';
+            preamble += letters[std::min(i, letters.size() - 1)];
         }
-        return spec + (rules.Frame ? "|" : "");
+        return preamble + (rules.Frame ? "|" : "");
     }
 
     std::string Fenced(const XmlElement& element)

@@ -342,7 +342,7 @@ private:
         const bool substack = environment == "substack";
         Put(substack ? "\\substack{" : "\\begin{" + environment + "}");
         if (environment == "array")
-            Put("{" + ColumnSpec(node) + "}");
+            Put("{" + ArrayPreamble(node) + "}");
         const auto rulesAt = [&node](size_t r) { return r < node.RowRules.size() ? node.RowRules[r] : std::string(); };
         for (size_t r = 0; r < node.Cells.size(); ++r) {
             if (r > 0)
@@ -361,16 +361,16 @@ private:
         Put(substack ? "}" : "\\end{" + environment + "}");
     }
 
-    // An array's columns with the vertical rules between them: "|c|c|".
-    static std::string ColumnSpec(const MathNode& node)
+    // An array's preamble: its columns with the vertical rules between them, "|c|c|".
+    static std::string ArrayPreamble(const MathNode& node)
     {
-        std::string spec;
+        std::string preamble;
         const auto rules = [&node](size_t c) {
             return std::string(c < node.ColumnRules.size() ? static_cast<size_t>(node.ColumnRules[c]) : 0, '|');
         };
         for (size_t c = 0; c < node.ColumnAlign.size(); ++c)
-            spec += rules(c) + node.ColumnAlign[c];
-        return spec + rules(node.ColumnAlign.size());
+            preamble += rules(c) + node.ColumnAlign[c];
+        return preamble + rules(node.ColumnAlign.size());
     }
 
     std::string out_;
