@@ -28,10 +28,10 @@ QString PictureNameOf(const QString& formulaName)
 
 // What the picture says it shows; short of memory for reading it, the picture goes without, and
 // the export that follows tells the shortage.
-std::optional<PictureCaption> CaptionIfMemoryAllows(const TmFormula& formula)
+std::optional<PictureCaption> CaptionIfMemoryAllows(const TmFormula& formula, PictureFormat format)
 {
     try {
-        return CaptionOf(WholeFormulaTree(formula));
+        return PictureCaptionOf(formula, format);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
@@ -106,7 +106,7 @@ void TFormFormula::mmExportClick()
         return;
     const ExportChoice choice = ChosenExport(request.FilterIndex);
     // the picture carries the formula, so that it can be opened and edited again, and says what it shows
-    const std::optional<PictureCaption> caption = CaptionIfMemoryAllows(d_->formula_);
+    const std::optional<PictureCaption> caption = CaptionIfMemoryAllows(d_->formula_, choice.Format);
     WritePicture(d_->formula_, &d_->signs_, d_->dialogs_, chosen,
                  {choice.Format, choice.Mode, nullptr, static_cast<double>(d_->settings_.ExportScale),
                   d_->settings_.ExportTransparent, caption ? &*caption : nullptr});

@@ -18,3 +18,10 @@ std::optional<PictureCaption> CaptionOf(const MathNode& tree)
         return std::nullopt;
     return PictureCaption{WriteTex(tree), SpeakMath(tree)};
 }
+
+std::optional<PictureCaption> PictureCaptionOf(const TmFormula& formula, PictureFormat format)
+{
+    if (!FileFormatOf(format).CarriesFormula())
+        return std::nullopt;
+    return CaptionOf(WholeFormulaTree(formula));
+}

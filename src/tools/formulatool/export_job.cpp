@@ -33,13 +33,12 @@ std::optional<std::string> ExportOne(const ExportJob& job, const SignList& libra
     // A frame fitted around nothing would only give a blank picture.
     if (loaded.Formula.ItemCount() == 0)
         return FailureLine("cannot export to", job.Output.string(), "the formula has no items");
-    const MathNode tree = WholeFormulaTree(loaded.Formula);
     if (job.Text)
-        return WriteTextForm(job, tree);
+        return WriteTextForm(job, WholeFormulaTree(loaded.Formula));
     // The picture carries the formula as the file holds it, without the frame fitted for it.
     const TextLines text = FormulaTextWithSigns(loaded.Formula, loaded.Signs);
     loaded.Formula.EnsureFrame();
-    const std::optional<PictureCaption> caption = CaptionOf(tree);
+    const std::optional<PictureCaption> caption = PictureCaptionOf(loaded.Formula, job.Format);
     const PictureOptions options{job.Format, job.Mode,        &text,
                                  job.Scale,  job.Transparent, caption ? &*caption : nullptr};
     if (const auto failure = WritePictureOutput(loaded.Formula, job.Output, options, job.Sync))

@@ -55,7 +55,7 @@ std::optional<std::string> LayOutAndWrite(const TexJob& job, const TexLayoutOpti
     const std::string path = job.Output.string();
     if (job.Picture) {
         const TextLines text = FormulaTextWithSigns(formula, noSigns);
-        const std::optional<PictureCaption> caption = CaptionOf(WholeFormulaTree(formula));
+        const std::optional<PictureCaption> caption = PictureCaptionOf(formula, *job.Picture);
         const PictureOptions picture{
             *job.Picture, -1, &text, command.Scale.value_or(1), command.Transparent, caption ? &*caption : nullptr};
         const FileSync sync = command.OutDir ? FileSync::ByCaller : FileSync::BeforeRename;
