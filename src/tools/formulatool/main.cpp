@@ -63,8 +63,7 @@ void ShowOnlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& 
 }
 
 // Fonts need a running application; a batch tool draws offscreen. The application goes before
-// the runtime folder it may use. The spoken form of a formula is in the language of the texts,
-// as the editor's.
+// the runtime folder it may use.
 struct Drawing {
     PrivateRuntimeFolder Runtime;
     std::unique_ptr<QGuiApplication> Application;
@@ -77,6 +76,14 @@ std::unique_ptr<Drawing> StartDrawing(int& argc, char** argv)
     qInstallMessageHandler(ShowOnlyQtErrors);
     auto drawing = std::make_unique<Drawing>();
     drawing->Application = std::make_unique<QGuiApplication>(argc, argv);
+    return drawing;
+}
+
+// The application, with the texts in the editor's language for the commands that write a formula
+// read aloud; a thumbnail, made for every file a file manager shows, reads no language file.
+std::unique_ptr<Drawing> StartDrawingWithTexts(int& argc, char** argv)
+{
+    std::unique_ptr<Drawing> drawing = StartDrawing(argc, argv);
     const std::filesystem::path texts = LocateProgramFiles(ExecutableFolder(argv[0])).Folder;
     InitLanguage(QString::fromStdString((texts / "").string()));
     return drawing;
@@ -153,11 +160,11 @@ int RunCommand(const ToolCommand& command, int& argc, char** argv)
     } else if (command.Library && !ReadSignLibraryFile(*command.Library, library, libraryError))
         return Fail("cannot read", *command.Library, libraryError.message());
     if (command.Name == "export") {
-        const std::unique_ptr<Drawing> drawing = StartDrawing(argc, argv);
+        const std::unique_ptr<Drawing> drawing = StartDrawingWithTexts(argc, argv);
         return command.OutDir ? RunBatch(command, library) : RunExport(command, library);
     }
     if (command.Name == "tex") {
-        const std::unique_ptr<Drawing> drawing = StartDrawing(argc, argv);
+        const std::unique_ptr<Drawing> drawing = StartDrawingWithTexts(argc, argv);
         return RunTexCommand(command);
     }
     LoadedFormula loaded;
@@ -168,7 +175,7 @@ int RunCommand(const ToolCommand& command, int& argc, char** argv)
         return RunThumbnail(command, loaded, argc, argv);
     if (command.Name == "info") {
         // the structure is read as the layout measures: with the fonts
-        const std::unique_ptr<Drawing> drawing = StartDrawing(argc, argv);
+        const std::unique_ptr<Drawing> drawing = StartDrawingWithTexts(argc, argv);
         return RunInfo(loaded);
     }
     return RunNormalize(command, loaded);
