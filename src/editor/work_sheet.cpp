@@ -127,6 +127,11 @@ TRect TWorkSheet::SheetAreaUnder(const QRect& shown) const
 void TWorkSheet::Invalidate(const TRect& area)
 {
     description_.Changed();
+    RedrawArea(area);
+}
+
+void TWorkSheet::RedrawArea(const TRect& area)
+{
     const TRect shown = IntersectRect(area, SheetArea());
     if (IsEmptyRect(shown))
         return;
@@ -162,10 +167,10 @@ void TWorkSheet::InvalidateAll()
 // The four sides, a pixel wider on each hand: a band of no width still draws a pixel beside it.
 void TWorkSheet::InvalidateOutline(const TRect& box)
 {
-    Invalidate({box.Left - 1, box.Top - 1, box.Right + 1, box.Top + 1});
-    Invalidate({box.Left - 1, box.Bottom - 2, box.Right + 1, box.Bottom + 1});
-    Invalidate({box.Left - 1, box.Top - 1, box.Left + 1, box.Bottom + 1});
-    Invalidate({box.Right - 2, box.Top - 1, box.Right + 1, box.Bottom + 1});
+    RedrawArea({box.Left - 1, box.Top - 1, box.Right + 1, box.Top + 1});
+    RedrawArea({box.Left - 1, box.Bottom - 2, box.Right + 1, box.Bottom + 1});
+    RedrawArea({box.Left - 1, box.Top - 1, box.Left + 1, box.Bottom + 1});
+    RedrawArea({box.Right - 2, box.Top - 1, box.Right + 1, box.Bottom + 1});
 }
 
 void TWorkSheet::SetRubberBand(std::optional<TRect> band)

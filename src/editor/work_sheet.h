@@ -78,6 +78,8 @@ private:
     TRect SheetArea() const { return {0, 0, SheetWidth(), SheetHeight()}; }
     QRect ShownRect(const TRect& area) const;
     TRect SheetAreaUnder(const QRect& shown) const;
+    // Draws the area anew without the formula having changed: the rubber band's outline.
+    void RedrawArea(const TRect& area);
     void InvalidateOutline(const TRect& box);
     // Draws the areas invalidated since into the picture.
     void DrawPending();

@@ -24,6 +24,11 @@ TEST(SheetAccessibility, IsANamedCanvasDescribedAfreshOnlyAfterAChange)
     EXPECT_EQ(Heard(&sheet, QAccessible::Description), "reading 1");
     sheet.Picture();
     EXPECT_EQ(Heard(&sheet, QAccessible::Description), "reading 1");
+    // a rubber band dragged over the formula changes nothing it says
+    sheet.SetRubberBand(TRect{5, 5, 30, 30});
+    sheet.SetRubberBand(TRect{5, 5, 40, 35});
+    sheet.SetRubberBand(std::nullopt);
+    EXPECT_EQ(Heard(&sheet, QAccessible::Description), "reading 1");
     sheet.Invalidate({10, 10, 20, 20});
     EXPECT_EQ(Heard(&sheet, QAccessible::Description), "reading 2");
     sheet.InvalidateAll();
