@@ -260,9 +260,7 @@ void TFormFormula::UpdateStatus()
         d_->panelBounds_->setText(BoundsText(item->Rect) + "  : " + ItemDescription(d_->formula_, *item));
     } else if (selIndex == 0) {
         // the members are known while they only move, so a group drag costs nothing per other item
-        TRect bounds{};
-        for (const int position : d_->session_.SelectedMembers())
-            bounds = UnionRect(bounds, d_->formula_.GetItem(position)->Rect);
+        const TRect bounds = d_->session_.SelectionArea();
         const QString count = QString::number(d_->session_.SelectedMembers().size());
         d_->panelBounds_->setText(BoundsText(bounds) + "  : " +
                                   LangText("2005", "%d kijelölt elem").replace("%d", count));

@@ -31,9 +31,9 @@ QString SpokenFormula(const TmFormula& formula)
     const QString part = formula.SelIndex() < 0 ? QString() : Spoken(RecogniseFormula(formula));
     if (part.isEmpty())
         return whole;
+    const QString selected = Filled(LangText("2911", "Kijelölve: %s."), part);
     // all of it selected: once is enough
     if (part == whole)
-        return Filled(LangText("2911", "Kijelölve: %s."), part);
-    return Filled(LangText("2911", "Kijelölve: %s."), part) + QLatin1Char(' ') +
-           Filled(LangText("2912", "Képlet: %s"), whole);
+        return selected;
+    return selected + QLatin1Char(' ') + Filled(LangText("2912", "Képlet: %s"), whole);
 }

@@ -8,6 +8,7 @@
 #include "formula/formula_signs.h"
 #include "formula/formula_source.h"
 #include "support/lang_texts.h"
+#include "support/program_place.h"
 
 #include <QGuiApplication>
 
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
     InitLanguage(folder);
     SignList signs;
     std::error_code error;
-    ReadSignLibraryFile((folder + "LIB/Alap.Tlb").toStdString(), signs, error);
+    ReadSignLibraryFile(DefaultSignLibrary(LocateProgramFiles(ExecutableFolder(argv[0]))), signs, error);
     const FormulaSource source = ReadFormulaSource(argv[1]);
     if (source.Status != FormulaSourceStatus::Read) {
         std::cerr << source.Error << '\n';
