@@ -7,11 +7,9 @@
 
 namespace {
 
-constexpr std::string_view kBlockTag = "%USER";
-
 size_t NextBlockTag(const TextLines& lines, size_t from)
 {
-    while (from < lines.size() && lines[from] != kBlockTag)
+    while (from < lines.size() && lines[from] != kSignBlockTag)
         ++from;
     return from;
 }

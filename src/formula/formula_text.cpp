@@ -12,7 +12,6 @@ namespace {
 constexpr std::string_view kHeadTag = "%HEAD";
 constexpr std::string_view kPropTag = "%PROP";
 constexpr std::string_view kItemTag = "%Item";
-constexpr std::string_view kSignBlockTag = "%USER";
 constexpr std::string_view kKindOfText = "WorkFile";
 constexpr std::string_view kVersionMark = "ersion:";
 constexpr std::string_view kVersionLineStart = "Nimbrosa Formula version:";
@@ -182,7 +181,7 @@ int TmFormula::WriteText(TextLinesWriter& out) const
 void TmFormula::WriteHead(TextLinesWriter& out) const
 {
     out.AppendLine(kHeadTag);
-    out.AppendLine(formulaVersion_ == fv1_1 ? "Nimbrosa Formula version: 1.10" : "Nimbrosa Formula version: 1.00");
+    out.AppendLine(std::string(kVersionLineStart) + (formulaVersion_ == fv1_1 ? " 1.10" : " 1.00"));
     out.AppendLine(kKindOfText);
     out.AppendLine(kPropTag);
     FieldLines(out).Int(gridx_).Int(gridy_).Flag(gridVisible_).EndLine();

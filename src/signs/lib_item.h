@@ -8,9 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TextLinesWriter;
+
+// The line each sign block starts with, in a library file and in a formula text alike.
+inline constexpr std::string_view kSignBlockTag = "%USER";
 
 // A user sign: a small vector drawing with a name and a nominal size that is scaled onto a
 // formula item's box. A plain value: copies are deep.

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::string_view kBlockTag = "%USER";
-
 void AppendNumber(std::string& line, int32_t value)
 {
     char buffer[16];
@@ -104,7 +102,7 @@ void TLibItem::AppendToStringList(TextLines& lines) const
 
 void TLibItem::AppendToStringList(TextLinesWriter& out) const
 {
-    out.AppendLine(kBlockTag);
+    out.AppendLine(kSignBlockTag);
     out.AppendLine(QuotedName(Name) + "_");
     std::string size;
     AppendNumber(size, Width);
@@ -123,7 +121,7 @@ void TLibItem::FromStringList(const TextLines& lines, size_t& index, size_t end)
     std::optional<TLibRegion> open;  // a region still open when the block ends is dropped
     bool metBlockTag = false;
     while (index < end) {
-        if (lines[index] == kBlockTag) {
+        if (lines[index] == kSignBlockTag) {
             ++index;
             if (metBlockTag)
                 return;

@@ -3,14 +3,13 @@
 namespace {
 
 constexpr size_t kHeaderLines = 5;
-constexpr std::string_view kBlockTag = "%USER";
 
 // End of the block that starts at begin: the line of its second "%USER", or end.
 size_t EndOfLibraryBlock(const TextLines& lines, size_t begin)
 {
     bool metBlockTag = false;
     for (size_t i = begin; i < lines.size(); ++i) {
-        if (lines[i] != kBlockTag)
+        if (lines[i] != kSignBlockTag)
             continue;
         if (metBlockTag)
             return i;

@@ -1,5 +1,6 @@
 // How the rest of a group looks: the size switches \tiny ... \Huge and \color, and \textcolor over
 // an argument. A switch takes the list up to the end of its group as the body it changes.
+#include "support/colors.h"
 #include "tex/tex_failure.h"
 #include "tex/tex_fn.h"
 #include "tex/tex_layouter.h"
@@ -31,9 +32,6 @@ constexpr std::array<NamedColour, 19> kColours = {{
     {"lime", 191, 255, 0},   {"olive", 128, 128, 0},   {"orange", 255, 128, 0},      {"pink", 255, 191, 191},
     {"purple", 191, 0, 64},  {"teal", 0, 128, 128},    {"violet", 128, 0, 128},
 }};
-
-// Items hold colours as 0x00BBGGRR.
-ColorValue ColourOf(int red, int green, int blue) { return red | (green << 8) | (blue << 16); }
 
 // The body laid out in a style of the size asked.
 struct SizeNucleus final : Nucleus {
@@ -135,7 +133,7 @@ std::optional<ColorValue> ComponentsColour(const std::string& text, double top)
     }
     if (parts.size() != 3)
         return std::nullopt;
-    return ColourOf(parts[0], parts[1], parts[2]);
+    return RgbColor(parts[0], parts[1], parts[2]);
 }
 
 std::optional<ColorValue> HtmlColour(const std::string& text)
@@ -143,14 +141,14 @@ std::optional<ColorValue> HtmlColour(const std::string& text)
     if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
         return std::nullopt;
     const long rgb = std::strtol(text.c_str(), nullptr, 16);
-    return ColourOf(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
+    return RgbColor(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
 }
 
 std::optional<ColorValue> NamedColourOf(const std::string& name)
 {
     for (const NamedColour& c : kColours) {
         if (c.name == name)
-            return ColourOf(c.red, c.green, c.blue);
+            return RgbColor(c.red, c.green, c.blue);
     }
     return std::nullopt;
 }
