@@ -72,15 +72,29 @@ const MathAccent* AccentOfCharacter(char32_t c, bool under, bool wide)
     return any;
 }
 
+namespace {
+
+constexpr std::pair<std::string_view, MathTableFence> kTableFences[] = {
+    {"pmatrix", {"(", ")"}}, {"bmatrix", {"[", "]"}},     {"Bmatrix", {"\\{", "\\}"}},
+    {"vmatrix", {"|", "|"}}, {"Vmatrix", {"\\|", "\\|"}}, {"cases", {"\\{", "."}},
+};
+
+}  // namespace
+
 MathTableFence TableFenceOf(std::string_view environment)
 {
-    constexpr std::pair<std::string_view, MathTableFence> kFences[] = {
-        {"pmatrix", {"(", ")"}}, {"bmatrix", {"[", "]"}},     {"Bmatrix", {"\\{", "\\}"}},
-        {"vmatrix", {"|", "|"}}, {"Vmatrix", {"\\|", "\\|"}}, {"cases", {"\\{", "."}},
-    };
-    for (const auto& [name, fence] : kFences) {
+    for (const auto& [name, fence] : kTableFences) {
         if (name == environment)
             return fence;
     }
     return {".", "."};
+}
+
+std::string_view EnvironmentOfFence(std::string_view open, std::string_view close)
+{
+    for (const auto& [name, fence] : kTableFences) {
+        if (fence.Open == open && fence.Close == close)
+            return name;
+    }
+    return {};
 }

@@ -33,3 +33,5 @@ struct MathTableFence {
     std::string_view Open, Close;
 };
 MathTableFence TableFenceOf(std::string_view environment);
+// The environment that stands between those delimiters; empty when none does.
+std::string_view EnvironmentOfFence(std::string_view open, std::string_view close);

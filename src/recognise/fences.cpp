@@ -1,10 +1,10 @@
 #include "recognise/fences.h"
 
+#include "mathtree/math_marks.h"
 #include "recognise/constructs.h"
 #include "recognise/structure.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -88,23 +88,6 @@ int32_t Width(const std::vector<Element>& elements, const Pair& p)
     return right - left;
 }
 
-// The environment that draws a matrix with these delimiters, if one does.
-std::string_view EnvironmentOf(std::string_view open, std::string_view close)
-{
-    constexpr std::array<std::array<std::string_view, 3>, 6> kShapes = {{
-        {"(", ")", "pmatrix"},
-        {"[", "]", "bmatrix"},
-        {"\\{", "\\}", "Bmatrix"},
-        {"|", "|", "vmatrix"},
-        {"\\{", ".", "cases"},
-    }};
-    for (const auto& shape : kShapes) {
-        if (shape[0] == open && shape[1] == close)
-            return shape[2];
-    }
-    return {};
-}
-
 // Where the body of a closing bar without an opening starts: after the last relation before it
 // (an evaluation bar takes what the equals sign gives), else at the start.
 int32_t EvaluationStart(const std::vector<Element>& elements, const TRect& close)
@@ -165,7 +148,7 @@ void ClaimPair(std::vector<Element>& elements, const Pair& pair)
     }
     ReadRow read = ReadStructure(std::move(body));
     const bool matrix = read.Node.Kind == MathNodeKind::Table;
-    const std::string_view environment = EnvironmentOf(fenced.Open, fenced.Close);
+    const std::string_view environment = EnvironmentOfFence(fenced.Open, fenced.Close);
     Element e;
     e.Kind = fkSelect;
     e.Ink = ink;

@@ -73,6 +73,13 @@ TEST(Recogniser, AMatrixReadsByRowsAndColumnsAsItsEnvironment)
     ASSERT_EQ(table.Cells.size(), 2u);
     EXPECT_EQ(table.Cells[1].size(), 2u);
     EXPECT_EQ(table.Cells[1][1].Children.at(0).Text, "d");
+    // each matrix environment reads back as itself by the delimiters drawn around it
+    for (const char* environment : {"bmatrix", "Bmatrix", "vmatrix", "Vmatrix"}) {
+        const std::string tex = std::string("\\begin{") + environment + "} a \\\\ b \\end{" + environment + "}";
+        const MathNode read = Read(tex);
+        ASSERT_EQ(read.Children.size(), 1u) << tex;
+        EXPECT_EQ(read.Children[0].Environment, environment) << tex;
+    }
 }
 
 struct WrittenCase {
