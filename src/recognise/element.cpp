@@ -12,8 +12,6 @@
 #include "tex/tex_font.h"
 #include "tex/tex_symbols.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -54,7 +52,7 @@ MathNode PlainCharacter(const TFormulaItem& item, char byte)
     const std::string one(1, byte);
     if (item.Kind == fkSymbol) {
         const char32_t c = SymbolToUnicode(static_cast<unsigned char>(byte));
-        node.Text = QString::fromUcs4(&c, 1).toStdString();
+        node.Text = Utf8Of(c);
     } else {
         node.Text = Cp1250ToUtf8(one);
     }

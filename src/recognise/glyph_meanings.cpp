@@ -1,5 +1,6 @@
 #include "recognise/glyph_meanings.h"
 
+#include "mathtree/utf8.h"
 #include "tex/tex_layout.h"
 #include "tex/tex_symbols.h"
 
@@ -47,8 +48,6 @@ constexpr std::array<std::pair<std::string_view, MathVariant>, 10> kAlphabets = 
 constexpr std::string_view kTextLetters = "áéíóöőúüűÁÉÍÓÖŐÚÜŰäëïôŕřšžčďěňťůýÄËÔŔŘŠŽČĎĚŇŤŮÝąęłńśźżĄĘŁŃŚŹŻßçÇăâîşţĂÂÎŞŢ";
 
 MathClass ClassOf(AtomClass c) { return static_cast<MathClass>(static_cast<uint8_t>(c)); }
-
-std::string Utf8Of(char32_t c) { return QString::fromUcs4(&c, 1).toStdString(); }
 
 struct Probe {
     std::string Tex;

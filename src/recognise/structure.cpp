@@ -1,6 +1,5 @@
 #include "recognise/structure.h"
 
-#include "formula/item_geometry.h"
 #include "recognise/constructs.h"
 #include "recognise/fences.h"
 #include "recognise/row_assembly.h"

@@ -1,7 +1,5 @@
 #include "round_trip.h"
 
-#include "tex/tex_layout_ink.h"
-
 #include <gtest/gtest.h>
 
 #include <iostream>
